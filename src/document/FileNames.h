@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Rules for the names of project files.
+namespace FileNames {
+
+// A name passes when its last three characters are "kov" in any letter case; no dot needed.
+bool hasProjectExtension(const std::string &name);
+// What follows the last "/" or "\", the whole name when there is none.
+std::string shortName(const std::string &path);
+
+} // namespace FileNames
