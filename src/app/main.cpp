@@ -1,7 +1,10 @@
+#include "app/Program.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tallowby"));
+    return Program::run();
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-enum class MessageIcon { Information, Exclamation, Stop, Question };
+enum class MessageIcon { None, Information, Exclamation, Stop, Question };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

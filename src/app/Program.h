@@ -1,0 +1,10 @@
+#pragma once
+
+// The program's start-up: one instance per user, the screen measured, the main window loaded,
+// the splash shown, then the main window maximised.
+class Program
+{
+public:
+    // Returns the exit status once the main window has closed.
+    static int run();
+};

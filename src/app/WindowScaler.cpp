@@ -1,0 +1,88 @@
+#include "app/WindowScaler.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const char *designRectProperty = "designTwips";
+const char *designFontProperty = "designPointSize";
+const char *tagProperty = "tag";
+
+bool isFontScalable(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLabel *>(control) ||
+           qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+           qobject_cast<const QListWidget *>(control) || qobject_cast<const QComboBox *>(control);
+}
+
+QRect toPixels(const DesignRect &twips, double twipsPerPixel)
+{
+    auto px = [twipsPerPixel](double value) { return int(std::lround(value / twipsPerPixel)); };
+    return QRect(px(twips.left), px(twips.top), px(twips.width), px(twips.height));
+}
+
+void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPixel, bool isWindow)
+{
+    const QVariant rect = control->property(designRectProperty);
+    if (rect.isValid()) {
+        const QRect twips = rect.toRect();
+        const DesignRect design{double(twips.left()), double(twips.top()), double(twips.width()),
+                                double(twips.height())};
+        const ScaledKind kind = isWindow                                 ? ScaledKind::Window
+                                : qobject_cast<QComboBox *>(control)     ? ScaledKind::ComboBox
+                                                                         : ScaledKind::Control;
+        const QRect pixels =
+            toPixels(scaling.scale(design, kind, WindowScaler::tag(control) == "ignore"), twipsPerPixel);
+        if (isWindow) {
+            control->move(pixels.topLeft());
+            control->resize(pixels.size());
+        }
+        else
+            control->setGeometry(pixels);
+    }
+    const QVariant points = control->property(designFontProperty);
+    if (points.isValid()) {
+        QFont font = control->font();
+        font.setPointSizeF(scaling.scaleFont(points.toDouble(), isWindow || isFontScalable(control)));
+        control->setFont(font);
+    }
+}
+
+} // namespace
+
+void WindowScaler::design(QWidget *control, const QRect &twips, double pointSize, const QString &family)
+{
+    control->setProperty(designRectProperty, twips);
+    if (pointSize > 0) {
+        control->setProperty(designFontProperty, pointSize);
+        QFont font = control->font();
+        font.setFamily(family.isEmpty() ? sansFamily() : family);
+        font.setPointSizeF(pointSize);
+        control->setFont(font);
+    }
+}
+
+void WindowScaler::setTag(QWidget *control, const QString &tag) { control->setProperty(tagProperty, tag); }
+
+QString WindowScaler::tag(const QWidget *control) { return control->property(tagProperty).toString(); }
+
+void WindowScaler::scale(QWidget *window, const WindowScaling &scaling, double twipsPerPixel)
+{
+    scaleOne(window, scaling, twipsPerPixel, true);
+    for (QWidget *control : window->findChildren<QWidget *>())
+        scaleOne(control, scaling, twipsPerPixel, false);
+}
+
+// Metric-compatible stand-ins for the design's fonts, installed with the program.
+QString WindowScaler::sansFamily() { return QStringLiteral("Liberation Sans"); }
+
+QString WindowScaler::serifFamily() { return QStringLiteral("Liberation Serif"); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/WindowScaling.h"
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Windows are built from their 640 x 480 design in twips; the scaler turns that design into
+// pixels for the real screen each time a window loads.
+class WindowScaler
+{
+public:
+    // Records a control's design rectangle (twips, relative to its parent) and optionally its font.
+    static void design(QWidget *control, const QRect &twips, double pointSize = 0,
+                       const QString &family = QString());
+    static void setTag(QWidget *control, const QString &tag);
+    static QString tag(const QWidget *control);
+
+    // Places the window's designed controls (the window too, when it has a design rectangle).
+    static void scale(QWidget *window, const WindowScaling &scaling, double twipsPerPixel);
+
+    static QString sansFamily();
+    static QString serifFamily();
+};

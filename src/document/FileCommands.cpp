@@ -1,0 +1,175 @@
+#include "document/FileCommands.h"
+
+#include "app/ProgramState.h"
+#include "document/DefaultTexts.h"
+#include "document/FieldText.h"
+#include "document/FileNames.h"
+#include "document/ProjectFile.h"
+#include "mainwindow/tallow.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+
+#include <QFileInfo>
+
+namespace {
+
+FileDialogSettings openSettings()
+{
+    return {QStringLiteral("*.KOV"), QStringLiteral("KOV"), QStringLiteral("Tallowby Open File"),
+            QStringLiteral("KOV|*.kov"), false};
+}
+
+FileDialogSettings saveSettings()
+{
+    return {QStringLiteral("*.kov"), QStringLiteral("KOV"), QStringLiteral("Tallowby Save File"),
+            QStringLiteral("KOV|*.kov"), true};
+}
+
+bool isBlankName(const QString &name) { return name.trimmed().isEmpty(); }
+
+} // namespace
+
+FileCommands::FileCommands(ProgramState &state, Platform &platform, tallow &window)
+    : m_state(state), m_platform(platform), m_window(window)
+{
+}
+
+FileCommands::Prompt FileCommands::savePrompt(const QString &firstSentence, MessageButtons buttons)
+{
+    if (!m_state.changed)
+        return Prompt::GoOn;
+    const QString name = QString::fromStdString(FileNames::shortName(m_state.currentFileName));
+    const QString text = firstSentence + QStringLiteral("\r\nSave   ") + name + QStringLiteral(" ?");
+    switch (m_platform.dialogs.message(text, MessageIcon::Exclamation, buttons)) {
+    case MessageAnswer::Yes:
+        // Going on after a save that did not happen would throw away what the user asked to keep.
+        return save() ? Prompt::GoOn : Prompt::Stop;
+    case MessageAnswer::No:
+        return Prompt::GoOn;
+    default:
+        return Prompt::Stop;
+    }
+}
+
+void FileCommands::newDocument()
+{
+    if (savePrompt(QStringLiteral("Data has changed. "), MessageButtons::YesNoCancel) == Prompt::Stop)
+        return;
+    if (m_window.isTextViewOpen())
+        m_window.returnToMainView();
+    ProjectRecord &record = m_state.record;
+    record.resetGraphFields();
+    record.resetItemLists();
+    record.yourname = DefaultTexts::ownerName;
+    for (int section = 1; section <= 8; ++section)
+        record.confidence(section) = 100;
+    record.backcolor = 15;
+    m_window.showNewDocument();
+    m_state.search.reset();
+    m_state.changed = false;
+    m_state.currentFileName = DefaultTexts::untitled;
+}
+
+void FileCommands::open()
+{
+    const std::string remembered = m_state.currentFileName;
+    if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNoCancel) == Prompt::Stop) {
+        // A file link or history choice that was refused here must not linger for the next command.
+        m_state.handoverFlag = false;
+        return;
+    }
+    if (m_window.isTextViewOpen())
+        m_window.returnToMainView();
+
+    std::optional<QString> chosen;
+    if (m_state.handoverFlag) {
+        m_state.handoverFlag = false;
+        chosen = QString::fromStdString(m_state.handoverText);
+    } else {
+        chosen = chooseOpenName();
+    }
+    if (!chosen) {
+        m_state.currentFileName = remembered;
+        return;
+    }
+    m_state.currentFileName = chosen->toStdString();
+    const FileCheck check = ProjectFile::check(*chosen);
+    if (check != FileCheck::Accepted || !ProjectFile::read(*chosen, m_state.record)) {
+        const FileCheck shown = check == FileCheck::Accepted ? FileCheck::InvalidFormat : check;
+        showStop(QString::fromLatin1(fileCheckMessage(shown)));
+        m_state.currentFileName = remembered;
+        return;
+    }
+    m_window.distributeControlFields();
+    m_window.showOverallConfidence();
+    m_state.changed = false;
+}
+
+std::optional<QString> FileCommands::chooseOpenName()
+{
+    for (;;) {
+        const std::optional<QString> name = m_platform.dialogs.openFileName(openSettings());
+        if (!name)
+            return std::nullopt;
+        if (!QFileInfo::exists(*name)) {
+            m_platform.dialogs.message(QStringLiteral("File not found"), MessageIcon::Information,
+                                       MessageButtons::Ok);
+            continue;
+        }
+        if (isBlankName(*name))
+            return std::nullopt;
+        if (!FileNames::hasProjectExtension(name->toStdString())) {
+            showStop(QStringLiteral("Must be .KOV extension"));
+            continue;
+        }
+        return name;
+    }
+}
+
+void FileCommands::saveFromMenu()
+{
+    if (m_window.isTextViewOpen())
+        m_window.returnToMainView();
+    save();
+}
+
+bool FileCommands::save()
+{
+    const std::string remembered = m_state.currentFileName;
+    if (m_state.currentFileName == DefaultTexts::untitled) {
+        const std::optional<QString> name = chooseSaveName();
+        if (!name)
+            return false;
+        m_state.currentFileName = name->toStdString();
+    }
+    m_window.collectControlFields();
+    if (!ProjectFile::write(QString::fromStdString(m_state.currentFileName), m_state.record)) {
+        showStop(QStringLiteral("Could not save file by that name"));
+        m_state.currentFileName = remembered;
+        return false;
+    }
+    m_state.changed = false;
+    return true;
+}
+
+std::optional<QString> FileCommands::chooseSaveName()
+{
+    for (;;) {
+        const std::optional<QString> name = m_platform.dialogs.saveFileName(saveSettings());
+        if (!name || isBlankName(*name))
+            return std::nullopt;
+        if (FileNames::hasProjectExtension(name->toStdString()))
+            return name;
+        showStop(QStringLiteral("Must be .KOV extension"));
+    }
+}
+
+bool FileCommands::closeDocument()
+{
+    return savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::GoOn;
+}
+
+void FileCommands::showStop(const QString &text)
+{
+    m_platform.dialogs.message(text, MessageIcon::Stop, MessageButtons::Ok);
+}

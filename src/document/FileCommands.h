@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class tallow;
+enum class MessageButtons;
+struct Platform;
+struct ProgramState;
+
+// New, Open, Save and the end of the program, with the prompt that protects unsaved work.
+class FileCommands
+{
+public:
+    FileCommands(ProgramState &state, Platform &platform, tallow &window);
+
+    void newDocument();
+    void open();
+    void saveFromMenu();
+    // Whether the main window may close; false only when the user asked to save and it failed.
+    bool closeDocument();
+
+private:
+    enum class Prompt { GoOn, Stop };
+    Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
+    bool save();
+    std::optional<QString> chooseOpenName();
+    std::optional<QString> chooseSaveName();
+    void showStop(const QString &text);
+
+    ProgramState &m_state;
+    Platform &m_platform;
+    tallow &m_window;
+};

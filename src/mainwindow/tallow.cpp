@@ -1,0 +1,482 @@
+#include "mainwindow/tallow.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "document/DefaultTexts.h"
+#include "document/FieldText.h"
+#include "document/FileCommands.h"
+#include "mainwindow/Sections.h"
+#include "platform/ControlText.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/LimitedTextBox.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString returnCaption = QStringLiteral("RE&TURN");
+const QString ideaCaption = QStringLiteral("&Idea");
+constexpr int sectionTextLimit = 2000;
+constexpr int titleTypingLimit = 30;
+
+template <typename Control> Control *add(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    WindowScaler::design(control, twips);
+    return control;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QRect &twips, const QString &caption = QString())
+{
+    auto *label = add<QLabel>(parent, name, twips);
+    label->setText(caption);
+    // Captions are plain text: an "&" in a name is not a mnemonic on a label.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
+{
+    auto *button = add<QPushButton>(parent, name, twips);
+    button->setText(caption);
+    return button;
+}
+
+QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *slider = add<QScrollBar>(parent, name, twips);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    return slider;
+}
+
+void setDesignFont(QWidget *control, double points, const QString &family = QString())
+{
+    WindowScaler::design(control, control->property("designTwips").toRect(), points, family);
+}
+
+QString fromFile(const std::string &text) { return ControlText::toControlText(text); }
+
+std::string toFile(const QString &text) { return ControlText::toFileText(text); }
+
+} // namespace
+
+tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_platform(platform),
+      m_fileCommands(std::make_unique<FileCommands>(state, platform, *this))
+{
+    setObjectName(QStringLiteral("tallow"));
+    setWindowTitle(QStringLiteral("Tallowby  1.2"));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    setAutoFillBackground(true);
+    WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
+
+    createHeader(client);
+    createSectionButtons(client);
+    createTextViews(client);
+    createMenus();
+    connectControls();
+
+    WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
+                        m_platform.screen.twipsPerPixel());
+
+    // The text views of sections 2 to 6 share the Idea view's place.
+    for (int section = 2; section <= 6; ++section)
+        sectionTextBox(section)->setGeometry(Text1->geometry());
+
+    m_state.loading = true;
+    HScroll1->setValue(100);
+    m_state.loading = false;
+    Label1->setText(QStringLiteral("100"));
+    Label5->setText(QStringLiteral(" 100"));
+    m_state.changed = false;
+}
+
+tallow::~tallow() = default;
+
+void tallow::createHeader(QWidget *client)
+{
+    Label4 = addLabel(client, "Label4", {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
+    Label5 = addLabel(client, "Label5", {4320, 0, 495, 255});
+    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = addLabel(client, "Label2", {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
+    Label1 = addLabel(client, "Label1", {6960, 0, 495, 255});
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HScroll1 = addSlider(client, "HScroll1", {7560, 0, 1695, 255});
+    Label11 = addLabel(client, "Label11", {480, 720, 615, 255}, QStringLiteral("From"));
+    setDesignFont(Label11, 12);
+    Label8 = addLabel(client, "Label8", {1200, 720, 4935, 375}, QString::fromLatin1(DefaultTexts::company));
+    setDesignFont(Label8, 12);
+    Label9 = addLabel(client, "Label9", {1200, 1080, 1335, 135});
+    Label9->setAutoFillBackground(true);
+    Label9->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
+    WindowScaler::setTag(Label9, QStringLiteral("donotcolor"));
+    ideatitle = addLabel(client, "ideatitle", {1320, 1680, 9375, 495},
+                         QString::fromLatin1(DefaultTexts::projectTitle));
+    setDesignFont(ideatitle, 16.5, WindowScaler::serifFamily());
+    ideatitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    Label17 = addLabel(client, "Label17", {1320, 2160, 5295, 375},
+                       QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
+    m_state.bylineCopy = toFile(Label17->text());
+    Label10 = addLabel(client, "Label10", {1200, 2640, 4095, 735}, fromFile(DefaultTexts::review));
+    Label10->setWordWrap(true);
+    setDesignFont(Label10, 8.25);
+    hitword = addLabel(client, "hitword", {7800, 2640, 1335, 615});
+    setDesignFont(hitword, 22.5);
+}
+
+void tallow::createSectionButtons(QWidget *client)
+{
+    Command8 = addButton(client, "Command8", {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
+    Command1 = addButton(client, "Command1", {6480, 2640, 1215, 495}, ideaCaption);
+    Frame1 = add<QFrame>(client, "Frame1", {2160, 3960, 2415, 1455});
+    Frame1->setFrameShape(QFrame::Box);
+    Command2 = addButton(Frame1, "Command2", {240, 240, 1935, 495}, DefaultTexts::sectionNames[0]);
+    Command3 = addButton(Frame1, "Command3", {240, 840, 1935, 495}, DefaultTexts::sectionNames[1]);
+    Frame2 = add<QFrame>(client, "Frame2", {6240, 3840, 2295, 1695});
+    Frame2->setFrameShape(QFrame::Box);
+    Command4 = addButton(Frame2, "Command4", {240, 240, 1815, 375}, DefaultTexts::sectionNames[2]);
+    Command5 = addButton(Frame2, "Command5", {240, 720, 1815, 375}, DefaultTexts::sectionNames[3]);
+    Command6 = addButton(Frame2, "Command6", {240, 1200, 1815, 375}, DefaultTexts::sectionNames[4]);
+    // These three only hold state; the Window menu reaches what they did.
+    Command7 = addButton(client, "Command7", {}, QStringLiteral("&Ratings"));
+    Command9 = addButton(client, "Command9", {}, QStringLiteral("&Story"));
+    Command10 = addButton(client, "Command10", {}, QStringLiteral("Pro&j."));
+    for (QPushButton *hidden : {Command7, Command9, Command10})
+        hidden->hide();
+}
+
+void tallow::createTextViews(QWidget *client)
+{
+    const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+    LimitedTextBox **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    for (int i = 0; i < 6; ++i) {
+        LimitedTextBox *box = add<LimitedTextBox>(client, names[i], {120, 3360, 9255, 2655});
+        setDesignFont(box, 9.75);
+        box->setMaxFileLength(sectionTextLimit);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->hide();
+        *boxes[i] = box;
+    }
+    Text7 = add<EightBitLineEdit>(client, "Text7", {1080, 2880, 5175, 285});
+    Text7->setMaxLength(titleTypingLimit);
+    Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
+    Text7->hide();
+    Label3 = addLabel(client, "Label3", {360, 2880, 2655, 255});
+    setDesignFont(Label3, 9.75);
+    Label3->hide();
+    sectiontitle = addLabel(client, "sectiontitle", {1320, 2880, 4695, 495});
+    setDesignFont(sectiontitle, 13.5);
+    sectiontitle->hide();
+    Label12 = addLabel(client, "Label12", {6360, 6120, 2895, 255},
+                       QStringLiteral("(you get 2000 characters in text)"));
+    Label6 = addLabel(client, "Label6", {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
+    Label7 = addLabel(client, "Label7", {3480, 6120, 615, 255});
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HScroll2 = addSlider(client, "HScroll2", {4320, 6120, 1815, 255});
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Label12, Label6, Label7, HScroll2})
+        hidden->hide();
+}
+
+void tallow::createMenus()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
+        QAction *item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("menufile"));
+    menunew = action(file, "menunew", QStringLiteral("&New"));
+    MENUOPEN = action(file, "MENUOPEN", QStringLiteral("&Open"));
+    menusave = action(file, "menusave", QStringLiteral("&Save"));
+    menuhistory = action(file, "menuhistory", QStringLiteral("&History"));
+    file->addSeparator();
+    menucompany = action(file, "menucompany", QStringLiteral("Co&mpany Name"));
+    menuyourname = action(file, "menuyourname", QStringLiteral("&Your Name"));
+    menureview = action(file, "menureview", QStringLiteral("&Review"));
+    menumessage = action(file, "menumessage", QStringLiteral("&Message"));
+    file->addSeparator();
+    menucolor = file->addMenu(QStringLiteral("&Background Color"));
+    menucolor->setObjectName(QStringLiteral("menucolor"));
+    menutextbox = action(file, "menutextbox", QStringLiteral("&Textbox Color"));
+    file->addSeparator();
+    menuprintit = action(file, "menuprintit", QStringLiteral("&Print"));
+    file->addSeparator();
+    menuexit = action(file, "menuexit", QStringLiteral("E&xit"));
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("menuedit"));
+    menufind = action(edit, "menufind", QStringLiteral("&Find first"));
+    menufindnext = action(edit, "menufindnext", QStringLiteral("Find &Next"));
+    menuwordlist = action(edit, "menuwordlist", QStringLiteral("&Word List"));
+    edit->addSeparator();
+    menuselectall = action(edit, "menuselectall", QStringLiteral("Select &All"));
+    menucopy = action(edit, "menucopy", QStringLiteral("&Copy"));
+    menupaste = action(edit, "menupaste", QStringLiteral("&Paste"));
+    menucut = action(edit, "menucut", QStringLiteral("Cu&t"));
+    menubutton = action(edit, "menubutton", QStringLiteral("&Button Name"));
+    setClipboardItemsEnabled(false);
+
+    QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("menuwindow"));
+    menunews = action(window, "menunews", QStringLiteral("&News Story"));
+    menuprojs = action(window, "menuprojs", QStringLiteral("&Projection graph"));
+    menublackboard = action(window, "menublackboard", QStringLiteral("&Blackboard"));
+    menuconfidence = action(window, "menuconfidence", QStringLiteral("&Confidence Ratings"));
+    menuconfidence->setCheckable(true);
+
+    menutodo = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+    menutodo->setObjectName(QStringLiteral("menutodo"));
+    menuhelp = menuBar()->addAction(QStringLiteral("&Help"));
+    menuhelp->setObjectName(QStringLiteral("menuhelp"));
+}
+
+void tallow::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (isTextViewOpen())
+            returnToMainView();
+        else
+            openIdeaView();
+    });
+    for (int section = 2; section <= 6; ++section)
+        connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
+    for (int section = 1; section <= 6; ++section) {
+        LimitedTextBox *box = sectionTextBox(section);
+        connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::markChanged);
+        connect(box, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_state.loading)
+                m_state.search.reset();
+        });
+    }
+    connect(Text7, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
+    connect(Text7, &QLineEdit::textEdited, this, &tallow::markChanged);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &tallow::ratingSliderChanged);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &tallow::sectionSliderChanged);
+
+    connect(menunew, &QAction::triggered, this, [this] { m_fileCommands->newDocument(); });
+    connect(MENUOPEN, &QAction::triggered, this, [this] { m_fileCommands->open(); });
+    connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
+    connect(menuexit, &QAction::triggered, this, &QWidget::close);
+}
+
+LimitedTextBox *tallow::sectionTextBox(int section) const
+{
+    LimitedTextBox *const boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    return boxes[section - 1];
+}
+
+QPushButton *tallow::sectionButton(int section) const
+{
+    QPushButton *const buttons[] = {Command2, Command3, Command4, Command5, Command6, Command8};
+    return buttons[section - 2];
+}
+
+bool tallow::isTextViewOpen() const { return Command1->text() == returnCaption; }
+
+void tallow::setLabel3Caption(const QString &caption)
+{
+    Label3->setText(caption);
+    Label6->setText(caption + QStringLiteral("confidence:"));
+}
+
+void tallow::applyTitleStep(bool showTitle)
+{
+    if (FieldText::isBlank(toFile(Label3->text())))
+        return;
+    setLabel3Caption(fromFile(FieldText::removeAmpersands(toFile(Label3->text()))));
+    if (showTitle)
+        sectiontitle->show();
+    sectiontitle->setText(fromFile(FieldText::trimTrailingBlanks(toFile(Label3->text()))));
+}
+
+void tallow::positionSectionSlider(int section)
+{
+    m_sectionEntry = true;
+    HScroll2->setProperty("tag", QString::fromStdString(Sections::key(section)));
+    HScroll2->show();
+    m_state.loading = true;
+    HScroll2->setValue(m_state.record.confidence(section));
+    m_state.loading = false;
+    // The slider's change handling clears the flag, but only when the value moved.
+    m_sectionEntry = false;
+}
+
+void tallow::setClipboardItemsEnabled(bool enabled)
+{
+    for (QAction *item : {menucopy, menupaste, menucut, menuselectall})
+        item->setEnabled(enabled);
+}
+
+void tallow::openIdeaView()
+{
+    Label10->hide();
+    setClipboardItemsEnabled(true);
+    Label3->show();
+    Label12->show();
+    setLabel3Caption(QStringLiteral("Idea:"));
+    Label6->show();
+    Label7->show();
+    positionSectionSlider(1);
+    Frame1->hide();
+    Frame2->hide();
+    Command1->setText(returnCaption);
+    for (int section = 2; section <= 6; ++section) {
+        sectionTextBox(section)->hide();
+        sectionButton(section)->hide();
+    }
+    Text1->show();
+    Text7->show();
+    Text1->setFocus();
+    const bool untitled = Text7->text() == QString::fromLatin1(DefaultTexts::projectTitle);
+    if ((untitled || FieldText::isBlank(toFile(Text7->text()))) && !m_state.search.found) {
+        Text7->setFocus();
+        if (untitled)
+            Text7->selectAll();
+    }
+}
+
+void tallow::openSectionView(int section)
+{
+    Label10->hide();
+    Frame2->hide();
+    setClipboardItemsEnabled(true);
+    Label12->show();
+    Label6->show();
+    Label7->show();
+    positionSectionSlider(section);
+    Frame1->hide();
+    for (int other = 2; other <= 6; ++other)
+        sectionButton(other)->hide();
+    Command1->setText(returnCaption);
+    sectionTextBox(section)->show();
+    sectionTextBox(section)->setFocus();
+    setLabel3Caption(sectionButton(section)->text() + QStringLiteral(":"));
+    applyTitleStep(true);
+}
+
+void tallow::returnToMainView()
+{
+    const bool fromIdea = !Text1->isHidden();
+    if (Command7->text() == QStringLiteral("&Ratings"))
+        Label10->show();
+    Frame2->show();
+    setClipboardItemsEnabled(false);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{hitword, Label12, Label6, Label7, HScroll2})
+        hidden->hide();
+    if (!fromIdea)
+        sectiontitle->hide();
+    Frame1->show();
+    Command1->setText(ideaCaption);
+    for (int section = 2; section <= 6; ++section)
+        sectionButton(section)->show();
+    if (fromIdea) {
+        Text1->hide();
+        Text7->hide();
+        setLabel3Caption(QString());
+    } else {
+        for (int section = 2; section <= 6; ++section)
+            sectionTextBox(section)->hide();
+    }
+}
+
+void tallow::sectionSliderChanged(int value)
+{
+    if (!m_state.loading)
+        markChanged();
+    Label7->setText(QString::number(value));
+    if (!m_sectionEntry) {
+        const int section = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
+        if (section != 0)
+            m_state.record.confidence(section) = static_cast<std::int16_t>(value);
+    }
+    m_sectionEntry = false;
+    showOverallConfidence();
+}
+
+void tallow::ratingSliderChanged(int value)
+{
+    markChanged();
+    Label1->setText(QString::number(value));
+}
+
+void tallow::showOverallConfidence()
+{
+    Label5->setText(QString::number(Sections::overallConfidence(m_state.record.confidenceSum())));
+}
+
+void tallow::markChanged() { m_state.changed = true; }
+
+void tallow::collectControlFields()
+{
+    ProjectRecord &record = m_state.record;
+    record.ideatext = Text1->fileText();
+    record.sectiontext2 = Text2->fileText();
+    record.sectiontext3 = Text3->fileText();
+    record.rating = static_cast<std::int16_t>(HScroll1->value());
+    record.sectiontext4 = Text4->fileText();
+    record.sectiontext5 = Text5->fileText();
+    record.sectiontext6 = Text6->fileText();
+    record.projecttitle = Text7->fileText();
+    for (int section = 2; section <= 7; ++section)
+        record.sectionName(section) = toFile(sectionButton(section)->text());
+    record.sectionname8 = toFile(menutodo->text());
+    record.review = toFile(Label10->text());
+    record.company = toFile(Label8->text());
+}
+
+void tallow::distributeControlFields()
+{
+    ProjectRecord &record = m_state.record;
+    auto shown = [](const std::string &field) { return FieldText::trimTrailingBlanks(field); };
+    for (int section = 1; section <= 6; ++section)
+        sectionTextBox(section)->setFileText(shown(record.sectionText(section)));
+    Text7->setFileText(shown(record.projecttitle));
+    for (int section = 2; section <= 7; ++section)
+        sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
+    menutodo->setText(fromFile(shown(record.sectionname8)));
+    Label8->setText(fromFile(shown(record.company)));
+    Label10->setText(fromFile(shown(record.review)));
+    HScroll1->setValue(record.rating);
+    Label17->setText(QStringLiteral("by ") + fromFile(shown(record.yourname)));
+    m_state.bylineCopy = toFile(Label17->text());
+}
+
+void tallow::showNewDocument()
+{
+    HScroll1->setValue(100);
+    Label17->setText(QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
+    m_state.bylineCopy = toFile(Label17->text());
+    for (int section = 1; section <= 6; ++section)
+        sectionTextBox(section)->setFileText(std::string());
+    Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
+    Label10->setText(fromFile(DefaultTexts::review));
+    Label8->setText(QString::fromLatin1(DefaultTexts::company));
+    Label5->setText(QStringLiteral("100"));
+    for (int section = 2; section <= 8; ++section)
+        m_state.record.sectionName(section) = DefaultTexts::sectionNames[section - 2];
+    for (int section = 2; section <= 7; ++section)
+        sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
+    menutodo->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+}
+
+void tallow::closeEvent(QCloseEvent *event)
+{
+    if (m_fileCommands->closeDocument())
+        event->accept();
+    else
+        event->ignore();
+}

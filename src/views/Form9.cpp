@@ -1,0 +1,29 @@
+#include "views/Form9.h"
+
+#include "app/WindowScaler.h"
+
+#include <QLabel>
+#include <QTimer>
+
+Form9::Form9(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowFlags(Qt::SplashScreen);
+    setStyleSheet(QStringLiteral("QDialog { background-color: rgb(64, 0, 64); }"));
+    WindowScaler::design(this, QRect(2505, 2295, 4155, 3315), 8.25);
+
+    Label1 = new QLabel(QStringLiteral("TALLOWBY  1.2"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    WindowScaler::design(Label1, QRect(360, 720, 3375, 1575), 22.5);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1400);
+    connect(Timer1, &QTimer::timeout, this, &QDialog::accept);
+    Timer1->start();
+
+    WindowScaler::scale(this, scaling, twipsPerPixel);
+}

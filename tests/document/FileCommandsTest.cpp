@@ -1,0 +1,313 @@
+#include "app/ProgramState.h"
+#include "document/FileCommands.h"
+#include "document/ProjectRecord.h"
+#include "fakes/FakePlatform.h"
+#include "mainwindow/tallow.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/LimitedTextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray recordBytes(const ProjectRecord &record)
+{
+    const auto bytes = record.toBytes();
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+}
+
+class FileCommandsTest : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    FileCommands &commands() { return window.fileCommands(); }
+
+    void typeInto(int section, const QString &text)
+    {
+        if (window.isTextViewOpen())
+            window.returnToMainView();
+        section == 1 ? window.openIdeaView() : window.openSectionView(section);
+        const QStringList lines = text.split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(window.sectionTextBox(section), Qt::Key_Return);
+            QTest::keyClicks(window.sectionTextBox(section), lines[i]);
+        }
+    }
+
+    void saveAs(const QString &name)
+    {
+        fake.dialogs.saveAnswers.push_back(name);
+        window.menusave->trigger();
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    FakePlatform fake;
+    tallow window{state, fake.platform};
+};
+
+TEST_F(FileCommandsTest, NewDocumentSavedWithoutEditsIsTheDefaultRecord)
+{
+    saveAs(path("new.kov"));
+    const QByteArray bytes = fileBytes(path("new.kov"));
+    ASSERT_EQ(bytes.size(), 29370);
+    EXPECT_EQ(bytes, recordBytes(ProjectRecord()));
+    EXPECT_EQ(bytes.mid(12251, 80), QByteArray(ProjectRecord().review.c_str()));
+    EXPECT_EQ(state.currentFileName, path("new.kov").toStdString());
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    const FileDialogSettings &settings = fake.dialogs.saveRequests.front();
+    EXPECT_EQ(settings.initialName, "*.kov");
+    EXPECT_EQ(settings.defaultExtension, "KOV");
+    EXPECT_EQ(settings.title, "Tallowby Save File");
+    EXPECT_EQ(settings.filter, "KOV|*.kov");
+    EXPECT_TRUE(settings.confirmOverwrite);
+}
+
+TEST_F(FileCommandsTest, SaveAndOpenRoundTripTheControls)
+{
+    typeInto(2, QString(1000, 'a') + "\n" + QString(998, 'b'));
+    typeInto(3, QString(1999, 'c'));
+    typeInto(4, "ends in blanks   ");
+    window.HScroll1->setValue(42);
+    saveAs(path("plan.kov"));
+    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(fileBytes(path("plan.kov")).mid(4172, 2000), QByteArray(1999, 'c') + ' ');
+
+    fake.dialogs.messageAnswers.clear();
+    window.menunew->trigger();
+    EXPECT_EQ(window.Text2->toPlainText(), "");
+    EXPECT_EQ(window.HScroll1->value(), 100);
+
+    fake.dialogs.openAnswers.push_back(path("plan.kov"));
+    window.MENUOPEN->trigger();
+    EXPECT_EQ(window.Text2->toPlainText(), QString(1000, 'a') + "\n" + QString(998, 'b'));
+    EXPECT_EQ(window.Text3->toPlainText(), QString(1999, 'c'));
+    EXPECT_EQ(window.Text4->toPlainText(), "ends in blanks");
+    EXPECT_EQ(window.HScroll1->value(), 42);
+    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.currentFileName, path("plan.kov").toStdString());
+    ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.openRequests.front().initialName, "*.KOV");
+    EXPECT_EQ(fake.dialogs.openRequests.front().title, "Tallowby Open File");
+    EXPECT_FALSE(fake.dialogs.openRequests.front().confirmOverwrite);
+}
+
+TEST_F(FileCommandsTest, OpenShowsTheFileValues)
+{
+    ProjectRecord record;
+    record.company = "Acme";
+    record.sectionname2 = "Go&als";
+    record.sectionname8 = "Tas&ks";
+    record.yourname = "Ann";
+    record.confidence(1) = 0;
+    record.projecttitle = "Moon";
+    writeBytes(path("acme.kov"), recordBytes(record));
+    fake.dialogs.openAnswers.push_back(path("acme.kov"));
+    window.MENUOPEN->trigger();
+    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(window.Command2->text(), "Go&als");
+    EXPECT_EQ(window.menutodo->text(), "Tas&ks");
+    EXPECT_EQ(window.Label17->text(), "by Ann");
+    EXPECT_EQ(window.ideatitle->text(), "Moon");
+    EXPECT_EQ(window.Label5->text().trimmed(), "88");
+}
+
+struct RefusedCase
+{
+    const char *name;
+    QByteArray bytes;
+    const char *message;
+};
+
+class RefusedFileTest : public FileCommandsTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(RefusedFileTest, LeavesTheDocumentAsItWas)
+{
+    writeBytes(path("bad.kov"), GetParam().bytes);
+    typeInto(2, "unsaved work");
+    fake.dialogs.messageAnswers.push_back(MessageAnswer::No);
+    fake.dialogs.openAnswers.push_back(path("bad.kov"));
+    window.MENUOPEN->trigger();
+
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text, GetParam().message);
+    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Stop);
+    EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+
+    // The refused file's first bytes never reach the record.
+    saveAs(path("after.kov"));
+    EXPECT_EQ(fileBytes(path("after.kov")).left(2), QByteArray("\xF0\x12"));
+}
+
+QByteArray swappedMark()
+{
+    QByteArray bytes = recordBytes(ProjectRecord());
+    bytes[0] = '\x12';
+    bytes[1] = '\xF0';
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
+                         ::testing::Values(RefusedCase{"empty", QByteArray(), "Invalid file format"},
+                                           RefusedCase{"short", recordBytes(ProjectRecord()).left(29369),
+                                                       "Invalid file format"},
+                                           RefusedCase{"wrongByteOrder", swappedMark(), "Invalid File format"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, UnreadableHandOverIsRefusedWithoutADialog)
+{
+    state.handoverFlag = true;
+    state.handoverText = path("missing.kov").toStdString();
+    window.MENUOPEN->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Invalid file format");
+    EXPECT_TRUE(fake.dialogs.openRequests.empty());
+    EXPECT_FALSE(state.handoverFlag);
+}
+
+TEST_F(FileCommandsTest, OpenDialogRetriesOnMissingFileAndBadExtension)
+{
+    writeBytes(path("plan.txt"), recordBytes(ProjectRecord()));
+    writeBytes(path("good.KoV"), recordBytes(ProjectRecord()));
+    fake.dialogs.openAnswers = {path("nothing.kov"), path("plan.txt"), path("good.KoV")};
+    window.MENUOPEN->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "File not found");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "Must be .KOV extension");
+    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Stop);
+    EXPECT_EQ(state.currentFileName, path("good.KoV").toStdString());
+}
+
+TEST_F(FileCommandsTest, SaveDialogRetriesOnBadExtensionAndCancelKeepsUntitled)
+{
+    typeInto(5, "x");
+    fake.dialogs.saveAnswers = {path("plan.kov.txt")};
+    window.menusave->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Must be .KOV extension");
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u); // asked again, then cancelled
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_TRUE(state.changed);
+    EXPECT_FALSE(window.isTextViewOpen());
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChangedFlag)
+{
+    typeInto(2, "x");
+    saveAs(dir.filePath("no/such/dir/plan.kov"));
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_TRUE(state.changed);
+}
+
+TEST_F(FileCommandsTest, NamedDocumentSavesWithoutDialogEvenWhenTheFileWasDeleted)
+{
+    saveAs(path("plan.kov"));
+    QFile::remove(path("plan.kov"));
+    typeInto(2, "x");
+    window.menusave->trigger();
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(fileBytes(path("plan.kov")).size(), 29370);
+}
+
+TEST_F(FileCommandsTest, SavePromptTexts)
+{
+    saveAs(path("plan.kov"));
+    typeInto(2, "x");
+    fake.dialogs.messageAnswers = {MessageAnswer::Cancel, MessageAnswer::Cancel, MessageAnswer::No};
+    window.menunew->trigger();
+    window.MENUOPEN->trigger();
+    window.close();
+    ASSERT_EQ(fake.dialogs.messages.size(), 3u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Data has changed. \r\nSave   plan.kov ?");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "Data has changed.\r\nSave   plan.kov ?");
+    EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(fake.dialogs.messages[2].text, "Data has changed.\r\nSave   plan.kov ?");
+    EXPECT_EQ(fake.dialogs.messages[2].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(window.Text2->toPlainText(), "x");
+}
+
+TEST_F(FileCommandsTest, UnchangedDocumentIsNeverPrompted)
+{
+    window.menunew->trigger();
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+// Answering Yes and then not saving must not throw the work away.
+TEST_F(FileCommandsTest, YesWithoutASaveKeepsTheDocument)
+{
+    typeInto(2, "precious");
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
+    window.menunew->trigger(); // the save dialog is cancelled
+    EXPECT_EQ(window.Text2->toPlainText(), "precious");
+    fake.dialogs.openAnswers.push_back(path("other.kov"));
+    window.MENUOPEN->trigger();
+    EXPECT_EQ(fake.dialogs.openRequests.size(), 0u);
+    EXPECT_EQ(window.Text2->toPlainText(), "precious");
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(state.changed);
+
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    fake.dialogs.saveAnswers.push_back(path("kept.kov"));
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(fileBytes(path("kept.kov")).mid(2172, 8), QByteArray("precious"));
+}
+
+TEST_F(FileCommandsTest, NewResetsEverything)
+{
+    typeInto(1, "idea");
+    window.Text7->setText("Moon");
+    window.Command2->setText("Go&als");
+    state.record.confidence(3) = 10;
+    state.record.itemcount[0] = 3;
+    state.record.barheight[2] = 7;
+    state.search.text = "x";
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    window.menunew->trigger();
+    EXPECT_FALSE(window.isTextViewOpen());
+    EXPECT_EQ(window.Text1->toPlainText(), "");
+    EXPECT_EQ(window.ideatitle->text(), "Tallowby");
+    EXPECT_EQ(window.Command2->text(), "&Plus");
+    EXPECT_EQ(state.record.confidence(3), 100);
+    EXPECT_EQ(state.record.itemcount[0], 0);
+    EXPECT_EQ(state.record.barheight[2], 100);
+    EXPECT_EQ(state.search.text, "");
+    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+}
+
+} // namespace
