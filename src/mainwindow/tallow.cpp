@@ -401,9 +401,15 @@ void tallow::sectionSliderChanged(int value)
     if (!m_sectionEntry) {
         const int section = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
         if (section != 0)
-            m_state.record.confidence(section) = static_cast<std::int16_t>(value);
+            storeConfidence(section, value);
     }
     m_sectionEntry = false;
+    showOverallConfidence();
+}
+
+void tallow::storeConfidence(int section, int value)
+{
+    m_state.record.confidence(section) = static_cast<std::int16_t>(value);
     showOverallConfidence();
 }
 

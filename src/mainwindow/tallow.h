@@ -43,6 +43,15 @@ public:
     void showNewDocument();
     void showOverallConfidence();
 
+    // Stores a section's confidence as a slider set it, with its chart bars and the overall value.
+    void storeConfidence(int section, int value);
+    // A section name shown in Label3 (and the confidence caption that follows it).
+    void setLabel3Caption(const QString &caption);
+    // Removes every "&" from Label3 and shows the result as the section title.
+    void applyTitleStep(bool showTitle);
+    void markChanged();
+    ProgramState &state() { return m_state; }
+
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
@@ -70,13 +79,10 @@ private:
     void createMenus();
     void connectControls();
 
-    void setLabel3Caption(const QString &caption);
-    void applyTitleStep(bool showTitle);
     void positionSectionSlider(int section);
     void setClipboardItemsEnabled(bool enabled);
     void sectionSliderChanged(int value);
     void ratingSliderChanged(int value);
-    void markChanged();
 
     ProgramState &m_state;
     Platform &m_platform;

@@ -207,3 +207,31 @@ TEST_F(MainWindowTest, RatingSliderMarksChangedOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainWindowScaling, ControlsFollowTheScreen)
+{
+    ProgramState state;
+    state.screenWidth = 800;
+    state.screenHeight = 600;
+    FakePlatform fake;
+    tallow window(state, fake.platform);
+    // 1200, 720, 4935, 375 twips at 15 twips per pixel, stretched by 1.25 both ways.
+    EXPECT_EQ(window.Label8->geometry(), QRect(100, 60, 411, 31));
+    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 15.0);
+    EXPECT_EQ(window.Text2->geometry(), window.Text1->geometry());
+}
+
+TEST(MainWindowScaling, SmallScreenKeepsTheDesign)
+{
+    ProgramState state;
+    state.screenWidth = 640;
+    state.screenHeight = 350;
+    FakePlatform fake;
+    tallow window(state, fake.platform);
+    EXPECT_EQ(window.Label8->geometry(), QRect(80, 48, 329, 25));
+    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 12.0);
+}
+
+} // namespace
