@@ -1,0 +1,123 @@
+#include "platform/QtDialogs.h"
+
+#include "platform/FileFilter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The program's texts keep the file's CR LF breaks; Qt would show the CR as an extra character.
+QString displayText(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet
+{
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton first;
+    // What closing the box without choosing means.
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet qtButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    case MessageButtons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    case MessageButtons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+MessageAnswer answerFor(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+} // namespace
+
+MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    const ButtonSet set = qtButtons(buttons);
+    QMessageBox box(qtIcon(icon), QStringLiteral("TALLOW"), displayText(text), set.buttons,
+                    QApplication::activeWindow());
+    // The program's texts are never markup, even when they contain "<".
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(set.first);
+    box.setEscapeButton(set.escape);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    return answerFor(pressed == QMessageBox::NoButton ? set.escape : pressed);
+}
+
+QString QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, displayText(prompt),
+                                               QLineEdit::Normal, defaultText, &accepted);
+    return accepted ? text : QString();
+}
+
+std::optional<QString> QtDialogs::openFileName(const FileDialogSettings &settings)
+{
+    QFileDialog dialog(QApplication::activeWindow(), settings.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The program checks existence itself and says so in its own words.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog, settings);
+}
+
+std::optional<QString> QtDialogs::saveFileName(const FileDialogSettings &settings)
+{
+    QFileDialog dialog(QApplication::activeWindow(), settings.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+    return runFileDialog(dialog, settings);
+}
+
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog, const FileDialogSettings &settings)
+{
+    // Qt's own dialog behaves the same on every desktop, which the native ones do not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(FileFilter::toQtFilter(settings.filter));
+    dialog.setDefaultSuffix(settings.defaultExtension);
+    dialog.selectFile(settings.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,18 @@
+#include "platform/QtScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+constexpr double twipsPerInch = 1440.0;
+}
+
+QSize QtScreen::sizeInPixels()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+double QtScreen::twipsPerPixel()
+{
+    return twipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+}

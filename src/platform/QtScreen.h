@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+// Metrics of the primary screen.
+class QtScreen : public Screen
+{
+public:
+    QSize sizeInPixels() override;
+    double twipsPerPixel() override;
+};

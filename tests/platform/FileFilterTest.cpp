@@ -1,0 +1,35 @@
+#include "platform/FileFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FilterCase
+{
+    const char *filter;
+    const char *qtFilter;
+};
+
+class FileFilterTest : public ::testing::TestWithParam<FilterCase>
+{
+};
+
+TEST_P(FileFilterTest, ConvertsToQtFilter)
+{
+    EXPECT_EQ(FileFilter::toQtFilter(QString::fromLatin1(GetParam().filter)),
+              QString::fromLatin1(GetParam().qtFilter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FileFilterTest,
+    ::testing::Values(FilterCase{"KOV|*.kov", "KOV (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+                      // The same spellings whichever case the pattern was written in.
+                      FilterCase{"KOV|*.KOV", "KOV (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+                      // Digits and punctuation have one spelling only.
+                      FilterCase{"Backup|*.k1", "Backup (*.k1 *.K1)"},
+                      FilterCase{"All files|*.*", "All files (*.*)"},
+                      FilterCase{"Text|*.tx;*.d", "Text (*.tx *.tX *.Tx *.TX *.d *.D)"},
+                      FilterCase{"KOV|*.k|All files|*.*", "KOV (*.k *.K);;All files (*.*)"},
+                      FilterCase{"All files|*.*|Dangling", "All files (*.*)"}, FilterCase{"", ""}));
+
+} // namespace
