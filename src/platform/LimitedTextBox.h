@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <limits>
+#include <string>
+
+// The multi-line text box. Its limit counts the text as the file stores it (a line break is two
+// characters), it never takes a character the file cannot store, and a double click selects the
+// blank-delimited word so a link such as "link:plan.kov" is taken whole.
+class LimitedTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // Limits typing and pasting only; text the program sets is taken as it is.
+    void setMaxFileLength(int maxFileLength);
+
+    std::string fileText() const;
+    void setFileText(const std::string &fileText);
+
+    void selectFileRange(int fileStart, int fileLength);
+    int fileSelectionStart() const;
+    int fileSelectionLength() const;
+
+signals:
+    // After a key has typed its characters (Enter included), and after every Backspace or
+    // Delete key, whether or not it had anything to delete. Refused keys and shortcuts do not
+    // emit. Text committed by an input method emits with a key event carrying that text.
+    void characterKeyPressed(QKeyEvent *event);
+    // After a left double click, which selects the blank-delimited word under the pointer (or
+    // nothing new when the pointer is on a blank or past the end of a line).
+    void wordDoubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // The text with every line break as "\n" and nothing else changed (toPlainText would turn a
+    // no-break space into a blank).
+    QString controlText() const;
+    // How much file length may still be inserted in place of the current selection.
+    int roomForInsertion() const;
+    // The document position of the character under a viewport point, or -1 past a line's end.
+    int characterAt(const QPoint &point) const;
+
+    int m_maxFileLength = std::numeric_limits<int>::max();
+};
