@@ -36,7 +36,6 @@ struct ProgramState
     int screenHeight = 480;
     SearchState search;
     bool openedBySearch = false;
-    int fullBarLength = 0; // twips
     std::string messageText;
     std::string bylineCopy;
     std::array<std::int16_t, 3> newsValues{6, 6, 6};

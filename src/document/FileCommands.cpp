@@ -57,14 +57,16 @@ void FileCommands::newDocument()
         return;
     if (m_window.isTextViewOpen())
         m_window.returnToMainView();
+    m_window.turnChartOff();
     ProjectRecord &record = m_state.record;
     record.resetGraphFields();
     record.resetItemLists();
     record.yourname = DefaultTexts::ownerName;
     for (int section = 1; section <= 8; ++section)
         record.confidence(section) = 100;
-    record.backcolor = 15;
     m_window.showNewDocument();
+    record.backcolor = 15;
+    m_window.applyBackground();
     m_state.search.reset();
     m_state.changed = false;
     m_state.currentFileName = DefaultTexts::untitled;
@@ -80,6 +82,7 @@ void FileCommands::open()
     }
     if (m_window.isTextViewOpen())
         m_window.returnToMainView();
+    m_window.turnChartOff();
 
     std::optional<QString> chosen;
     if (m_state.handoverFlag) {
@@ -100,8 +103,10 @@ void FileCommands::open()
         m_state.currentFileName = remembered;
         return;
     }
+    m_window.applyBackground();
     m_window.distributeControlFields();
     m_window.showOverallConfidence();
+    m_window.showConfidenceBars();
     m_state.changed = false;
 }
 

@@ -5,14 +5,19 @@
 #include "document/DefaultTexts.h"
 #include "document/FieldText.h"
 #include "document/FileCommands.h"
+#include "mainwindow/ColorFile.h"
 #include "mainwindow/Sections.h"
+#include "mainwindow/WindowColours.h"
+#include "platform/Dialogs.h"
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "views/ConfidenceChart.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +28,9 @@ namespace {
 
 const QString returnCaption = QStringLiteral("RE&TURN");
 const QString ideaCaption = QStringLiteral("&Idea");
+const QString chartOffCaption = QStringLiteral("&Ratings");
+const QString chartOnCaption = QStringLiteral("Turn off &chart");
+constexpr int companyLimit = 32;
 constexpr int sectionTextLimit = 2000;
 constexpr int titleTypingLimit = 30;
 
@@ -84,6 +92,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
 
     createHeader(client);
+    Picture1 = new ConfidenceChart(client);
     createSectionButtons(client);
     createTextViews(client);
     createMenus();
@@ -95,6 +104,11 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     // The text views of sections 2 to 6 share the Idea view's place.
     for (int section = 2; section <= 6; ++section)
         sectionTextBox(section)->setGeometry(Text1->geometry());
+    Picture1->takeFullLength();
+
+    WindowColours::setTextBoxesColoured(*this, true);
+    readColorFile();
+    WindowColours::apply(*this, m_state.record.backcolor);
 
     m_state.loading = true;
     HScroll1->setValue(100);
@@ -121,12 +135,13 @@ void tallow::createHeader(QWidget *client)
     setDesignFont(Label8, 12);
     Label9 = addLabel(client, "Label9", {1200, 1080, 1335, 135});
     Label9->setAutoFillBackground(true);
-    Label9->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
+    QPalette green = Label9->palette();
+    green.setColor(QPalette::Window, QColor(0, 255, 0));
+    Label9->setPalette(green);
     WindowScaler::setTag(Label9, QStringLiteral("donotcolor"));
     ideatitle = addLabel(client, "ideatitle", {1320, 1680, 9375, 495},
                          QString::fromLatin1(DefaultTexts::projectTitle));
     setDesignFont(ideatitle, 16.5, WindowScaler::serifFamily());
-    ideatitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Label17 = addLabel(client, "Label17", {1320, 2160, 5295, 375},
                        QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
     m_state.bylineCopy = toFile(Label17->text());
@@ -142,16 +157,22 @@ void tallow::createSectionButtons(QWidget *client)
     Command8 = addButton(client, "Command8", {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
     Command1 = addButton(client, "Command1", {6480, 2640, 1215, 495}, ideaCaption);
     Frame1 = add<QFrame>(client, "Frame1", {2160, 3960, 2415, 1455});
-    Frame1->setFrameShape(QFrame::Box);
     Command2 = addButton(Frame1, "Command2", {240, 240, 1935, 495}, DefaultTexts::sectionNames[0]);
     Command3 = addButton(Frame1, "Command3", {240, 840, 1935, 495}, DefaultTexts::sectionNames[1]);
     Frame2 = add<QFrame>(client, "Frame2", {6240, 3840, 2295, 1695});
-    Frame2->setFrameShape(QFrame::Box);
+    // Frames keep their own colour whatever the background.
+    for (QFrame *frame : {Frame1, Frame2}) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setAutoFillBackground(true);
+        QPalette own = frame->palette();
+        own.setColor(QPalette::Window, own.color(QPalette::Window));
+        frame->setPalette(own);
+    }
     Command4 = addButton(Frame2, "Command4", {240, 240, 1815, 375}, DefaultTexts::sectionNames[2]);
     Command5 = addButton(Frame2, "Command5", {240, 720, 1815, 375}, DefaultTexts::sectionNames[3]);
     Command6 = addButton(Frame2, "Command6", {240, 1200, 1815, 375}, DefaultTexts::sectionNames[4]);
     // These three only hold state; the Window menu reaches what they did.
-    Command7 = addButton(client, "Command7", {}, QStringLiteral("&Ratings"));
+    Command7 = addButton(client, "Command7", {}, chartOffCaption);
     Command9 = addButton(client, "Command9", {}, QStringLiteral("&Story"));
     Command10 = addButton(client, "Command10", {}, QStringLiteral("Pro&j."));
     for (QPushButton *hidden : {Command7, Command9, Command10})
@@ -211,7 +232,17 @@ void tallow::createMenus()
     file->addSeparator();
     menucolor = file->addMenu(QStringLiteral("&Background Color"));
     menucolor->setObjectName(QStringLiteral("menucolor"));
+    const std::pair<int, const char *> colours[] = {{0, "&Blue"},    {1, "&Green"},      {2, "&Cyan"},
+                                                    {3, "&Red"},     {4, "&Magenta"},    {5, "Br&own"},
+                                                    {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
+    for (const auto &[index, caption] : colours) {
+        menucolor2[index] = menucolor->addAction(QString::fromLatin1(caption));
+        menucolor2[index]->setObjectName(QStringLiteral("menucolor2(%1)").arg(index));
+        connect(menucolor2[index], &QAction::triggered, this, [this, index = index] { chooseBackground(index + 1); });
+    }
     menutextbox = action(file, "menutextbox", QStringLiteral("&Textbox Color"));
+    menutextbox->setCheckable(true);
+    menutextbox->setChecked(true);
     file->addSeparator();
     menuprintit = action(file, "menuprintit", QStringLiteral("&Print"));
     file->addSeparator();
@@ -271,6 +302,33 @@ void tallow::connectControls()
     connect(MENUOPEN, &QAction::triggered, this, [this] { m_fileCommands->open(); });
     connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(menucompany, &QAction::triggered, this, &tallow::askCompanyName);
+    connect(menutextbox, &QAction::triggered, this, &tallow::toggleTextBoxColours);
+    connect(Command7, &QPushButton::clicked, this, &tallow::switchChart);
+    connect(menuconfidence, &QAction::triggered, this, &tallow::switchChart);
+}
+
+template <typename Window> void tallow::showModal(Window &window)
+{
+    window.exec();
+    // Requests and refreshes must run once the modal window is gone, on every platform.
+    activationHandling();
+}
+
+void tallow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activationHandling();
+}
+
+void tallow::activationHandling()
+{
+    QStringList names;
+    for (int section = 2; section <= 7; ++section)
+        names << sectionButton(section)->text();
+    names << menutodo->text();
+    Picture1->setSectionNames(names);
 }
 
 LimitedTextBox *tallow::sectionTextBox(int section) const
@@ -371,7 +429,7 @@ void tallow::openSectionView(int section)
 void tallow::returnToMainView()
 {
     const bool fromIdea = !Text1->isHidden();
-    if (Command7->text() == QStringLiteral("&Ratings"))
+    if (!isChartShown())
         Label10->show();
     Frame2->show();
     setClipboardItemsEnabled(false);
@@ -410,11 +468,98 @@ void tallow::sectionSliderChanged(int value)
 void tallow::storeConfidence(int section, int value)
 {
     m_state.record.confidence(section) = static_cast<std::int16_t>(value);
+    Picture1->setBar(section - 1, value);
+    Picture1->setBar(ConfidenceChart::totalRow, m_state.record.confidenceSum() / 8.0);
     showOverallConfidence();
+}
+
+void tallow::showAllBars()
+{
+    for (int row = 0; row <= ConfidenceChart::totalRow; ++row)
+        Picture1->setBar(row, 100);
+}
+
+void tallow::showConfidenceBars()
+{
+    for (int section = 1; section <= 8; ++section)
+        Picture1->setBar(section - 1, m_state.record.confidence(section));
+    Picture1->setBar(ConfidenceChart::totalRow, m_state.record.confidenceSum() / 8.0);
+}
+
+bool tallow::isChartShown() const { return Command7->text() != chartOffCaption; }
+
+void tallow::switchChart()
+{
+    if (!isChartShown()) {
+        Label10->hide();
+        activationHandling();
+        Picture1->show();
+        Picture1->raise();
+        Command7->setText(chartOnCaption);
+    } else {
+        if (!isTextViewOpen())
+            Label10->show();
+        Picture1->hide();
+        Command7->setText(chartOffCaption);
+    }
+    menuconfidence->setChecked(isChartShown());
+}
+
+void tallow::turnChartOff()
+{
+    if (isChartShown())
+        switchChart();
+}
+
+void tallow::applyBackground() { WindowColours::apply(*this, m_state.record.backcolor); }
+
+void tallow::chooseBackground(int colourNumber)
+{
+    markChanged();
+    m_state.record.backcolor = static_cast<std::int16_t>(colourNumber);
+    applyBackground();
+}
+
+void tallow::toggleTextBoxColours()
+{
+    // The action has already turned its own check mark.
+    const bool coloured = menutextbox->isChecked();
+    WindowColours::setTextBoxesColoured(*this, coloured);
+    // The option shows its new state even when the file cannot be written.
+    ColorFile::write(ColorFile::name, coloured ? 1 : 0);
+}
+
+void tallow::readColorFile()
+{
+    if (ColorFile::read(ColorFile::name) == std::optional<std::int16_t>(0)) {
+        menutextbox->setChecked(false);
+        WindowColours::setTextBoxesColoured(*this, false);
+    }
+}
+
+void tallow::askCompanyName()
+{
+    const QString answer = m_platform.dialogs.input(QStringLiteral("Your company name"),
+                                                    QStringLiteral("Your company name"), Label8->text());
+    if (answer.trimmed().isEmpty())
+        return;
+    const QString company = fromFile(FieldText::trimBlanks(toFile(answer.left(companyLimit))));
+    if (company != Label8->text())
+        markChanged();
+    setCompany(company);
+    m_state.record.company = toFile(company);
+}
+
+void tallow::setCompany(const QString &company)
+{
+    Label8->setText(company);
+    Label9->setVisible(company == QString::fromLatin1(DefaultTexts::company));
 }
 
 void tallow::ratingSliderChanged(int value)
 {
+    if (!m_state.loading)
+        m_ratingMoved = true;
     markChanged();
     Label1->setText(QString::number(value));
 }
@@ -432,7 +577,7 @@ void tallow::collectControlFields()
     record.ideatext = Text1->fileText();
     record.sectiontext2 = Text2->fileText();
     record.sectiontext3 = Text3->fileText();
-    record.rating = static_cast<std::int16_t>(HScroll1->value());
+    record.rating = m_ratingMoved ? static_cast<std::int16_t>(HScroll1->value()) : m_ratingAsRead;
     record.sectiontext4 = Text4->fileText();
     record.sectiontext5 = Text5->fileText();
     record.sectiontext6 = Text6->fileText();
@@ -454,9 +599,13 @@ void tallow::distributeControlFields()
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
     menutodo->setText(fromFile(shown(record.sectionname8)));
-    Label8->setText(fromFile(shown(record.company)));
+    setCompany(fromFile(shown(record.company)));
     Label10->setText(fromFile(shown(record.review)));
+    m_state.loading = true;
     HScroll1->setValue(record.rating);
+    m_state.loading = false;
+    m_ratingAsRead = record.rating;
+    m_ratingMoved = false;
     Label17->setText(QStringLiteral("by ") + fromFile(shown(record.yourname)));
     m_state.bylineCopy = toFile(Label17->text());
 }
@@ -470,8 +619,10 @@ void tallow::showNewDocument()
         sectionTextBox(section)->setFileText(std::string());
     Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
     Label10->setText(fromFile(DefaultTexts::review));
-    Label8->setText(QString::fromLatin1(DefaultTexts::company));
+    setCompany(QString::fromLatin1(DefaultTexts::company));
     Label5->setText(QStringLiteral("100"));
+    showAllBars();
+    m_ratingMoved = true;
     for (int section = 2; section <= 8; ++section)
         m_state.record.sectionName(section) = DefaultTexts::sectionNames[section - 2];
     for (int section = 2; section <= 7; ++section)

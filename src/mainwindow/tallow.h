@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+class ConfidenceChart;
 class EightBitLineEdit;
 class FileCommands;
 class LimitedTextBox;
@@ -52,6 +54,19 @@ public:
     void markChanged();
     ProgramState &state() { return m_state; }
 
+    // The chart of confidences, on and off with menuconfidence.
+    bool isChartShown() const;
+    void switchChart();
+    void turnChartOff();
+    void showAllBars();
+    void showConfidenceBars();
+
+    // New and Open: the document's background colour.
+    void applyBackground();
+
+    // What the main window does each time it becomes active again, after a modal window too.
+    void activationHandling();
+
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
@@ -60,10 +75,12 @@ public:
     LimitedTextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     EightBitLineEdit *Text7;
     QScrollBar *HScroll1, *HScroll2;
+    ConfidenceChart *Picture1;
 
     QAction *menunew, *MENUOPEN, *menusave, *menuhistory, *menucompany, *menuyourname, *menureview,
         *menumessage, *menutextbox, *menuprintit, *menuexit;
     QMenu *menucolor;
+    std::array<QAction *, 15> menucolor2{}; // indices 0..7 and 14
     QAction *menufind, *menufindnext, *menuwordlist, *menuselectall, *menucopy, *menupaste, *menucut,
         *menubutton;
     QAction *menunews, *menuprojs, *menublackboard, *menuconfidence;
@@ -71,6 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createHeader(QWidget *client);
@@ -83,9 +101,19 @@ private:
     void setClipboardItemsEnabled(bool enabled);
     void sectionSliderChanged(int value);
     void ratingSliderChanged(int value);
+    void chooseBackground(int colourNumber);
+    void toggleTextBoxColours();
+    void askCompanyName();
+    void setCompany(const QString &company);
+    void readColorFile();
+    template <typename Window> void showModal(Window &window);
 
     ProgramState &m_state;
     Platform &m_platform;
     std::unique_ptr<FileCommands> m_fileCommands;
     bool m_sectionEntry = false; // set while a text view positions the confidence slider
+    // A rating outside 0..100 read from a file goes back into the file as it was until the
+    // user moves the slider, which can only show 0..100.
+    std::int16_t m_ratingAsRead = 100;
+    bool m_ratingMoved = true;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The two-byte file in the working directory that remembers whether the section boxes are coloured.
+namespace ColorFile {
+
+inline constexpr const char *name = "color.dat";
+
+// No value when the file is missing, unreadable or shorter than two bytes.
+std::optional<std::int16_t> read(const std::string &path);
+// Writes the first two bytes; a longer file keeps the rest. False when it cannot be written.
+bool write(const std::string &path, std::int16_t value);
+
+} // namespace ColorFile

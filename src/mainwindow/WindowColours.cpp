@@ -1,0 +1,70 @@
+#include "mainwindow/WindowColours.h"
+
+#include "app/WindowScaler.h"
+#include "mainwindow/Palette.h"
+#include "mainwindow/tallow.h"
+#include "platform/LimitedTextBox.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+QColor colour(int number)
+{
+    const Palette::Rgb rgb = Palette::rgb(number);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void paint(QWidget *widget, QPalette::ColorRole backRole, const QColor &back, QPalette::ColorRole textRole,
+           const QColor &text)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(backRole, back);
+    colours.setColor(textRole, text);
+    widget->setPalette(colours);
+}
+
+struct BoxColours
+{
+    QColor back;
+    QColor text;
+};
+
+// Sections 2 to 6 as designed.
+const std::array<BoxColours, 5> designColours = {{
+    {QColor(0, 255, 0), Qt::black},
+    {QColor(255, 0, 0), Qt::white},
+    {QColor(255, 255, 0), Qt::black},
+    {QColor(0, 255, 255), Qt::black},
+    {QColor(192, 192, 192), Qt::black},
+}};
+
+} // namespace
+
+void WindowColours::apply(tallow &window, int colourNumber)
+{
+    const QColor back = colour(colourNumber);
+    const QColor text = colour(Palette::textColourOn(colourNumber));
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (WindowScaler::tag(label) == QStringLiteral("donotcolor"))
+            continue;
+        label->setAutoFillBackground(true);
+        paint(label, QPalette::Window, back, QPalette::WindowText, text);
+    }
+    window.setAutoFillBackground(true);
+    paint(&window, QPalette::Window, back, QPalette::WindowText, text);
+    if (Palette::validColour(colourNumber) == Palette::white)
+        paint(window.ideatitle, QPalette::Window, back, QPalette::WindowText, QColor(0, 0, 128));
+    window.update();
+}
+
+void WindowColours::setTextBoxesColoured(tallow &window, bool coloured)
+{
+    for (int section = 2; section <= 6; ++section) {
+        const BoxColours &design = designColours[section - 2];
+        paint(window.sectionTextBox(section), QPalette::Base, coloured ? design.back : QColor(Qt::white),
+              QPalette::Text, coloured ? design.text : QColor(Qt::black));
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class tallow;
+
+// The document's background colour on the main window, and the installation's choice of
+// coloured or white section boxes.
+class WindowColours
+{
+public:
+    // Every label not tagged "donotcolor" and the window itself; a number outside 0..15 shows white.
+    static void apply(tallow &window, int colourNumber);
+    // Coloured: each section box in its own colour; otherwise all white with black text.
+    static void setTextBoxesColoured(tallow &window, bool coloured);
+};
