@@ -1,0 +1,73 @@
+#include "dialogs/Form1.h"
+
+#include "document/FieldText.h"
+#include "mainwindow/tallow.h"
+#include "platform/ControlText.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/LimitedTextBox.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int nameLimit = 11;
+constexpr int firstSection = 2;
+constexpr int lastSection = 6;
+
+} // namespace
+
+Form1::Form1(tallow &main, Platform &platform, QWidget *parent)
+    : TextEntryWindow("Form1", QStringLiteral("Change Button"), QSize(3360, 3645), parent), m_main(main)
+{
+    Label1 = addLabel("Label1", {120, 240, 2415, 495}, QStringLiteral("Click name to change"));
+    List1 = add<QListWidget>("List1", {480, 600, 1215, 1395});
+    Label2 = addLabel("Label2", {240, 2280, 2175, 615},
+                      QStringLiteral("New name:                     (precede letter with  &&   to make it a hot key)"));
+    Text1 = addTextBox("Text1", {480, 3000, 1695, 360}, nameLimit);
+    Label2->setBuddy(Text1);
+    Command1 = addButton("Command1", {2160, 1080, 975, 375}, QStringLiteral("O&k"));
+    Command2 = addButton("Command2", {2160, 1560, 975, 375}, QStringLiteral("&Cancel"));
+    // Enter is not meant to confirm here, so neither button may become the default one.
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    for (int section = firstSection; section <= lastSection; ++section)
+        List1->addItem(main.sectionButton(section)->text());
+    connect(List1, &QListWidget::currentRowChanged, this, &Form1::copyChosenName);
+    List1->viewport()->installEventFilter(this);
+    connect(Text1, &QLineEdit::textEdited, &main, &tallow::markChanged);
+    connect(Command1, &QPushButton::clicked, this, &Form1::renameChosenButton);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    scaleToScreen(main.state(), platform);
+    List1->setCurrentRow(0);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        copyChosenName();
+        Text1->setFocus();
+    }
+    return TextEntryWindow::eventFilter(watched, event);
+}
+
+void Form1::copyChosenName() { Text1->setText(List1->currentItem()->text()); }
+
+void Form1::renameChosenButton()
+{
+    const std::string name = FieldText::trimBlanks(Text1->fileText());
+    if (!name.empty()) {
+        const int section = firstSection + List1->currentRow();
+        const QString caption = ControlText::toControlText(name);
+        m_main.sectionButton(section)->setText(caption);
+        if (!m_main.sectionTextBox(section)->isHidden()) {
+            m_main.setLabel3Caption(caption);
+            m_main.applyTitleStep(false);
+        }
+    }
+    accept();
+}

@@ -1,0 +1,57 @@
+#include "dialogs/Form7.h"
+
+#include "app/ProgramState.h"
+#include "document/FieldText.h"
+#include "mainwindow/tallow.h"
+#include "platform/ControlText.h"
+#include "platform/EightBitLineEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int nameLimit = 18;
+
+} // namespace
+
+Form7::Form7(tallow &main, Platform &platform, QWidget *parent)
+    : TextEntryWindow("Form7", QStringLiteral("Your Name"), QSize(3210, 1500), parent), m_main(main),
+      m_previousName(FieldText::trimTrailingBlanks(main.state().record.yourname))
+{
+    menuexit = addExitMenu();
+    Label1 = addLabel("Label1", {120, 240, 1215, 495}, QStringLiteral(" Your Name"));
+    Text1 = addTextBox("Text1", {120, 960, 2775, 285}, nameLimit);
+    Command1 = addButton("Command1", {2280, 0, 735, 495}, QStringLiteral("O&k"));
+    Command1->setDefault(true);
+
+    connect(Text1, &QLineEdit::textChanged, this, &Form7::showByline);
+    connect(Command1, &QPushButton::clicked, this, &Form7::confirm);
+    connect(menuexit, &QAction::triggered, this, &Form7::confirm);
+
+    scaleToScreen(main.state(), platform);
+    Text1->setFileText(m_previousName);
+    if (!FieldText::isBlank(m_previousName))
+        Text1->selectAll();
+}
+
+void Form7::showByline(const QString &name)
+{
+    m_main.Label17->setText(QStringLiteral("by ") + name);
+    m_main.state().bylineCopy = ControlText::toFileText(m_main.Label17->text());
+}
+
+void Form7::confirm()
+{
+    if (FieldText::trimTrailingBlanks(Text1->fileText()) != m_previousName)
+        m_main.markChanged();
+    accept();
+}
+
+void Form7::done(int result)
+{
+    if (!FieldText::isBlank(Text1->fileText()))
+        m_main.state().record.yourname = Text1->fileText();
+    TextEntryWindow::done(result);
+}

@@ -1,0 +1,82 @@
+#include "dialogs/TextEntryWindow.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TextEntryWindow::TextEntryWindow(const char *name, const QString &caption, const QSize &designTwips,
+                                 QWidget *parent)
+    : QDialog(parent), m_client(new QWidget(this))
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    WindowScaler::design(this, QRect(QPoint(0, 0), designTwips), 8.25);
+    m_client->setObjectName(QStringLiteral("client"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
+}
+
+void TextEntryWindow::place(QWidget *control, const char *name, const QRect &twips)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    WindowScaler::design(control, twips);
+}
+
+QLabel *TextEntryWindow::addLabel(const char *name, const QRect &twips, const QString &caption)
+{
+    auto *label = add<QLabel>(name, twips);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(caption);
+    return label;
+}
+
+QPushButton *TextEntryWindow::addButton(const char *name, const QRect &twips, const QString &caption)
+{
+    auto *button = add<QPushButton>(name, twips);
+    button->setText(caption);
+    return button;
+}
+
+EightBitLineEdit *TextEntryWindow::addTextBox(const char *name, const QRect &twips, int maxLength)
+{
+    m_textBox = add<EightBitLineEdit>(name, twips);
+    m_textBox->setMaxLength(maxLength);
+    return m_textBox;
+}
+
+QAction *TextEntryWindow::addExitMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menubar"));
+    layout()->setMenuBar(m_menuBar);
+    QAction *exit = m_menuBar->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("menuexit"));
+    return exit;
+}
+
+void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platform)
+{
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    // The design's height is the client area's; the menu bar comes on top of it.
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    setFixedSize(width(), height() + menuHeight);
+}
+
+bool TextEntryWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_textBox)
+        m_textBox->setFocus();
+    return QDialog::event(event);
+}
