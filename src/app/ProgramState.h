@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/History.h"
 #include "document/DefaultTexts.h"
 #include "document/ProjectRecord.h"
 
@@ -23,15 +24,13 @@ struct SearchState
 // The values every window of the run shares, with their start-up values.
 struct ProgramState
 {
-    static constexpr int historyLimit = 50;
-
     ProjectRecord record;
     std::string currentFileName = DefaultTexts::untitled; // a full path, UTF-8
     bool changed = false;
     bool loading = false;
     std::string handoverText;
     bool handoverFlag = false;
-    std::vector<std::string> history;
+    History history;
     double screenWidth = 640;
     int screenHeight = 480;
     SearchState search;

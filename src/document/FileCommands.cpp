@@ -97,6 +97,8 @@ void FileCommands::open()
     }
     m_state.currentFileName = chosen->toStdString();
     const FileCheck check = ProjectFile::check(*chosen);
+    if (check == FileCheck::Accepted)
+        m_state.history.add(m_state.currentFileName);
     if (check != FileCheck::Accepted || !ProjectFile::read(*chosen, m_state.record)) {
         const FileCheck shown = check == FileCheck::Accepted ? FileCheck::InvalidFormat : check;
         showStop(QString::fromLatin1(fileCheckMessage(shown)));

@@ -5,6 +5,7 @@
 #include "document/DefaultTexts.h"
 #include "document/FieldText.h"
 #include "document/FileCommands.h"
+#include "dialogs/history.h"
 #include "mainwindow/ColorFile.h"
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
@@ -302,6 +303,7 @@ void tallow::connectControls()
     connect(MENUOPEN, &QAction::triggered, this, [this] { m_fileCommands->open(); });
     connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(menuhistory, &QAction::triggered, this, &tallow::showHistory);
     connect(menucompany, &QAction::triggered, this, &tallow::askCompanyName);
     connect(menutextbox, &QAction::triggered, this, &tallow::toggleTextBoxColours);
     connect(Command7, &QPushButton::clicked, this, &tallow::switchChart);
@@ -329,6 +331,39 @@ void tallow::activationHandling()
         names << sectionButton(section)->text();
     names << menutodo->text();
     Picture1->setSectionNames(names);
+    if (!Text1->isHidden())
+        focusIdeaTitle();
+    update();
+    // Cleared before it runs: carrying it out may open windows whose closing activates us again.
+    const QString request = m_request;
+    m_request.clear();
+    if (request == QStringLiteral("history") || request == QStringLiteral("open"))
+        m_fileCommands->open();
+}
+
+void tallow::focusIdeaTitle()
+{
+    const bool untitled = Text7->text() == QString::fromLatin1(DefaultTexts::projectTitle);
+    if (untitled || FieldText::isBlank(toFile(Text7->text()))) {
+        Text7->setFocus();
+        if (untitled)
+            Text7->selectAll();
+    } else {
+        Text1->setFocus();
+    }
+}
+
+void tallow::showHistory()
+{
+    const auto tell = [this](const char *text) {
+        m_platform.dialogs.message(QString::fromLatin1(text), MessageIcon::Information, MessageButtons::Ok);
+    };
+    if (m_state.history.count() == 1)
+        return tell("Only current file in history");
+    if (m_state.history.count() == 0)
+        return tell("No files were loaded");
+    history window(*this, m_platform);
+    showModal(window);
 }
 
 LimitedTextBox *tallow::sectionTextBox(int section) const
@@ -399,12 +434,8 @@ void tallow::openIdeaView()
     Text1->show();
     Text7->show();
     Text1->setFocus();
-    const bool untitled = Text7->text() == QString::fromLatin1(DefaultTexts::projectTitle);
-    if ((untitled || FieldText::isBlank(toFile(Text7->text()))) && !m_state.search.found) {
-        Text7->setFocus();
-        if (untitled)
-            Text7->selectAll();
-    }
+    if (!m_state.search.found)
+        focusIdeaTitle();
 }
 
 void tallow::openSectionView(int section)

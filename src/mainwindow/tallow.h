@@ -66,6 +66,9 @@ public:
 
     // What the main window does each time it becomes active again, after a modal window too.
     void activationHandling();
+    // A modal window asks for something to be done once it has closed.
+    void postRequest(const QString &word) { m_request = word; }
+    QString request() const { return m_request; }
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
@@ -106,6 +109,8 @@ private:
     void askCompanyName();
     void setCompany(const QString &company);
     void readColorFile();
+    void showHistory();
+    void focusIdeaTitle();
     template <typename Window> void showModal(Window &window);
 
     ProgramState &m_state;
@@ -116,4 +121,5 @@ private:
     // user moves the slider, which can only show 0..100.
     std::int16_t m_ratingAsRead = 100;
     bool m_ratingMoved = true;
+    QString m_request;
 };
