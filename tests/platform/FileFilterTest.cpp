@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct FilterCase
@@ -9,6 +11,12 @@ struct FilterCase
     const char *filter;
     const char *qtFilter;
 };
+
+// Names each case by its filter in the test list.
+void PrintTo(const FilterCase &filterCase, std::ostream *os)
+{
+    *os << '"' << filterCase.filter << '"';
+}
 
 class FileFilterTest : public ::testing::TestWithParam<FilterCase>
 {
