@@ -1,0 +1,105 @@
+#include "texttools/DoubleClickAction.h"
+
+#include "document/FieldText.h"
+#include "texttools/EightBitCase.h"
+
+#include <algorithm>
+
+namespace {
+
+using Kind = DoubleClickAction::Kind;
+
+bool isLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool separatesArguments(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Split at runs of blanks (tabs and line breaks count as blanks) and nothing else: no shell, no
+// quoting, so no character of the text can start anything but the one program.
+std::vector<std::string> splitCommandLine(const std::string &commandLine)
+{
+    std::vector<std::string> parts;
+    auto begin = commandLine.begin();
+    while (true) {
+        begin = std::find_if_not(begin, commandLine.end(), separatesArguments);
+        if (begin == commandLine.end())
+            return parts;
+        const auto end = std::find_if(begin, commandLine.end(), separatesArguments);
+        parts.emplace_back(begin, end);
+        begin = end;
+    }
+}
+
+DoubleClickAction runLink(const std::string &payload)
+{
+    std::string commandLine = payload;
+    std::replace(commandLine.begin(), commandLine.end(), '(', ' ');
+    std::replace(commandLine.begin(), commandLine.end(), ')', ' ');
+    commandLine = FieldText::trimBlanks(commandLine);
+
+    DoubleClickAction action;
+    if (commandLine.empty()) {
+        action.kind = Kind::EmptyRunLink;
+        return action;
+    }
+    action.kind = Kind::RunLink;
+    action.question = "Run this Program: " + EightBitCase::upper(commandLine);
+    std::vector<std::string> parts = splitCommandLine(commandLine);
+    action.program = parts.front();
+    action.arguments.assign(parts.begin() + 1, parts.end());
+    return action;
+}
+
+DoubleClickAction fileLink(const std::string &payload)
+{
+    DoubleClickAction action;
+    action.kind = Kind::FileLink;
+    action.path = payload;
+    action.question = "Switch to file: " + EightBitCase::upper(payload) + "?";
+    return action;
+}
+
+DoubleClickAction wordSearch(const std::string &cleaned, DoubleClickAction::Window window)
+{
+    DoubleClickAction action;
+    const auto first = std::find_if(cleaned.begin(), cleaned.end(), isLetter);
+    if (first == cleaned.end()) {
+        action.kind = Kind::NoWord;
+        return action;
+    }
+    const auto last = std::find_if(cleaned.rbegin(), cleaned.rend(), isLetter).base();
+    action.kind = Kind::WordSearch;
+    action.word.assign(first, last);
+
+    const bool editor = window == DoubleClickAction::Window::ItemListEditor;
+    const bool shortText = cleaned.size() < 6;
+    action.question = std::string(editor ? "search text for: " : "search text for ") + "\"" + action.word +
+                      "\"" + (shortText && !editor ? "?   (then use Findnext)" : "?   (Then use Findnext)");
+    return action;
+}
+
+bool startsWith(const std::string &text, const char *prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+DoubleClickAction classifyDoubleClick(const std::string &selectedText, DoubleClickAction::Window window)
+{
+    const std::string trimmed = FieldText::trimBlanks(selectedText);
+    const std::string cleaned = EightBitCase::lower(trimmed);
+    // The order of these tests decides: "run:" alone is a word, as is anything under six
+    // characters that is not a run link, "link:" among them.
+    if (cleaned.empty())
+        return DoubleClickAction();
+    if (cleaned.size() > 4 && startsWith(cleaned, "run:"))
+        return runLink(trimmed.substr(4));
+    if (cleaned.size() >= 6 && startsWith(cleaned, "link:"))
+        return fileLink(trimmed.substr(5));
+    return wordSearch(cleaned, window);
+}
