@@ -1,0 +1,405 @@
+#include "dialogs/Form2.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "document/FieldText.h"
+#include "mainwindow/Palette.h"
+#include "mainwindow/Sections.h"
+#include "mainwindow/tallow.h"
+#include "platform/ControlText.h"
+#include "platform/Dialogs.h"
+#include "platform/LimitedTextBox.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int itemTextLimit = ProjectRecord::itemTextWidth;
+constexpr int itemNameLimit = ProjectRecord::itemNameWidth;
+constexpr int itemLimit = ProjectRecord::itemsPerList;
+// Section 7 is edited on cyan, section 8 on light grey.
+constexpr int peopleColour = 3;
+constexpr int todoColour = 7;
+
+template <typename Control> Control *place(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    WindowScaler::design(control, twips);
+    return control;
+}
+
+QLabel *placeLabel(QWidget *parent, const char *name, const QRect &twips, const QString &caption = QString())
+{
+    auto *label = place<QLabel>(parent, name, twips);
+    // Captions are plain text: an "&" in an item name is not a mnemonic.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    return label;
+}
+
+QPushButton *placeButton(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
+{
+    auto *button = place<QPushButton>(parent, name, twips);
+    button->setText(caption);
+    return button;
+}
+
+void setDesignFont(QWidget *control, double points)
+{
+    WindowScaler::design(control, control->property("designTwips").toRect(), points);
+}
+
+QColor paletteColour(int number)
+{
+    const Palette::Rgb rgb = Palette::rgb(number);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString shown(const std::string &field)
+{
+    return ControlText::toControlText(FieldText::trimTrailingBlanks(field));
+}
+
+// Item names are kept lower case and without surrounding blanks; empty means "no name given".
+std::string enteredName(const QString &answer)
+{
+    return FieldText::trimBlanks(ControlText::toFileText(answer.toLower())).substr(0, itemNameLimit);
+}
+
+} // namespace
+
+Form2::Form2(tallow &main, Platform &platform, int section, QWidget *parent)
+    : QDialog(parent), m_main(main), m_platform(platform), m_state(main.state())
+{
+    setObjectName(QStringLiteral("Form2"));
+    WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menubar"));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client);
+
+    createControls(client);
+    createMenus(bar);
+    connectControls();
+    setClipboardItemsEnabled(false);
+    WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
+                        m_platform.screen.twipsPerPixel());
+    setWindowState(Qt::WindowMaximized);
+
+    WindowScaler::setTag(this, QString::fromStdString(Sections::key(section)));
+    const QString name = section == 7 ? main.Command8->text() : main.menutodo->text();
+    setWindowTitle(ControlText::toControlText(FieldText::removeAmpersands(ControlText::toFileText(name))));
+    applySectionColours();
+    positionSlider();
+}
+
+void Form2::createControls(QWidget *client)
+{
+    Label2 = placeLabel(client, "Label2", {2640, 0, 6615, 735});
+    setDesignFont(Label2, 30);
+    Label4 = placeLabel(client, "Label4", {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
+    unsortedlist = place<QListWidget>(client, "unsortedlist", {120, 1440, 2055, 4830});
+    setDesignFont(unsortedlist, 9.75);
+    Command1 = placeButton(client, "Command1", {3840, 840, 975, 495}, QStringLiteral("&New"));
+    Command2 = placeButton(client, "Command2", {4920, 840, 975, 495}, QStringLiteral("&Delete"));
+    Command3 = placeButton(client, "Command3", {6000, 840, 975, 495}, QStringLiteral("E&xit"));
+    // The Exit menu has the same access key; two owners of one key would make Qt fire neither.
+    Command3->setShortcut(QKeySequence());
+    Label1 = placeLabel(client, "Label1", {4080, 1680, 2655, 375});
+    setDesignFont(Label1, 12);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Command4 = placeButton(client, "Command4", {7080, 1680, 1455, 375}, QStringLiteral("&Rename Item"));
+    Text1 = place<LimitedTextBox>(client, "Text1", {2280, 2400, 7335, 3135});
+    Text1->setMaxFileLength(itemTextLimit);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Label1, Command4, Text1})
+        hidden->hide();
+    Label3 = placeLabel(client, "Label3", {3000, 5760, 4935, 255},
+                        QStringLiteral("( You get 20 items. 400 characters text for each)"));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label5 = placeLabel(client, "Label5", {2880, 6120, 2055, 255}, QStringLiteral("Confidence for section:"));
+    Label6 = placeLabel(client, "Label6", {5040, 6120, 495, 255});
+    HScroll1 = place<QScrollBar>(client, "HScroll1", {5880, 6120, 2055, 255});
+    HScroll1->setOrientation(Qt::Horizontal);
+    HScroll1->setRange(0, 100);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(10);
+}
+
+void Form2::createMenus(QMenuBar *bar)
+{
+    auto action = [](QWidget *menu, const char *name, const QString &caption) {
+        auto *item = new QAction(caption, menu);
+        item->setObjectName(QString::fromLatin1(name));
+        menu->addAction(item);
+        return item;
+    };
+    menuexit = action(bar, "menuexit", QStringLiteral("E&xit"));
+    menuedit = bar->addMenu(QStringLiteral("&Edit"));
+    menuedit->setObjectName(QStringLiteral("menuedit"));
+    menufind = action(menuedit, "menufind", QStringLiteral("&Find"));
+    menufindnext = action(menuedit, "menufindnext", QStringLiteral("Find &Next"));
+    menuedit->addSeparator();
+    menuall = action(menuedit, "menuall", QStringLiteral("Select &All"));
+    menucopy = action(menuedit, "menucopy", QStringLiteral("&Copy"));
+    menupaste = action(menuedit, "menupaste", QStringLiteral("&Paste"));
+    menucut = action(menuedit, "menucut", QStringLiteral("Cu&t"));
+    menureplace = action(bar, "menureplace", QStringLiteral("&Title"));
+}
+
+void Form2::connectControls()
+{
+    connect(unsortedlist, &QListWidget::itemSelectionChanged, this, &Form2::entryChosen);
+    connect(Command1, &QPushButton::clicked, this, &Form2::newItem);
+    connect(Command2, &QPushButton::clicked, this, &Form2::deleteItem);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &Form2::renameItem);
+    connect(Text1, &LimitedTextBox::characterKeyPressed, &m_main, &tallow::markChanged);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form2::itemTextChanged);
+    // Searching starts from the stored texts, so every search command stores the shown item.
+    connect(Text1, &LimitedTextBox::wordDoubleClicked, this, &Form2::storeCurrentItem);
+    connect(menufind, &QAction::triggered, this, &Form2::storeCurrentItem);
+    connect(menufindnext, &QAction::triggered, this, &Form2::storeCurrentItem);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::sliderChanged);
+
+    connect(menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(menuall, &QAction::triggered, this, &Form2::selectAllText);
+    connect(menucopy, &QAction::triggered, Text1, &QPlainTextEdit::copy);
+    connect(menucut, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::cut); });
+    connect(menupaste, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::paste); });
+}
+
+void Form2::applySectionColours()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, paletteColour(section() == 7 ? peopleColour : todoColour));
+    colours.setColor(QPalette::WindowText, paletteColour(Palette::black));
+    // The labels take these colours from the window.
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void Form2::positionSlider()
+{
+    m_state.loading = true;
+    HScroll1->setValue(m_state.record.confidence(section()));
+    m_state.loading = false;
+}
+
+int Form2::section() const
+{
+    return WindowScaler::tag(this) == QStringLiteral("seven") ? 7 : 8;
+}
+
+bool Form2::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        activationHandling();
+    return handled;
+}
+
+void Form2::activationHandling()
+{
+    Label2->setText(windowTitle());
+    m_firstDisplay = true;
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    fillList();
+    Label6->setText(QString::number(HScroll1->value()));
+    const int first = m_state.openedBySearch && m_state.search.found ? m_state.search.item : 1;
+    if (first >= 1 && first <= itemCount())
+        unsortedlist->setCurrentRow(first - 1);
+    m_state.openedBySearch = false;
+}
+
+void Form2::fillList()
+{
+    unsortedlist->clear();
+    for (int item = 1; item <= itemCount(); ++item)
+        unsortedlist->addItem(shown(itemName(item)));
+}
+
+void Form2::showItem(int item)
+{
+    Text1->setFileText(FieldText::trimTrailingBlanks(itemText(item)));
+    Label1->setText(shown(itemName(item)));
+    for (QWidget *editing : std::initializer_list<QWidget *>{Text1, Label1, Command4})
+        editing->show();
+    setClipboardItemsEnabled(true);
+    // Setting the text has left the caret at the start; a search hit is selected instead.
+    if (m_state.openedBySearch) {
+        const int length = int(m_state.search.text.size());
+        Text1->selectFileRange(m_state.search.position - 1 - length, length);
+    }
+    Text1->setFocus();
+}
+
+void Form2::storeCurrentItem()
+{
+    if (m_current == 0 || Text1->isHidden())
+        return;
+    itemText(m_current) = Text1->fileText();
+    itemName(m_current) = ControlText::toFileText(Label1->text());
+}
+
+// Choosing by mouse, by keyboard or by the program all select an entry; a focus that only
+// moves the list's current row selects nothing and shows nothing.
+void Form2::entryChosen()
+{
+    const QList<QListWidgetItem *> selected = unsortedlist->selectedItems();
+    if (selected.isEmpty())
+        return;
+    storeCurrentItem();
+    m_current = unsortedlist->row(selected.front()) + 1;
+    showItem(m_current);
+}
+
+void Form2::newItem()
+{
+    if (itemCount() == itemLimit) {
+        m_platform.dialogs.message(QStringLiteral("Full to 20 items"), MessageIcon::Exclamation,
+                                   MessageButtons::Ok);
+        return;
+    }
+    const std::string name = enteredName(m_platform.dialogs.input(QStringLiteral("ENTER NEW ITEM (20 chars)"),
+                                                                  QStringLiteral("New Item"), QString()));
+    if (name.empty())
+        return;
+    m_state.search.reset();
+    m_main.markChanged();
+    const int item = itemCount() + 1;
+    setItemCount(item);
+    itemName(item) = name;
+    itemText(item).clear();
+    unsortedlist->addItem(shown(name));
+    unsortedlist->setCurrentRow(item - 1);
+}
+
+void Form2::deleteItem()
+{
+    if (m_current == 0)
+        return;
+    m_main.markChanged();
+    const QString question = QStringLiteral("Delete this item? (") + Label1->text() + QStringLiteral(") ?");
+    if (m_platform.dialogs.message(question, MessageIcon::Stop, MessageButtons::YesNoCancel) !=
+        MessageAnswer::Yes) {
+        Text1->setFocus();
+        return;
+    }
+    for (int item = m_current; item < itemLimit; ++item) {
+        itemName(item) = itemName(item + 1);
+        itemText(item) = itemText(item + 1);
+    }
+    setItemCount(itemCount() - 1);
+    m_state.search.reset();
+    m_current = 0;
+    fillList();
+    Text1->hide();
+    Label1->hide();
+    if (itemCount() == 0)
+        Command4->hide();
+}
+
+void Form2::renameItem()
+{
+    if (m_current == 0) {
+        m_platform.dialogs.message(QStringLiteral("No item current"), MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
+    storeCurrentItem();
+    const std::string name = enteredName(m_platform.dialogs.input(
+        QStringLiteral("Rename Section (20 chars)"), QStringLiteral("New Name"), Label1->text()));
+    if (!name.empty()) {
+        m_state.search.reset();
+        m_main.markChanged();
+        const QString caption = ControlText::toControlText(name);
+        Label1->setText(caption);
+        unsortedlist->item(m_current - 1)->setText(caption);
+        storeCurrentItem();
+    }
+    Text1->setFocus();
+}
+
+void Form2::itemTextChanged()
+{
+    if (m_firstDisplay)
+        m_firstDisplay = false;
+    else
+        m_state.search.reset();
+}
+
+void Form2::sliderChanged(int value)
+{
+    if (!m_state.loading)
+        m_main.markChanged();
+    Label6->setText(QString::number(value));
+    m_main.storeConfidence(section(), value);
+}
+
+void Form2::selectAllText()
+{
+    Text1->selectFileRange(0, int(FieldText::trimTrailingBlanks(Text1->fileText()).size()));
+}
+
+void Form2::editThroughClipboard(void (QPlainTextEdit::*command)())
+{
+    (Text1->*command)();
+    m_state.search.reset();
+    m_main.markChanged();
+}
+
+void Form2::setClipboardItemsEnabled(bool enabled)
+{
+    for (QAction *item : {menucopy, menupaste, menucut})
+        item->setEnabled(enabled);
+}
+
+void Form2::done(int result)
+{
+    storeCurrentItem();
+    m_main.storeConfidence(section(), HScroll1->value());
+    QDialog::done(result);
+}
+
+int Form2::listIndex() const
+{
+    return section() - 7;
+}
+
+int Form2::itemCount() const
+{
+    return std::clamp<int>(m_state.record.itemcount[listIndex()], 0, itemLimit);
+}
+
+void Form2::setItemCount(int count)
+{
+    m_state.record.itemcount[listIndex()] = std::int16_t(count);
+}
+
+std::string &Form2::itemName(int item)
+{
+    return m_state.record.itemname[listIndex()][item - 1];
+}
+
+std::string &Form2::itemText(int item)
+{
+    return m_state.record.itemtext[listIndex()][item - 1];
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class LimitedTextBox;
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QScrollBar;
+class QPushButton;
+class tallow;
+struct Platform;
+struct ProgramState;
+
+// The item-list editor of sections 7 and 8: up to twenty named notes and the section's
+// confidence, edited directly in the record.
+class Form2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Tags, colours and captions the window for section 7 or 8 and positions its slider; the
+    // list is filled when the window is first activated. It opens maximised.
+    Form2(tallow &main, Platform &platform, int section, QWidget *parent = nullptr);
+
+    // 7 for the tag "seven", 8 for any other. Label2 shows the window's caption, so a new
+    // caption set with setWindowTitle appears there on the next activation.
+    int section() const;
+
+    // Every way of closing stores the shown item and the confidence.
+    void done(int result) override;
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QListWidget *unsortedlist;
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+    LimitedTextBox *Text1;
+    QScrollBar *HScroll1;
+
+    QAction *menuexit;
+    QMenu *menuedit;
+    QAction *menufind, *menufindnext, *menuall, *menucopy, *menupaste, *menucut;
+    QAction *menureplace;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void createControls(QWidget *client);
+    void createMenus(QMenuBar *bar);
+    void connectControls();
+    void applySectionColours();
+    void positionSlider();
+
+    void activationHandling();
+    void fillList();
+    void showItem(int item);
+    void storeCurrentItem();
+    void entryChosen();
+    void newItem();
+    void deleteItem();
+    void renameItem();
+    void itemTextChanged();
+    void sliderChanged(int value);
+    void selectAllText();
+    void editThroughClipboard(void (QPlainTextEdit::*command)());
+    void setClipboardItemsEnabled(bool enabled);
+
+    int listIndex() const; // 0 for section 7, 1 for section 8
+    // The list's item count as the window uses it, 0..20 whatever the file held.
+    int itemCount() const;
+    void setItemCount(int count);
+    std::string &itemName(int item); // 1..20
+    std::string &itemText(int item);
+
+    tallow &m_main;
+    Platform &m_platform;
+    ProgramState &m_state;
+    int m_current = 0; // the item shown in Text1, 0 for none
+    bool m_initialised = false;
+    // Set on activation, so that showing an item's text does not reset the search.
+    bool m_firstDisplay = false;
+};
