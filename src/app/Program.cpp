@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "app/ProgramState.h"
 #include "app/SingleInstance.h"
 #include "app/WindowScaling.h"
@@ -13,17 +14,43 @@
 #include "views/Form9.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
-#include <cmath>
+#include <cstdio>
 
 namespace {
+
 const QByteArray activateMessage = "activate";
+const QByteArray openPrefix = "open ";
+
+std::vector<std::string> programArguments()
+{
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
+    return arguments;
 }
 
-int Program::run()
+// Another start of the program: come forward, and open the file it was given.
+void answerLaterStart(tallow &window, const QByteArray &message)
 {
+    if (message != activateMessage && !message.startsWith(openPrefix))
+        return;
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+    if (message.startsWith(openPrefix))
+        window.openFromOutside(QString::fromUtf8(message.mid(openPrefix.size())));
+}
+
+int runWindow(const CommandLine &line)
+{
+    // The running instance may have another working directory, so hand over a full path.
+    const QString file =
+        line.file.empty() ? QString() : QFileInfo(QString::fromStdString(line.file)).absoluteFilePath();
     SingleInstance instance;
-    if (instance.handOverToRunning(activateMessage))
+    if (instance.handOverToRunning(file.isEmpty() ? activateMessage : openPrefix + file.toUtf8()))
         return 0;
     instance.listen();
 
@@ -40,17 +67,31 @@ int Program::run()
     state.screenHeight = size.height();
 
     tallow window(state, platform);
-    QObject::connect(&instance, &SingleInstance::messageReceived, &window, [&window](const QByteArray &message) {
-        if (message != activateMessage)
-            return;
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::messageReceived, &window,
+                     [&window](const QByteArray &message) { answerLaterStart(window, message); });
 
     Form9 splash(WindowScaling(state.screenWidth, state.screenHeight), screen.twipsPerPixel());
     splash.exec();
 
     window.showMaximized();
+    // A later start may have asked for something while the splash was up.
+    window.activationHandling();
+    if (!file.isEmpty())
+        window.openFromOutside(file);
     return QApplication::exec();
+}
+
+} // namespace
+
+int Program::run()
+{
+    const CommandLine line = CommandLine::parse(programArguments());
+    switch (line.mode) {
+    case CommandLine::Mode::Invalid:
+        std::fprintf(stderr, "tallowby: %s\n", line.error.c_str());
+        return 2;
+    case CommandLine::Mode::Window:
+    default:
+        return runWindow(line);
+    }
 }

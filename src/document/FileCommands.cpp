@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "document/DefaultTexts.h"
+#include "document/DocumentLog.h"
 #include "document/FieldText.h"
 #include "document/FileNames.h"
 #include "document/ProjectFile.h"
@@ -110,6 +111,7 @@ void FileCommands::open()
     m_window.showOverallConfidence();
     m_window.showConfidenceBars();
     m_state.changed = false;
+    qCInfo(documentLog).noquote() << "opened" << *chosen;
 }
 
 std::optional<QString> FileCommands::chooseOpenName()

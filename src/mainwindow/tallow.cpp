@@ -4,6 +4,7 @@
 #include "app/WindowScaler.h"
 #include "document/DefaultTexts.h"
 #include "document/FieldText.h"
+#include "document/FileNames.h"
 #include "document/FileCommands.h"
 #include "dialogs/history.h"
 #include "mainwindow/ColorFile.h"
@@ -17,7 +18,12 @@
 #include "platform/Screen.h"
 #include "views/ConfidenceChart.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -97,7 +103,9 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     createSectionButtons(client);
     createTextViews(client);
     createMenus();
+    addShortcuts();
     connectControls();
+    setAcceptDrops(true);
 
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
                         m_platform.screen.twipsPerPixel());
@@ -276,6 +284,19 @@ void tallow::createMenus()
     menuhelp->setObjectName(QStringLiteral("menuhelp"));
 }
 
+void tallow::addShortcuts()
+{
+    // Beside the access keys; the text boxes keep their own editing keys.
+    const std::pair<QAction *, QKeySequence> shortcuts[] = {
+        {menunew, QKeySequence::New},   {MENUOPEN, QKeySequence::Open},
+        {menusave, QKeySequence::Save}, {menuprintit, QKeySequence::Print},
+        {menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)}, {menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {menufindnext, QKeySequence(Qt::Key_F3)},
+    };
+    for (const auto &[item, keys] : shortcuts)
+        item->setShortcut(keys);
+}
+
 void tallow::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -339,6 +360,45 @@ void tallow::activationHandling()
     m_request.clear();
     if (request == QStringLiteral("history") || request == QStringLiteral("open"))
         m_fileCommands->open();
+}
+
+void tallow::openFromOutside(const QString &path)
+{
+    m_state.handoverText = path.toStdString();
+    m_state.handoverFlag = true;
+    // Under a modal window the main window waits until it is active again.
+    if (QApplication::activeModalWidget())
+        postRequest(QStringLiteral("open"));
+    else
+        m_fileCommands->open();
+}
+
+namespace {
+
+// The one local project file a drag carries, or nothing.
+QString droppedProject(const QMimeData *data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return QString();
+    const QString path = data->urls().front().toLocalFile();
+    return FileNames::hasProjectExtension(path.toStdString()) ? path : QString();
+}
+
+} // namespace
+
+void tallow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedProject(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void tallow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedProject(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFromOutside(path);
 }
 
 void tallow::focusIdeaTitle()

@@ -69,6 +69,9 @@ public:
     // A modal window asks for something to be done once it has closed.
     void postRequest(const QString &word) { m_request = word; }
     QString request() const { return m_request; }
+    // Opens a file named from outside (command line, another start, a drop) as Open does with a
+    // hand-over: its checks and messages, no dialog.
+    void openFromOutside(const QString &path);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
@@ -92,12 +95,15 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createHeader(QWidget *client);
     void createSectionButtons(QWidget *client);
     void createTextViews(QWidget *client);
     void createMenus();
+    void addShortcuts();
     void connectControls();
 
     void positionSectionSlider(int section);

@@ -1,0 +1,3 @@
+#include "document/DocumentLog.h"
+
+Q_LOGGING_CATEGORY(documentLog, "tallowby.document", QtWarningMsg)
