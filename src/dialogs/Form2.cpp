@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
+#include "dialogs/Form5.h"
 #include "document/FieldText.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/Sections.h"
@@ -183,6 +184,7 @@ void Form2::connectControls()
     connect(menucopy, &QAction::triggered, Text1, &QPlainTextEdit::copy);
     connect(menucut, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::cut); });
     connect(menupaste, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::paste); });
+    connect(menureplace, &QAction::triggered, this, &Form2::openTitleWindow);
 }
 
 void Form2::applySectionColours()
@@ -370,6 +372,15 @@ void Form2::setClipboardItemsEnabled(bool enabled)
 {
     for (QAction *item : {menucopy, menupaste, menucut})
         item->setEnabled(enabled);
+}
+
+void Form2::openTitleWindow()
+{
+    Form5 title(*this, m_main, m_platform, this);
+    title.exec();
+    // Label2 takes the new caption on activation, which must also happen where the platform
+    // does not activate this window again by itself.
+    activationHandling();
 }
 
 void Form2::done(int result)

@@ -69,6 +69,7 @@ private:
     void selectAllText();
     void editThroughClipboard(void (QPlainTextEdit::*command)());
     void setClipboardItemsEnabled(bool enabled);
+    void openTitleWindow();
 
     int listIndex() const; // 0 for section 7, 1 for section 8
     // The list's item count as the window uses it, 0..20 whatever the file held.

@@ -1,7 +1,9 @@
 #include "dialogs/Form2.h"
 #include "app/ProgramState.h"
+#include "dialogs/Form5.h"
 #include "fakes/FakePlatform.h"
 #include "mainwindow/tallow.h"
+#include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +487,21 @@ TEST_F(Form2Test, SearchCommandsStoreTheShownItemFirst)
     QTest::keyClicks(editor->Text1, "y");
     editor->menufindnext->trigger();
     EXPECT_EQ(state.record.itemtext[0][0], "xynote of a");
+}
+
+TEST_F(Form2Test, TitleWindowRenamesTheSectionAndLabel2Follows)
+{
+    open(8);
+    QTimer::singleShot(0, [] {
+        auto *title = qobject_cast<Form5 *>(QApplication::activeModalWidget());
+        ASSERT_NE(title, nullptr);
+        title->Text1->setText("Ch&ores");
+        title->Command1->click();
+    });
+    editor->menureplace->trigger();
+    EXPECT_EQ(main.menutodo->text(), "Ch&ores");
+    EXPECT_EQ(editor->windowTitle(), "Chores");
+    EXPECT_EQ(editor->Label2->text(), "Chores");
 }
 
 } // namespace
