@@ -43,7 +43,9 @@ void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPix
         const QRect pixels =
             toPixels(scaling.scale(design, kind, WindowScaler::tag(control) == "ignore"), twipsPerPixel);
         if (isWindow) {
-            control->move(pixels.topLeft());
+            // A window designed at the corner is left for the desktop to place.
+            if (twips.topLeft() != QPoint(0, 0))
+                control->move(pixels.topLeft());
             control->resize(pixels.size());
         }
         else

@@ -12,6 +12,9 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "texttools/ClipboardCommands.h"
+#include "texttools/DoubleClickCommand.h"
+#include "texttools/SearchCommands.h"
 
 #include <QAction>
 #include <QLabel>
@@ -173,17 +176,21 @@ void Form2::connectControls()
     connect(Command4, &QPushButton::clicked, this, &Form2::renameItem);
     connect(Text1, &LimitedTextBox::characterKeyPressed, &m_main, &tallow::markChanged);
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form2::itemTextChanged);
-    // Searching starts from the stored texts, so every search command stores the shown item.
-    connect(Text1, &LimitedTextBox::wordDoubleClicked, this, &Form2::storeCurrentItem);
-    connect(menufind, &QAction::triggered, this, &Form2::storeCurrentItem);
-    connect(menufindnext, &QAction::triggered, this, &Form2::storeCurrentItem);
+    connect(Text1, &LimitedTextBox::wordDoubleClicked, this, &Form2::followDoubleClick);
+    connect(menufind, &QAction::triggered, this, &Form2::findFirst);
+    connect(menufindnext, &QAction::triggered, this, &Form2::findNext);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::sliderChanged);
 
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
-    connect(menuall, &QAction::triggered, this, &Form2::selectAllText);
-    connect(menucopy, &QAction::triggered, Text1, &QPlainTextEdit::copy);
-    connect(menucut, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::cut); });
-    connect(menupaste, &QAction::triggered, this, [this] { editThroughClipboard(&QPlainTextEdit::paste); });
+    const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> editing[] = {
+        {menuall, &ClipboardCommands::selectAll},
+        {menucopy, &ClipboardCommands::copy},
+        {menucut, &ClipboardCommands::cut},
+        {menupaste, &ClipboardCommands::paste},
+    };
+    for (const auto &[item, command] : editing)
+        connect(item, &QAction::triggered, this,
+                [this, command = command] { (m_main.clipboardCommands().*command)(*Text1); });
     connect(menureplace, &QAction::triggered, this, &Form2::openTitleWindow);
 }
 
@@ -356,16 +363,33 @@ void Form2::sliderChanged(int value)
     m_main.storeConfidence(section(), value);
 }
 
-void Form2::selectAllText()
+// Searching reads the stored notes, so every search command stores the shown item first.
+void Form2::findFirst()
 {
-    Text1->selectFileRange(0, int(FieldText::trimTrailingBlanks(Text1->fileText()).size()));
+    storeCurrentItem();
+    if (m_main.searchCommands().startSearch())
+        findNext();
 }
 
-void Form2::editThroughClipboard(void (QPlainTextEdit::*command)())
+// The main window shows the match once this window has closed.
+void Form2::findNext()
 {
-    (Text1->*command)();
-    m_state.search.reset();
-    m_main.markChanged();
+    storeCurrentItem();
+    if (m_main.searchCommands().nextMatch() != SearchCommands::Step::Found)
+        return;
+    m_main.postRequest(QStringLiteral("findnext"));
+    close();
+}
+
+void Form2::followDoubleClick()
+{
+    storeCurrentItem();
+    DoubleClickCommand::run(m_main, m_platform, *Text1, DoubleClickAction::Window::ItemListEditor,
+                            {[this] { findFirst(); },
+                             [this] {
+                                 m_main.postRequest(QStringLiteral("open"));
+                                 close();
+                             }});
 }
 
 void Form2::setClipboardItemsEnabled(bool enabled)

@@ -66,8 +66,9 @@ private:
     void renameItem();
     void itemTextChanged();
     void sliderChanged(int value);
-    void selectAllText();
-    void editThroughClipboard(void (QPlainTextEdit::*command)());
+    void findFirst();
+    void findNext();
+    void followDoubleClick();
     void setClipboardItemsEnabled(bool enabled);
     void openTitleWindow();
 

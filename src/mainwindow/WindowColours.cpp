@@ -11,12 +11,6 @@
 
 namespace {
 
-QColor colour(int number)
-{
-    const Palette::Rgb rgb = Palette::rgb(number);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 void paint(QWidget *widget, QPalette::ColorRole backRole, const QColor &back, QPalette::ColorRole textRole,
            const QColor &text)
 {
@@ -42,6 +36,12 @@ const std::array<BoxColours, 5> designColours = {{
 }};
 
 } // namespace
+
+QColor WindowColours::colour(int number)
+{
+    const Palette::Rgb rgb = Palette::rgb(number);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 void WindowColours::apply(tallow &window, int colourNumber)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 class tallow;
 
 // The document's background colour on the main window, and the installation's choice of
@@ -11,4 +13,5 @@ public:
     static void apply(tallow &window, int colourNumber);
     // Coloured: each section box in its own colour; otherwise all white with black text.
     static void setTextBoxesColoured(tallow &window, bool coloured);
+    static QColor colour(int colourNumber);
 };

@@ -6,6 +6,10 @@
 #include "document/FieldText.h"
 #include "document/FileNames.h"
 #include "document/FileCommands.h"
+#include "dialogs/Form1.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form7.h"
 #include "dialogs/history.h"
 #include "mainwindow/ColorFile.h"
 #include "mainwindow/Sections.h"
@@ -16,6 +20,11 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "texttools/ClipboardCommands.h"
+#include "texttools/DoubleClickCommand.h"
+#include "texttools/SearchCommands.h"
+#include "texttools/ToneWordIndicator.h"
+#include "texttools/wordlist.h"
 #include "views/ConfidenceChart.h"
 
 #include <QApplication>
@@ -23,6 +32,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QEvent>
 #include <QFrame>
@@ -88,7 +98,10 @@ std::string toFile(const QString &text) { return ControlText::toFileText(text); 
 
 tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_platform(platform),
-      m_fileCommands(std::make_unique<FileCommands>(state, platform, *this))
+      m_fileCommands(std::make_unique<FileCommands>(state, platform, *this)),
+      m_searchCommands(std::make_unique<SearchCommands>(*this, platform)),
+      m_clipboardCommands(std::make_unique<ClipboardCommands>(state, platform)),
+      m_toneWords(std::make_unique<ToneWordIndicator>())
 {
     setObjectName(QStringLiteral("tallow"));
     setWindowTitle(QStringLiteral("Tallowby  1.2"));
@@ -309,7 +322,8 @@ void tallow::connectControls()
         connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
     for (int section = 1; section <= 6; ++section) {
         LimitedTextBox *box = sectionTextBox(section);
-        connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::markChanged);
+        connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
+        connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
         connect(box, &QPlainTextEdit::textChanged, this, [this] {
             if (!m_state.loading)
                 m_state.search.reset();
@@ -325,6 +339,35 @@ void tallow::connectControls()
     connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
     connect(menuhistory, &QAction::triggered, this, &tallow::showHistory);
+    connect(menufind, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
+    connect(menufindnext, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
+    connect(menuwordlist, &QAction::triggered, this, [this] {
+        wordlist words(*this, m_platform);
+        showModal(words);
+    });
+    const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> editing[] = {
+        {menuselectall, &ClipboardCommands::selectAll},
+        {menucopy, &ClipboardCommands::copy},
+        {menucut, &ClipboardCommands::cut},
+        {menupaste, &ClipboardCommands::paste},
+    };
+    for (const auto &[item, command] : editing)
+        connect(item, &QAction::triggered, this,
+                [this, command = command] { (m_clipboardCommands.get()->*command)(*shownTextBox()); });
+    connect(Command8, &QPushButton::clicked, this, [this] { openItemList(7); });
+    connect(menutodo, &QAction::triggered, this, [this] { openItemList(8); });
+    connect(menubutton, &QAction::triggered, this, [this] {
+        Form1 names(*this, m_platform, this);
+        showModal(names);
+    });
+    connect(menuyourname, &QAction::triggered, this, [this] {
+        Form7 owner(*this, m_platform, this);
+        showModal(owner);
+    });
+    connect(menureview, &QAction::triggered, this, [this] {
+        Form4 review(*this, m_platform, this);
+        showModal(review);
+    });
     connect(menucompany, &QAction::triggered, this, &tallow::askCompanyName);
     connect(menutextbox, &QAction::triggered, this, &tallow::toggleTextBoxColours);
     connect(Command7, &QPushButton::clicked, this, &tallow::switchChart);
@@ -354,12 +397,63 @@ void tallow::activationHandling()
     Picture1->setSectionNames(names);
     if (!Text1->isHidden())
         focusIdeaTitle();
+    if (m_request == QStringLiteral("findnext")) {
+        m_request.clear();
+        m_searchCommands->showMatch();
+    }
     update();
     // Cleared before it runs: carrying it out may open windows whose closing activates us again.
     const QString request = m_request;
     m_request.clear();
     if (request == QStringLiteral("history") || request == QStringLiteral("open"))
         m_fileCommands->open();
+    else if (request == QStringLiteral("findwordlist"))
+        m_searchCommands->findFirst();
+}
+
+void tallow::openItemList(int section)
+{
+    Form2 editor(*this, m_platform, section, this);
+    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
+    showModal(editor);
+}
+
+LimitedTextBox *tallow::shownTextBox() const
+{
+    for (int section = 1; section <= 5; ++section)
+        if (!sectionTextBox(section)->isHidden())
+            return sectionTextBox(section);
+    return Text6;
+}
+
+void tallow::textKeyPressed(QKeyEvent *event)
+{
+    markChanged();
+    std::string typed;
+    if (event->key() == Qt::Key_Backspace)
+        typed = "\b";
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = "\r";
+    else
+        typed = toFile(event->text());
+    for (const char character : typed) {
+        const std::optional<ToneWord> tone = m_toneWords->type(character);
+        if (!tone)
+            continue;
+        QPalette colours = hitword->palette();
+        colours.setColor(QPalette::Window, WindowColours::colour(tone->backgroundColour));
+        colours.setColor(QPalette::WindowText, WindowColours::colour(tone->textColour));
+        hitword->setAutoFillBackground(true);
+        hitword->setPalette(colours);
+        hitword->setText(fromFile(std::string(tone->word)));
+        hitword->show();
+    }
+}
+
+void tallow::textDoubleClicked(LimitedTextBox *box)
+{
+    DoubleClickCommand::run(*this, m_platform, *box, DoubleClickAction::Window::MainWindow,
+                            {[this] { m_searchCommands->findFirst(); }, [this] { m_fileCommands->open(); }});
 }
 
 void tallow::openFromOutside(const QString &path)

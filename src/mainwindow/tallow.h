@@ -17,6 +17,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class ClipboardCommands;
+class SearchCommands;
+class ToneWordIndicator;
 struct Platform;
 struct ProgramState;
 
@@ -30,6 +33,12 @@ public:
     ~tallow() override;
 
     FileCommands &fileCommands() { return *m_fileCommands; }
+    SearchCommands &searchCommands() { return *m_searchCommands; }
+    ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
+    // Sections 7 and 8 are edited in the item-list editor, shown modally.
+    void openItemList(int section);
+    // The box the Edit menu's clipboard commands work on.
+    LimitedTextBox *shownTextBox() const;
 
     // The text views.
     bool isTextViewOpen() const;
@@ -116,12 +125,17 @@ private:
     void setCompany(const QString &company);
     void readColorFile();
     void showHistory();
+    void textKeyPressed(QKeyEvent *event);
+    void textDoubleClicked(LimitedTextBox *box);
     void focusIdeaTitle();
     template <typename Window> void showModal(Window &window);
 
     ProgramState &m_state;
     Platform &m_platform;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<SearchCommands> m_searchCommands;
+    std::unique_ptr<ClipboardCommands> m_clipboardCommands;
+    std::unique_ptr<ToneWordIndicator> m_toneWords;
     bool m_sectionEntry = false; // set while a text view positions the confidence slider
     // A rating outside 0..100 read from a file goes back into the file as it was until the
     // user moves the slider, which can only show 0..100.

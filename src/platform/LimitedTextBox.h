@@ -17,6 +17,7 @@ public:
 
     // Limits typing and pasting only; text the program sets is taken as it is.
     void setMaxFileLength(int maxFileLength);
+    int maxFileLength() const { return m_maxFileLength; }
 
     std::string fileText() const;
     void setFileText(const std::string &fileText);

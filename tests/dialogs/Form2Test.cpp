@@ -454,7 +454,8 @@ TEST_F(Form2Test, ClipboardCommandsActOnTheItemText)
     state.changed = false;
     pendSearch();
     editor->menucut->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "  note of a");
+    // The clipboard gets the selection without its outer blanks; the box loses all of it.
+    EXPECT_EQ(fake.clipboard.contents, "note of a");
     EXPECT_EQ(editor->Text1->toPlainText(), "   ");
     EXPECT_TRUE(state.changed);
     EXPECT_EQ(state.search.text, "");
@@ -462,7 +463,7 @@ TEST_F(Form2Test, ClipboardCommandsActOnTheItemText)
     state.changed = false;
     pendSearch();
     editor->menupaste->trigger();
-    EXPECT_EQ(editor->Text1->toPlainText(), "  note of a   ");
+    EXPECT_EQ(editor->Text1->toPlainText(), "note of a   ");
     EXPECT_TRUE(state.changed);
     EXPECT_EQ(state.search.text, "");
 }
@@ -471,7 +472,7 @@ TEST_F(Form2Test, PasteTakesOnlyWhatFitsTheNote)
 {
     open();
     addItem("full");
-    QApplication::clipboard()->setText(QString(450, u'x'));
+    fake.clipboard.contents = QString(450, u'x');
     editor->menupaste->trigger();
     editor->close();
     EXPECT_EQ(state.record.itemtext[0][0], std::string(400, 'x'));

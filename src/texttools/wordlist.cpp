@@ -1,0 +1,129 @@
+#include "texttools/wordlist.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "mainwindow/tallow.h"
+#include "platform/ControlText.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "texttools/SearchCommands.h"
+#include "texttools/SearchableTexts.h"
+#include "texttools/WordCollector.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Control> Control *add(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    WindowScaler::design(control, twips);
+    return control;
+}
+
+} // namespace
+
+wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
+    : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
+{
+    setObjectName(QStringLiteral("wordlist"));
+    setWindowTitle(QStringLiteral("Word List"));
+    WindowScaler::design(this, QRect(1200, 600, 6600, 5400), 8.25);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    menuexit = bar->addAction(QStringLiteral("E&xit"));
+    menuexit->setObjectName(QStringLiteral("menuexit"));
+    auto *client = new QWidget(this);
+    layout->addWidget(client);
+
+    List1 = add<QListWidget>(client, "List1", {240, 240, 3375, 4455});
+    List1->setSortingEnabled(true);
+    Command2 = add<QPushButton>(client, "Command2", {3960, 240, 1815, 495});
+    Command2->setText(QStringLiteral("&Find Word"));
+    Command1 = add<QPushButton>(client, "Command1", {3960, 840, 1815, 495});
+    Command1->setText(QStringLiteral("&Scan"));
+    Label3 = add<QLabel>(client, "Label3", {3960, 1560, 735, 255});
+    Label3->setText(QStringLiteral("0"));
+    Label2 = add<QLabel>(client, "Label2", {3960, 1920, 2415, 495});
+    Label2->setText(QStringLiteral("words found         (4 or more letters)"));
+    Label2->setWordWrap(true);
+    Label4 = add<QLabel>(client, "Label4", {240, 240, 3375, 4455});
+    Label4->setText(QString(58, QLatin1Char(' ')) + QStringLiteral("PLEASE") + QString(15, QLatin1Char(' ')) +
+                    QStringLiteral("WAIT"));
+    Label4->setWordWrap(true);
+    Label4->hide();
+
+    ProgramState &state = main.state();
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+
+    connect(menuexit, &QAction::triggered, this, &QDialog::reject);
+    connect(Command2, &QPushButton::clicked, this, &wordlist::findWord);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &wordlist::findWord);
+}
+
+void wordlist::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The words are collected once the window is up, so the notice can show meanwhile. The
+    // texts cannot change while this modal window is open, so one scan per opening is enough.
+    if (!m_scanned) {
+        m_scanned = true;
+        QTimer::singleShot(0, this, &wordlist::scan);
+    }
+}
+
+void wordlist::scan()
+{
+    List1->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    List1->hide();
+    Label4->show();
+    repaint();
+
+    WordCollector collector;
+    const std::array<std::string, 6> texts = SearchCommands(m_main, m_platform).sectionTexts();
+    const bool limitReached = collector.scan(SearchableTexts(texts, m_main.state().record));
+
+    QApplication::restoreOverrideCursor();
+    List1->show();
+    Label4->hide();
+    if (limitReached)
+        tell(WordCollector::limitMessage);
+    if (collector.words().empty()) {
+        tell("No words found (4 or more letters)");
+        reject();
+        return;
+    }
+    for (const std::string &word : collector.words())
+        List1->addItem(ControlText::toControlText(word));
+    Label3->setText(QStringLiteral(" %1").arg(collector.words().size()));
+}
+
+void wordlist::findWord()
+{
+    if (List1->count() == 0)
+        return tell("No words in this list");
+    QListWidgetItem *chosen = List1->currentItem();
+    if (!chosen || !chosen->isSelected())
+        return tell("Select word in list");
+    ProgramState &state = m_main.state();
+    state.handoverText = ControlText::toFileText(chosen->text());
+    state.handoverFlag = true;
+    m_main.postRequest(QStringLiteral("findwordlist"));
+    accept();
+}
+
+void wordlist::tell(const char *text)
+{
+    m_platform.dialogs.message(QString::fromLatin1(text), MessageIcon::None, MessageButtons::Ok);
+}

@@ -1,0 +1,207 @@
+#include "app/ProgramState.h"
+#include "dialogs/Form2.h"
+#include "fakes/FakePlatform.h"
+#include "mainwindow/tallow.h"
+#include "platform/LimitedTextBox.h"
+#include "texttools/wordlist.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TextToolsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void setText(int section, const char *text) { window.sectionTextBox(section)->setFileText(text); }
+    QString selection(int section) { return window.sectionTextBox(section)->textCursor().selectedText(); }
+
+    // Hands each item-list editor that a command opens to the next inspector; the last one must close it.
+    void whenEditorsOpen(std::vector<std::function<void(Form2 &)>> inspectors)
+    {
+        auto *poll = new QTimer(&window);
+        auto next = std::make_shared<std::size_t>(0);
+        auto last = std::make_shared<QWidget *>(nullptr);
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            auto *editor = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+            if (!editor || editor == *last || *next >= inspectors.size())
+                return;
+            *last = editor;
+            inspectors[(*next)++](*editor);
+            if (editor->isVisible())
+                editor->close();
+        });
+        poll->start(10);
+    }
+
+    void doubleClickAt(LimitedTextBox *box, int position)
+    {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        const QPoint at = box->cursorRect(cursor).center() + QPoint(2, 0);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    tallow window{state, fake.platform};
+};
+
+TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
+{
+    setText(2, "a plan, a PLAN");
+    state.record.itemcount[0] = 2;
+    state.record.itemname[0][1] = "second";
+    state.record.itemtext[0][1] = "the planning of it, the plan";
+    fake.dialogs.inputAnswers = {"  Plan "};
+
+    window.menufind->trigger();
+    EXPECT_EQ(fake.dialogs.inputRequests.at(0).prompt, "Find");
+    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_EQ(selection(2), "plan");
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 2);
+
+    window.menufindnext->trigger();
+    EXPECT_EQ(selection(2), "PLAN");
+
+    int shown = 0;
+    whenEditorsOpen({[&](Form2 &editor) {
+                         ++shown;
+                         EXPECT_EQ(editor.Label1->text(), "second");
+                         EXPECT_EQ(editor.Text1->textCursor().selectedText(), "plan");
+                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 4);
+                         // Find Next from the editor goes on behind the hit, through the main window.
+                         editor.menufindnext->trigger();
+                     },
+                     [&](Form2 &editor) {
+                         ++shown;
+                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 24);
+                     }});
+    window.menufindnext->trigger();
+    EXPECT_EQ(shown, 2);
+
+    window.menufindnext->trigger();
+    ASSERT_FALSE(fake.dialogs.messages.empty());
+    EXPECT_EQ(fake.dialogs.messages.back().text, "No more were found");
+    EXPECT_EQ(state.search.text, "");
+    window.menufindnext->trigger();
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
+    EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Exclamation);
+}
+
+TEST_F(TextToolsWindowTest, TypingEndsAPendingSearch)
+{
+    setText(2, "aaaa");
+    fake.dialogs.inputAnswers = {"aa"};
+    window.menufind->trigger();
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 0);
+    QTest::keyClicks(window.Text2, "x");
+    window.menufindnext->trigger();
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
+}
+
+TEST_F(TextToolsWindowTest, DoubleClickedWordIsOfferedAndFound)
+{
+    setText(3, "a budget here");
+    setText(2, "check the \"Budget\", then");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    doubleClickAt(window.Text2, 12);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "search text for \"budget\"?   (Then use Findnext)");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_EQ(selection(2), "Budget");
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 11);
+}
+
+TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
+{
+    setText(2, "go run:prog;rm(-rf) now");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    fake.starter.result = false;
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Run this Program: PROG;RM -RF");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
+    ASSERT_EQ(fake.starter.starts.size(), 1u);
+    EXPECT_EQ(fake.starter.starts[0].program, "prog;rm");
+    EXPECT_EQ(fake.starter.starts[0].arguments, QStringList({"-rf"}));
+    EXPECT_EQ(fake.dialogs.messages[1].text, "could not run program");
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.Text2->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
+{
+    setText(1, "Plan, plan and PLAN 2024!");
+    setText(4, "the planning");
+    wordlist words(window, fake.platform);
+    words.show();
+    QApplication::processEvents();
+    ASSERT_EQ(words.List1->count(), 3);
+    EXPECT_EQ(words.List1->item(0)->text(), "2024");
+    EXPECT_EQ(words.List1->item(1)->text(), "plan");
+    EXPECT_EQ(words.List1->item(2)->text(), "planning");
+    EXPECT_EQ(words.Label3->text(), " 3");
+
+    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
+    words.List1->setCurrentRow(1);
+    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    EXPECT_EQ(window.request(), "findwordlist");
+    window.activationHandling();
+    EXPECT_TRUE(window.Text1->isVisible());
+    EXPECT_EQ(selection(1), "Plan");
+}
+
+TEST_F(TextToolsWindowTest, PasteGoesInFrontOfTheSelectionAndMarksChanged)
+{
+    setText(2, "xyz");
+    window.openSectionView(2);
+    window.Text2->selectFileRange(1, 1);
+    fake.clipboard.contents = "a\tb";
+    window.menupaste->trigger();
+    EXPECT_EQ(window.Text2->toPlainText(), "xa        byz");
+    EXPECT_TRUE(state.changed);
+
+    window.Text2->selectFileRange(0, 13);
+    window.menucopy->trigger();
+    EXPECT_EQ(fake.clipboard.contents, "xa        byz");
+}
+
+TEST_F(TextToolsWindowTest, ToneWordsLightTheIndicator)
+{
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "I hope so");
+    EXPECT_TRUE(window.hitword->isVisible());
+    EXPECT_EQ(window.hitword->text(), "hope");
+    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QTest::keyClicks(window.Text2, " not ");
+    EXPECT_EQ(window.hitword->text(), "not ");
+    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(128, 0, 0));
+    window.returnToMainView();
+    EXPECT_FALSE(window.hitword->isVisible());
+}
+
+} // namespace
