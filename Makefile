@@ -1,6 +1,14 @@
 # Thin wrappers: every real step lives in CMake or in scripts/.
 BUILD ?= build
 CMAKE_FLAGS ?=
+# make test SANITIZE=1: the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+ifeq ($(SANITIZE),1)
+BUILD = build-sanitize
+CMAKE_FLAGS += -DTALLOWBY_SANITIZE=address,undefined
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitizer/leaks.supp:print_suppressions=0
+endif
 
 .PHONY: all deps build run test install clean format
 
