@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 #include "app/SingleInstance.h"
 #include "app/WindowScaling.h"
+#include "document/FileCommands.h"
 #include "mainwindow/tallow.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
@@ -74,6 +75,7 @@ int runWindow(const CommandLine &line)
     splash.exec();
 
     window.showMaximized();
+    window.fileCommands().offerRecovery();
     // A later start may have asked for something while the splash was up.
     window.activationHandling();
     if (!file.isEmpty())

@@ -6,6 +6,8 @@
 #include "document/FieldText.h"
 #include "document/FileNames.h"
 #include "document/ProjectFile.h"
+#include "document/RecoveryFile.h"
+#include "document/RecoveryKeeper.h"
 #include "mainwindow/tallow.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
@@ -71,6 +73,7 @@ void FileCommands::newDocument()
     m_state.search.reset();
     m_state.changed = false;
     m_state.currentFileName = DefaultTexts::untitled;
+    m_window.recovery().discard();
 }
 
 void FileCommands::open()
@@ -106,12 +109,39 @@ void FileCommands::open()
         m_state.currentFileName = remembered;
         return;
     }
+    showLoadedRecord();
+    m_state.changed = false;
+    m_window.recovery().discard();
+    qCInfo(documentLog).noquote() << "opened" << *chosen;
+}
+
+void FileCommands::showLoadedRecord()
+{
     m_window.applyBackground();
     m_window.distributeControlFields();
     m_window.showOverallConfidence();
     m_window.showConfidenceBars();
-    m_state.changed = false;
-    qCInfo(documentLog).noquote() << "opened" << *chosen;
+}
+
+void FileCommands::offerRecovery()
+{
+    if (!RecoveryFile::exists())
+        return;
+    const std::optional<RecoveryFile::Recovered> recovered = RecoveryFile::read();
+    const MessageAnswer answer =
+        recovered ? m_platform.dialogs.message(QStringLiteral("Tallowby did not close properly last time.\r\n"
+                                                              "Restore the changes that were not saved?"),
+                                               MessageIcon::Question, MessageButtons::YesNo)
+                  : MessageAnswer::No;
+    if (answer != MessageAnswer::Yes) {
+        RecoveryFile::setAside();
+        return;
+    }
+    m_state.record = recovered->record;
+    showLoadedRecord();
+    m_state.currentFileName = recovered->fileName;
+    m_state.changed = true;
+    qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
 }
 
 std::optional<QString> FileCommands::chooseOpenName()
@@ -151,13 +181,14 @@ bool FileCommands::save()
             return false;
         m_state.currentFileName = name->toStdString();
     }
-    m_window.collectControlFields();
+    m_window.collectControlFields(m_state.record);
     if (!ProjectFile::write(QString::fromStdString(m_state.currentFileName), m_state.record)) {
         showStop(QStringLiteral("Could not save file by that name"));
         m_state.currentFileName = remembered;
         return false;
     }
     m_state.changed = false;
+    m_window.recovery().discard();
     return true;
 }
 
@@ -175,7 +206,10 @@ std::optional<QString> FileCommands::chooseSaveName()
 
 bool FileCommands::closeDocument()
 {
-    return savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::GoOn;
+    if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::Stop)
+        return false;
+    m_window.recovery().discard();
+    return true;
 }
 
 void FileCommands::showStop(const QString &text)

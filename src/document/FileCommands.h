@@ -20,11 +20,14 @@ public:
     void saveFromMenu();
     // Whether the main window may close; false only when the user asked to save and it failed.
     bool closeDocument();
+    // At start-up: a copy of unsaved work left by a run that did not end cleanly is offered back.
+    void offerRecovery();
 
 private:
     enum class Prompt { GoOn, Stop };
     Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
     bool save();
+    void showLoadedRecord();
     std::optional<QString> chooseOpenName();
     std::optional<QString> chooseSaveName();
     void showStop(const QString &text);

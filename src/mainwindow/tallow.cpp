@@ -6,6 +6,7 @@
 #include "document/FieldText.h"
 #include "document/FileNames.h"
 #include "document/FileCommands.h"
+#include "document/RecoveryKeeper.h"
 #include "dialogs/Form1.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form4.h"
@@ -98,6 +99,7 @@ std::string toFile(const QString &text) { return ControlText::toFileText(text); 
 
 tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_platform(platform),
+      m_recovery(std::make_unique<RecoveryKeeper>(*this)),
       m_fileCommands(std::make_unique<FileCommands>(state, platform, *this)),
       m_searchCommands(std::make_unique<SearchCommands>(*this, platform)),
       m_clipboardCommands(std::make_unique<ClipboardCommands>(state, platform)),
@@ -570,6 +572,7 @@ void tallow::setClipboardItemsEnabled(bool enabled)
 
 void tallow::openIdeaView()
 {
+    m_recovery->keepIfChanged();
     Label10->hide();
     setClipboardItemsEnabled(true);
     Label3->show();
@@ -594,6 +597,7 @@ void tallow::openIdeaView()
 
 void tallow::openSectionView(int section)
 {
+    m_recovery->keepIfChanged();
     Label10->hide();
     Frame2->hide();
     setClipboardItemsEnabled(true);
@@ -613,6 +617,7 @@ void tallow::openSectionView(int section)
 
 void tallow::returnToMainView()
 {
+    m_recovery->keepIfChanged();
     const bool fromIdea = !Text1->isHidden();
     if (!isChartShown())
         Label10->show();
@@ -756,9 +761,8 @@ void tallow::showOverallConfidence()
 
 void tallow::markChanged() { m_state.changed = true; }
 
-void tallow::collectControlFields()
+void tallow::collectControlFields(ProjectRecord &record)
 {
-    ProjectRecord &record = m_state.record;
     record.ideatext = Text1->fileText();
     record.sectiontext2 = Text2->fileText();
     record.sectiontext3 = Text3->fileText();
@@ -817,6 +821,9 @@ void tallow::showNewDocument()
 
 void tallow::closeEvent(QCloseEvent *event)
 {
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible())
+            other->close();
     if (m_fileCommands->closeDocument())
         event->accept();
     else

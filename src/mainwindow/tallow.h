@@ -17,6 +17,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class RecoveryKeeper;
+struct ProjectRecord;
 class ClipboardCommands;
 class SearchCommands;
 class ToneWordIndicator;
@@ -33,6 +35,7 @@ public:
     ~tallow() override;
 
     FileCommands &fileCommands() { return *m_fileCommands; }
+    RecoveryKeeper &recovery() { return *m_recovery; }
     SearchCommands &searchCommands() { return *m_searchCommands; }
     ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
@@ -49,7 +52,7 @@ public:
     QPushButton *sectionButton(int section) const;     // 2..6, and 7 for Command8
 
     // Copying the control-held fields between the controls and the record.
-    void collectControlFields();
+    void collectControlFields(ProjectRecord &record);
     void distributeControlFields();
     void showNewDocument();
     void showOverallConfidence();
@@ -132,6 +135,7 @@ private:
 
     ProgramState &m_state;
     Platform &m_platform;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<SearchCommands> m_searchCommands;
     std::unique_ptr<ClipboardCommands> m_clipboardCommands;
