@@ -1,0 +1,108 @@
+#include "views/DrawingBoard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent), m_image(emptyImage())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage DrawingBoard::emptyImage() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+void DrawingBoard::loadPicture(const QString &fileName)
+{
+    const QImage picture(fileName);
+    m_image = emptyImage();
+    paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, picture); });
+}
+
+bool DrawingBoard::savePicture(const QString &fileName) const
+{
+    return m_image.save(fileName, "BMP");
+}
+
+void DrawingBoard::wipe()
+{
+    m_image = emptyImage();
+    update();
+}
+
+void DrawingBoard::setPen(const QColor &colour, int width)
+{
+    m_penColour = colour;
+    m_penWidth = width;
+}
+
+template <typename Draw> void DrawingBoard::paintOnImage(Draw draw)
+{
+    {
+        QPainter painter(&m_image);
+        painter.setPen(QPen(m_penColour, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setFont(font());
+        draw(painter);
+    }
+    update();
+}
+
+void DrawingBoard::plot(QPoint point)
+{
+    paintOnImage([&](QPainter &painter) { painter.drawPoint(point); });
+}
+
+void DrawingBoard::drawLine(QPoint from, QPoint to)
+{
+    paintOnImage([&](QPainter &painter) { painter.drawLine(from, to); });
+}
+
+int DrawingBoard::write(QPoint topLeft, const QString &text)
+{
+    const QFontMetrics metrics(font());
+    paintOnImage([&](QPainter &painter) { painter.drawText(topLeft + QPoint(0, metrics.ascent()), text); });
+    return metrics.horizontalAdvance(text);
+}
+
+void DrawingBoard::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).drawImage(event->rect(), m_image, event->rect());
+}
+
+// The board is sized once its window is laid out; what was drawn before stays in the corner.
+void DrawingBoard::resizeEvent(QResizeEvent *)
+{
+    const QImage before = m_image;
+    m_image = emptyImage();
+    paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, before); });
+}
+
+void DrawingBoard::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(event->position().toPoint());
+}
+
+void DrawingBoard::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(event->position().toPoint());
+}
+
+void DrawingBoard::mouseReleaseEvent(QMouseEvent *)
+{
+    emit released();
+}
+
+// Every character goes onto the board, Enter and Esc included; keys that type nothing are left
+// to the window.
+void DrawingBoard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text().isEmpty())
+        QWidget::keyPressEvent(event);
+    else
+        emit typed(event->text());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+// A picture area that keeps everything drawn on it in an image of its own size, so the drawing
+// survives repaints and can be saved and loaded as a picture file.
+class DrawingBoard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DrawingBoard(QWidget *parent = nullptr);
+
+    const QImage &image() const { return m_image; }
+    // A picture that cannot be read leaves the board empty.
+    void loadPicture(const QString &fileName);
+    bool savePicture(const QString &fileName) const;
+    void wipe();
+
+    // The colour and width that dots, lines and text are drawn with.
+    void setPen(const QColor &colour, int width);
+    void plot(QPoint point);
+    void drawLine(QPoint from, QPoint to);
+    // Writes the text with its top left corner at the position; returns its width.
+    int write(QPoint topLeft, const QString &text);
+
+signals:
+    void pressed(QPoint position);
+    void moved(QPoint position);
+    void released();
+    void typed(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    template <typename Draw> void paintOnImage(Draw draw);
+    QImage emptyImage() const;
+
+    QImage m_image;
+    QColor m_penColour = Qt::white;
+    int m_penWidth = 3;
+};

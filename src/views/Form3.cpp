@@ -1,0 +1,173 @@
+#include "views/Form3.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "app/WindowScaling.h"
+#include "mainwindow/Palette.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "views/ControlSetup.h"
+#include "views/DrawingBoard.h"
+#include "views/WindowPlacement.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One name for saving and loading: the file systems here tell letter case apart.
+const QString boardFile = QStringLiteral("black.bmp");
+
+constexpr int firstPaletteColour = 8;
+constexpr int penWidth = 3;
+constexpr int eraserWidth = 12;
+
+using ControlSetup::colour;
+using ControlSetup::fill;
+using ControlSetup::place;
+
+QLabel *addLabel(QWidget *client, const char *name, const QRect &twips, const QString &caption)
+{
+    auto *label = place(new QLabel(caption, client), name, twips);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QFrame *addSwatch(QWidget *client, const QString &name, const QRect &twips)
+{
+    auto *swatch = place(new QFrame(client), name, twips);
+    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return swatch;
+}
+
+} // namespace
+
+Form3::Form3(const ProgramState &state, Platform &platform, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Maiin Program Blackboard"));
+
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menubar"));
+    menuexit = menuBar->addAction(QStringLiteral("E&xit"));
+    menuexit->setObjectName(QStringLiteral("menuexit"));
+    menuerase = menuBar->addAction(QStringLiteral("E&rase"));
+    menuerase->setObjectName(QStringLiteral("menuerase"));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    fill(client, Qt::black, Qt::white);
+    // Room for every control; the board and its label reach a little past the design width.
+    WindowScaler::design(client, QRect(0, 0, 9615, 6615), 8.25);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(client);
+    createControls(client);
+
+    connect(menuexit, &QAction::triggered, this, &Form3::exitSaving);
+    connect(menuerase, &QAction::triggered, Picture1, &DrawingBoard::wipe);
+    connect(Command1, &QPushButton::clicked, this, [this] { choosePen(Palette::black, eraserWidth); });
+    connect(Picture1, &DrawingBoard::pressed, this, [this](QPoint at) { m_stroke.press(toTwips(at)); });
+    connect(Picture1, &DrawingBoard::moved, this, &Form3::boardMoved);
+    connect(Picture1, &DrawingBoard::released, this, [this] { m_stroke.release(); });
+    connect(Picture1, &DrawingBoard::typed, this, &Form3::boardTyped);
+
+    // Placed rather than stretched: the controls keep their design size on every screen.
+    WindowScaler::scale(this, WindowScaling(640, 480), m_twipsPerPixel);
+    client->setMinimumSize(client->size());
+    placeOnScreen(state);
+
+    Picture1->loadPicture(boardFile);
+    choosePen(Palette::white, penWidth);
+    for (int i = 0; i < int(Picture3.size()); ++i)
+        fill(Picture3[i], colour(firstPaletteColour + i));
+    Picture1->setFocus();
+}
+
+void Form3::createControls(QWidget *client)
+{
+    Label1 =
+        addLabel(client, "Label1", {0, 0, 9615, 375},
+                 QStringLiteral(" Drag Mouse to Draw.  Position mouse and Click Mouse Button thenType Text"
+                                "    (this is separate from .kov files)"));
+    fill(Label1, QColor(255, 255, 128), Qt::black);
+    Picture1 = place(new DrawingBoard(client), "Picture1", {0, 360, 9615, 5895}, 12);
+    Label2 = addLabel(client, "Label2", {120, 6240, 735, 255}, QStringLiteral("current"));
+    Picture2 = addSwatch(client, "Picture2", {840, 6240, 735, 375});
+    Command1 = place(new QPushButton(QStringLiteral("eraser"), client), "Command1", {1800, 6240, 735, 375});
+    Label3 = addLabel(client, "Label3", {2880, 6240, 495, 255}, QStringLiteral("Color:"));
+    for (int i = 0; i < int(Picture3.size()); ++i) {
+        Picture3[i] =
+            addSwatch(client, QStringLiteral("Picture3(%1)").arg(i), {3480 + 720 * i, 6240, 615, 375});
+        Picture3[i]->installEventFilter(this);
+    }
+}
+
+void Form3::placeOnScreen(const ProgramState &state)
+{
+    adjustSize();
+    const WindowPlacement placement = WindowPlacement::forScreen(state.screenWidth, state.screenHeight);
+    move(toPixels({placement.leftTwips, placement.topTwips}));
+    if (placement.maximised)
+        setWindowState(Qt::WindowMaximized);
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto swatch = std::find(Picture3.begin(), Picture3.end(), watched);
+    if (swatch != Picture3.end() && event->type() == QEvent::MouseButtonPress)
+        choosePen(firstPaletteColour + int(swatch - Picture3.begin()), penWidth);
+    return QDialog::eventFilter(watched, event);
+}
+
+// The eraser is only a wide pen in the board's own black.
+void Form3::choosePen(int colourNumber, int width)
+{
+    fill(Picture2, colour(colourNumber));
+    Picture1->setPen(colour(colourNumber), width);
+}
+
+void Form3::boardMoved(QPoint position)
+{
+    const std::optional<BoardMark> mark = m_stroke.move(toTwips(position));
+    if (!mark)
+        return;
+    Picture1->plot(position);
+    if (mark->lineFrom)
+        Picture1->drawLine(toPixels(*mark->lineFrom), position);
+}
+
+void Form3::boardTyped(const QString &text)
+{
+    const int width = Picture1->write(toPixels(m_stroke.textPosition()), text);
+    m_stroke.advanceText(width * m_twipsPerPixel);
+}
+
+void Form3::exitSaving()
+{
+    if (!Picture1->savePicture(boardFile))
+        m_platform.dialogs.message(QStringLiteral("The blackboard could not be saved as black.bmp."),
+                                   MessageIcon::Stop, MessageButtons::Ok);
+    accept();
+}
+
+BoardPoint Form3::toTwips(QPoint pixels) const
+{
+    return {pixels.x() * m_twipsPerPixel, pixels.y() * m_twipsPerPixel};
+}
+
+QPoint Form3::toPixels(BoardPoint twips) const
+{
+    return QPoint(int(std::lround(twips.x / m_twipsPerPixel)), int(std::lround(twips.y / m_twipsPerPixel)));
+}
