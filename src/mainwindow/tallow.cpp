@@ -27,6 +27,8 @@
 #include "texttools/ToneWordIndicator.h"
 #include "texttools/wordlist.h"
 #include "views/ConfidenceChart.h"
+#include "views/Form3.h"
+#include "views/welcome.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -365,6 +367,14 @@ void tallow::connectControls()
     connect(menuyourname, &QAction::triggered, this, [this] {
         Form7 owner(*this, m_platform, this);
         showModal(owner);
+    });
+    connect(menublackboard, &QAction::triggered, this, [this] {
+        Form3 board(m_state, m_platform, this);
+        showModal(board);
+    });
+    connect(menumessage, &QAction::triggered, this, [this] {
+        welcome sign(m_state, m_platform, this);
+        showModal(sign);
     });
     connect(menureview, &QAction::triggered, this, [this] {
         Form4 review(*this, m_platform, this);
