@@ -1,0 +1,211 @@
+#include "views/helpform.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "mainwindow/tallow.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "views/ControlSetup.h"
+#include "views/HelpPictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<helpform> loadedHelp;
+
+const QString moreCaption = QStringLiteral("&More");
+const QString whatsNewCaption = QStringLiteral("&What's New");
+const QString backCaption = QStringLiteral("&Back");
+const QColor windowGreen(192, 255, 192);
+const QColor noteGrey(192, 192, 192);
+const QColor titleGrey(128, 128, 128);
+
+QString helpText(const char *name)
+{
+    QFile file(QStringLiteral(":/help/%1.txt").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+} // namespace
+
+helpform &helpform::showHelp(tallow &main, Platform &platform)
+{
+    helpform &help = loadFor(main, platform);
+    help.bringForward();
+    return help;
+}
+
+helpform &helpform::showGraphPage(tallow &main, Platform &platform)
+{
+    helpform &help = loadFor(main, platform);
+    help.turnToGraphPage();
+    help.bringForward();
+    return help;
+}
+
+void helpform::unload()
+{
+    if (loadedHelp)
+        loadedHelp->close();
+}
+
+helpform *helpform::loaded()
+{
+    return loadedHelp;
+}
+
+helpform &helpform::loadFor(tallow &main, Platform &platform)
+{
+    if (!loadedHelp)
+        loadedHelp = new helpform(main, platform);
+    return *loadedHelp;
+}
+
+helpform::helpform(tallow &main, Platform &platform) : m_client(new QWidget(this))
+{
+    setObjectName(QStringLiteral("helpform"));
+    setWindowTitle(QStringLiteral("Tallowby Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own, not kept above the main window; it goes when the main window goes.
+    connect(&main, &QObject::destroyed, this, &QWidget::close);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    ControlSetup::fill(m_client, windowGreen);
+    WindowScaler::design(this, QRect(1590, 660, 7950, 6480), 8.25);
+
+    Label2 = addText("Label2", {240, 120, 2535, 375}, QStringLiteral("Project Assessment"), 12);
+    Label2->setAlignment(Qt::AlignCenter);
+    ControlSetup::fill(Label2, titleGrey, Qt::white);
+    Command1 = ControlSetup::place(new QPushButton(moreCaption, m_client), QStringLiteral("Command1"),
+                                   {3240, 120, 1215, 495});
+    Command2 = ControlSetup::place(new QPushButton(whatsNewCaption, m_client), QStringLiteral("Command2"),
+                                   {4920, 120, 1335, 495});
+
+    Label7 =
+        addText("Label7", {240, 840, 7575, 255},
+                QStringLiteral("Check out the STORY! It changes as your file settings and text change. "));
+    Label1 = addText("Label1", {360, 1320, 7215, 4695}, helpText("overview"));
+    // The links note stands over the foot of the overview, on its own grey.
+    Label6 = addText("Label6", {240, 4440, 7575, 1935}, helpText("links"));
+    for (QLabel *note : {Label7, Label6})
+        ControlSetup::fill(note, noteGrey);
+    Label3 = addText("Label3", {360, 720, 7335, 4695}, helpText("settings"));
+    Label5 = addText("Label5", {360, 4080, 4935, 1935}, helpText("tools"));
+    Picture2 = addPicture("Picture2", {5400, 3360, 2415, 2895});
+    WindowScaler::setTag(Picture2, QStringLiteral("ignore"));
+    Label8 = addText("Label8", {840, 3000, 5895, 4575}, helpText("whatsnew"));
+    Picture1 = addPicture("Picture1", {1800, 720, 4095, 2175});
+    Label4 = addText(
+        "Label4", {360, 1920, 6615, 1575},
+        QStringLiteral("You can set up a graph for this file. Modify the graph by choosing Window/Design. "
+                       "View the graph by choosing Window/Show. When in Design mode, use the \"spin\" "
+                       "buttons (arrows) to change the heights of the bars in the graph, and fill in the "
+                       "blanks as needed. If all three bars of any given color are set to zero, then "
+                       "that color will not display."));
+    for (QWidget *later :
+         std::initializer_list<QWidget *>{Label3, Label5, Picture2, Label8, Picture1, Label4})
+        later->hide();
+
+    menuexit = menuBar()->addAction(QStringLiteral("E&xit"));
+    menuexit->setObjectName(QStringLiteral("menuexit"));
+    connect(menuexit, &QAction::triggered, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &helpform::switchMore);
+    connect(Command2, &QPushButton::clicked, this, &helpform::switchWhatsNew);
+
+    const ProgramState &state = main.state();
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        platform.screen.twipsPerPixel());
+    setFixedSize(width(), height() + menuBar()->sizeHint().height());
+    Picture2->setPixmap(HelpPictures::greyBuilding(Picture2->size(), devicePixelRatioF()));
+    Picture1->setPixmap(HelpPictures::newFeatures(Picture1->size(), devicePixelRatioF()));
+}
+
+QLabel *helpform::addText(const char *name, const QRect &twips, const QString &text, double points)
+{
+    auto *label = ControlSetup::place(new QLabel(text, m_client), QLatin1String(name), twips, points);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel *helpform::addPicture(const char *name, const QRect &twips)
+{
+    return ControlSetup::place(new QLabel(m_client), QLatin1String(name), twips);
+}
+
+void helpform::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void helpform::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // Help goes away once the user turns to another window of the program; turning to another
+    // program leaves it open, and a window that never became active is not closed either.
+    if (isActiveWindow())
+        m_hasBeenActive = true;
+    else if (m_hasBeenActive && QApplication::activeWindow())
+        close();
+}
+
+void helpform::closeEvent(QCloseEvent *event)
+{
+    // Unloaded from now on, even before Qt gets round to deleting it.
+    if (loadedHelp == this)
+        loadedHelp = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+void helpform::setFirstPageVisible(bool visible)
+{
+    for (QLabel *label : {Label7, Label6, Label1})
+        label->setVisible(visible);
+}
+
+void helpform::switchMore()
+{
+    const bool toMore = Command1->text() == moreCaption;
+    Picture2->setVisible(toMore);
+    Command2->setVisible(!toMore);
+    Command1->setText(toMore ? backCaption : moreCaption);
+    setFirstPageVisible(!toMore);
+    Label3->setVisible(toMore);
+    Label5->setVisible(toMore);
+}
+
+void helpform::switchWhatsNew()
+{
+    const bool toWhatsNew = Command2->text() == whatsNewCaption;
+    Picture1->setVisible(toWhatsNew);
+    Command1->setVisible(!toWhatsNew);
+    Command2->setText(toWhatsNew ? backCaption : whatsNewCaption);
+    setFirstPageVisible(!toWhatsNew);
+    Label8->setVisible(toWhatsNew);
+}
+
+void helpform::turnToGraphPage()
+{
+    Label1->hide();
+    Label2->setText(QStringLiteral("Bar Graph"));
+    Label3->hide();
+    Label4->show();
+    for (QWidget *other : std::initializer_list<QWidget *>{Command1, Label6, Label7, Label8, Command2})
+        other->hide();
+}

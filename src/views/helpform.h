@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class tallow;
+struct Platform;
+
+// "Tallowby Help": fixed help pages beside the main window. Once loaded it keeps its page,
+// the graph page included, until it is closed.
+class helpform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Both load the one help window if it is not loaded yet and bring it forward.
+    static helpform &showHelp(tallow &main, Platform &platform);
+    static helpform &showGraphPage(tallow &main, Platform &platform);
+    static void unload();
+    static helpform *loaded();
+
+    QLabel *Label2, *Label7, *Label1, *Label6, *Label3, *Label5, *Label8, *Label4;
+    QLabel *Picture1, *Picture2;
+    QPushButton *Command1, *Command2;
+    QAction *menuexit;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    helpform(tallow &main, Platform &platform);
+    static helpform &loadFor(tallow &main, Platform &platform);
+
+    static constexpr double textPoints = 9.75;
+
+    QLabel *addText(const char *name, const QRect &twips, const QString &text, double points = textPoints);
+    QLabel *addPicture(const char *name, const QRect &twips);
+    void bringForward();
+    void setFirstPageVisible(bool visible);
+    void switchMore();
+    void switchWhatsNew();
+    void turnToGraphPage();
+
+    QWidget *m_client;
+    bool m_hasBeenActive = false;
+};

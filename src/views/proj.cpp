@@ -1,0 +1,364 @@
+#include "views/proj.h"
+
+#include "app/ProgramState.h"
+#include "app/WindowScaler.h"
+#include "document/FieldText.h"
+#include "mainwindow/tallow.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "views/ControlSetup.h"
+#include "views/GraphRules.h"
+#include "views/helpform.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<proj> loadedGraph;
+
+const QColor windowGrey(192, 192, 192);
+const QColor titleGrey(224, 224, 224);
+const QColor barColours[GraphRules::colourCount] = {QColor(255, 0, 0), QColor(255, 255, 0),
+                                                    QColor(0, 0, 255)};
+constexpr int barLefts[GraphRules::barCount] = {2160, 2520, 2880, 3960, 4320, 4680, 5760, 6120, 6480};
+constexpr int groupLefts[3] = {2160, 3960, 5760};
+constexpr int legendTops[GraphRules::colourCount] = {120, 480, 840};
+constexpr double legendPoints = 9.75;
+constexpr double titlePoints = 12;
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QRect &twips, double points = 0)
+{
+    auto *label = ControlSetup::place(new QLabel(parent), name, twips, points);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Lines are drawn one pixel thick (more on a scaled screen) from their design ends.
+QFrame *addLine(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *line = ControlSetup::place(new QFrame(parent), QLatin1String(name), twips);
+    ControlSetup::fill(line, Qt::black);
+    return line;
+}
+
+QWidget *addSpin(QWidget *parent, int bar)
+{
+    auto *spin = ControlSetup::place(new QWidget(parent), arrayName("Spin1", bar),
+                                     QRect(barLefts[bar], 5640, 255, 375));
+    auto *layout = new QVBoxLayout(spin);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const auto &[name, arrow] : {std::pair{"up", Qt::UpArrow}, std::pair{"down", Qt::DownArrow}}) {
+        auto *button = new QToolButton(spin);
+        button->setObjectName(QLatin1String(name));
+        button->setArrowType(arrow);
+        button->setFocusPolicy(Qt::NoFocus);
+        // The arrows share the control's small height, whatever the style would like.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        layout->addWidget(button);
+    }
+    return spin;
+}
+
+QToolButton *arrow(QWidget *spin, const char *name)
+{
+    return spin->findChild<QToolButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+proj &proj::showFor(tallow &main, Platform &platform)
+{
+    if (!loadedGraph)
+        loadedGraph = new proj(main, platform);
+    proj &graph = *loadedGraph;
+    graph.setWindowState(graph.windowState() & ~Qt::WindowMinimized);
+    graph.show();
+    graph.raise();
+    graph.activateWindow();
+    // Activation brings show mode too, but not on every platform when the window is active already.
+    graph.showMode();
+    return graph;
+}
+
+void proj::documentReplaced()
+{
+    if (loadedGraph)
+        loadedGraph->reload();
+}
+
+void proj::unload()
+{
+    if (loadedGraph)
+        loadedGraph->close();
+}
+
+proj *proj::loaded()
+{
+    return loadedGraph;
+}
+
+proj::proj(tallow &main, Platform &platform) : m_main(main), m_platform(platform)
+{
+    setObjectName(QStringLiteral("proj"));
+    setWindowTitle(QStringLiteral("Projections"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own, not kept above the main window; it goes when the main window goes.
+    connect(&main, &QObject::destroyed, this, &QWidget::close);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    ControlSetup::fill(this, windowGrey);
+    WindowScaler::design(this, QRect(0, 0, 9525, 6630), 8.25);
+
+    createBars(client);
+    createAxis(client);
+    createTexts(client);
+    createMenus();
+
+    const ProgramState &state = m_main.state();
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        m_platform.screen.twipsPerPixel());
+    resize(width(), height() + menuBar()->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+    m_fullBarHeight = Label1[0]->height();
+    m_barBaseTop = Label1[0]->y();
+
+    fillFromDocument();
+    for (QWidget *spin : Spin1)
+        spin->show();
+    hideEmptyColours();
+}
+
+void proj::createBars(QWidget *client)
+{
+    for (int bar = 0; bar < GraphRules::barCount; ++bar) {
+        Label1[bar] = addLabel(client, arrayName("Label1", bar), QRect(barLefts[bar], 1320, 375, 4695));
+        ControlSetup::fill(Label1[bar], barColours[bar % GraphRules::colourCount]);
+    }
+    // The arrows stand over the foot of the bars, so they come after them.
+    for (int bar = 0; bar < GraphRules::barCount; ++bar) {
+        Spin1[bar] = addSpin(client, bar);
+        connect(arrow(Spin1[bar], "up"), &QToolButton::clicked, this,
+                [this, bar] { stepBar(bar, GraphRules::stepUp); });
+        connect(arrow(Spin1[bar], "down"), &QToolButton::clicked, this,
+                [this, bar] { stepBar(bar, GraphRules::stepDown); });
+    }
+    for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
+        colorlab[colour] =
+            addLabel(client, arrayName("colorlab", colour), QRect(6120, legendTops[colour], 495, 255));
+        ControlSetup::fill(colorlab[colour], barColours[colour]);
+    }
+}
+
+void proj::createAxis(QWidget *client)
+{
+    Line1 = addLine(client, "Line1", QRect(1080, 600, 15, 5400));
+    Line2 = addLine(client, "Line2", QRect(840, 1320, 480, 15));
+    Line5 = addLine(client, "Line5", QRect(840, 2640, 480, 15));
+    Line3 = addLine(client, "Line3", QRect(840, 3720, 480, 15));
+    Line4 = addLine(client, "Line4", QRect(840, 4800, 480, 15));
+}
+
+proj::GraphText proj::addText(QWidget *client, const TextDesign &design, std::string &field)
+{
+    auto *box =
+        ControlSetup::place(new EightBitLineEdit(client), design.boxName, design.boxTwips, design.points);
+    box->setMaxLength(design.maxLength);
+    QLabel *shown = addLabel(client, design.labelName, design.labelTwips, design.points);
+    ControlSetup::fill(shown, windowGrey);
+    // Show mode always has the latest text; loading restores the changed flag afterwards.
+    connect(box, &QLineEdit::textChanged, this, [this, shown](const QString &text) {
+        shown->setText(text);
+        m_main.markChanged();
+    });
+    m_texts.push_back({box, shown, &field});
+    return m_texts.back();
+}
+
+void proj::createTexts(QWidget *client)
+{
+    ProjectRecord &record = m_main.state().record;
+    const GraphText title = addText(client,
+                                    {QStringLiteral("Text2"), QStringLiteral("Label2"),
+                                     QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375), 40, titlePoints},
+                                    record.graphtitle);
+    Text2 = title.box;
+    Label2 = title.shown;
+    ControlSetup::fill(Label2, titleGrey);
+    for (int i = 0; i < 2; ++i) {
+        const GraphText axis = addText(client,
+                                       {arrayName("Textvert", i), arrayName("Labelvert", i),
+                                        QRect(120, i == 0 ? 1080 : 3600, 735, 375),
+                                        QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7},
+                                       record.vertlabel[i]);
+        Textvert[i] = axis.box;
+        Labelvert[i] = axis.shown;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const GraphText group =
+            addText(client,
+                    {arrayName("Text1", i), arrayName("labelhoriz", i), QRect(groupLefts[i], 6120, 1215, 285),
+                     QRect(groupLefts[i], 6120, 1215, 255), 10},
+                    record.horizlabel[i]);
+        Text1[i] = group.box;
+        labelhoriz[i] = group.shown;
+    }
+    for (int i = 0; i < GraphRules::colourCount; ++i) {
+        const GraphText legend = addText(client,
+                                         {arrayName("graphlabel", i), arrayName("graphlabelshow", i),
+                                          QRect(6720, legendTops[i], 2655, 360),
+                                          QRect(6720, legendTops[i], 2535, 255), 25, legendPoints},
+                                         record.legendlabel[i]);
+        graphlabel[i] = legend.box;
+        graphlabelshow[i] = legend.shown;
+    }
+}
+
+void proj::createMenus()
+{
+    menuexit = menuBar()->addAction(QStringLiteral("E&xit"));
+    menuexit->setObjectName(QStringLiteral("menuexit"));
+    menuwindow = menuBar()->addMenu(QStringLiteral("&Window"));
+    menuwindow->setObjectName(QStringLiteral("menuwindow"));
+    menudesign = menuwindow->addAction(QStringLiteral("&Design"));
+    menudesign->setObjectName(QStringLiteral("menudesign"));
+    menushow = menuwindow->addAction(QStringLiteral("&Show"));
+    menushow->setObjectName(QStringLiteral("menushow"));
+    menuhelp = menuBar()->addAction(QStringLiteral("&Help"));
+    menuhelp->setObjectName(QStringLiteral("menuhelp"));
+
+    connect(menuexit, &QAction::triggered, this, &proj::writeTextsAndExit);
+    connect(menudesign, &QAction::triggered, this, &proj::designMode);
+    connect(menushow, &QAction::triggered, this, &proj::showMode);
+    connect(menuhelp, &QAction::triggered, this, [this] { helpform::showGraphPage(m_main, m_platform); });
+}
+
+void proj::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showMode();
+}
+
+void proj::closeEvent(QCloseEvent *event)
+{
+    // Unloaded from now on, even before Qt gets round to deleting it.
+    if (loadedGraph == this)
+        loadedGraph = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+void proj::fillFromDocument()
+{
+    ProgramState &state = m_main.state();
+    const bool changed = state.changed;
+    for (const GraphText &text : m_texts)
+        text.box->setFileText(FieldText::trimTrailingBlanks(*text.field));
+    for (int bar = 0; bar < GraphRules::barCount; ++bar)
+        placeBar(bar);
+    state.changed = changed;
+}
+
+void proj::reload()
+{
+    fillFromDocument();
+    showAllColours();
+    if (isShowMode())
+        showMode();
+}
+
+void proj::placeBar(int bar)
+{
+    const GraphRules::BarPlace place =
+        GraphRules::barPlace(m_main.state().record.barheight[bar], m_fullBarHeight, m_barBaseTop);
+    QLabel *label = Label1[bar];
+    label->setGeometry(label->x(), place.top, label->width(), place.height);
+}
+
+void proj::stepBar(int bar, std::int16_t (*step)(std::int16_t))
+{
+    std::int16_t &value = m_main.state().record.barheight[bar];
+    const std::int16_t stepped = step(value);
+    if (stepped == value)
+        return;
+    value = stepped;
+    placeBar(bar);
+    m_main.markChanged();
+}
+
+void proj::showAllColours()
+{
+    for (QLabel *swatch : colorlab)
+        swatch->show();
+    for (QLabel *bar : Label1)
+        bar->show();
+}
+
+void proj::hideEmptyColours()
+{
+    const GraphRules::BarValues &values = m_main.state().record.barheight;
+    for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
+        if (!GraphRules::isColourEmpty(values, colour))
+            continue;
+        for (int bar = colour; bar < GraphRules::barCount; bar += GraphRules::colourCount)
+            Label1[bar]->hide();
+        colorlab[colour]->hide();
+        graphlabelshow[colour]->hide();
+    }
+}
+
+void proj::setTextsEditable(bool editable)
+{
+    for (const GraphText &text : m_texts) {
+        text.box->setVisible(editable);
+        text.shown->setVisible(!editable);
+    }
+}
+
+bool proj::isShowMode() const
+{
+    return !menushow->isEnabled();
+}
+
+void proj::showMode()
+{
+    menushow->setEnabled(false);
+    menudesign->setEnabled(true);
+    for (QWidget *spin : Spin1)
+        spin->hide();
+    setTextsEditable(false);
+    hideEmptyColours();
+}
+
+void proj::designMode()
+{
+    menudesign->setEnabled(false);
+    menushow->setEnabled(true);
+    showAllColours();
+    for (QWidget *spin : Spin1)
+        spin->show();
+    setTextsEditable(true);
+    Text2->setFocus();
+}
+
+void proj::writeTextsAndExit()
+{
+    for (const GraphText &text : m_texts)
+        *text.field = text.box->fileText();
+    close();
+}
