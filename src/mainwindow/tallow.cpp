@@ -28,6 +28,7 @@
 #include "texttools/wordlist.h"
 #include "views/ConfidenceChart.h"
 #include "views/Form3.h"
+#include "views/Form6.h"
 #include "views/welcome.h"
 
 #include <QApplication>
@@ -368,6 +369,8 @@ void tallow::connectControls()
         Form7 owner(*this, m_platform, this);
         showModal(owner);
     });
+    connect(menunews, &QAction::triggered, this, [this] { Form6::storyCommand(*this, m_platform); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Form6::storyCommand(*this, m_platform); });
     connect(menublackboard, &QAction::triggered, this, [this] {
         Form3 board(m_state, m_platform, this);
         showModal(board);

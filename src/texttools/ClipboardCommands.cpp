@@ -1,6 +1,7 @@
 #include "texttools/ClipboardCommands.h"
 
 #include "app/ProgramState.h"
+#include "document/FieldText.h"
 #include "platform/Clipboard.h"
 #include "platform/ControlText.h"
 #include "platform/LimitedTextBox.h"
@@ -43,9 +44,13 @@ void ClipboardCommands::selectAll(LimitedTextBox &box)
 
 void ClipboardCommands::copy(LimitedTextBox &box)
 {
-    const std::string lines = ClipboardText::forClipboard(selectedText(box), ClipboardText::copyBreakLength);
-    if (!lines.empty())
-        m_platform.clipboard.setText(clipboardText(lines));
+    copyWrapped(m_platform.clipboard, FieldText::trimBlanks(selectedText(box)));
+}
+
+void ClipboardCommands::copyWrapped(Clipboard &clipboard, const std::string &text)
+{
+    if (!text.empty())
+        clipboard.setText(clipboardText(ClipboardText::wrapForClipboard(text, ClipboardText::copyBreakLength)));
 }
 
 void ClipboardCommands::cut(LimitedTextBox &box)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+class Clipboard;
 class LimitedTextBox;
 struct Platform;
 struct ProgramState;
@@ -14,6 +17,9 @@ public:
     void copy(LimitedTextBox &box);
     void cut(LimitedTextBox &box);
     void paste(LimitedTextBox &box);
+
+    // Wraps the text into short lines and puts it on the clipboard; an empty text changes nothing.
+    static void copyWrapped(Clipboard &clipboard, const std::string &text);
 
 private:
     ProgramState &m_state;

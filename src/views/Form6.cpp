@@ -10,7 +10,7 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "texttools/ClipboardText.h"
+#include "texttools/ClipboardCommands.h"
 #include "views/ControlSetup.h"
 #include "views/SignClock.h"
 #include "views/StoryInputs.h"
@@ -207,9 +207,7 @@ void Form6::showPictureCaption()
 
 void Form6::copyArticle()
 {
-    const std::string lines = ClipboardText::wrapForClipboard(StoryText::article(m_page), ClipboardText::copyBreakLength);
-    // Joined by CR LF, as the wrapping made them.
-    m_platform.clipboard.setText(shown(lines).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    ClipboardCommands::copyWrapped(m_platform.clipboard, StoryText::article(m_page));
     m_platform.dialogs.message(QStringLiteral("The article is copied to the Windows Clipboard"),
                                MessageIcon::Information, MessageButtons::Ok);
 }
