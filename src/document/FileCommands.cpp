@@ -11,6 +11,7 @@
 #include "mainwindow/tallow.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "views/proj.h"
 
 #include <QFileInfo>
 
@@ -70,6 +71,7 @@ void FileCommands::newDocument()
     m_window.showNewDocument();
     record.backcolor = 15;
     m_window.applyBackground();
+    proj::documentReplaced();
     m_state.search.reset();
     m_state.changed = false;
     m_state.currentFileName = DefaultTexts::untitled;
@@ -103,16 +105,23 @@ void FileCommands::open()
     const FileCheck check = ProjectFile::check(*chosen);
     if (check == FileCheck::Accepted)
         m_state.history.add(m_state.currentFileName);
-    if (check != FileCheck::Accepted || !ProjectFile::read(*chosen, m_state.record)) {
+    if (check != FileCheck::Accepted || !load(*chosen)) {
         const FileCheck shown = check == FileCheck::Accepted ? FileCheck::InvalidFormat : check;
         showStop(QString::fromLatin1(fileCheckMessage(shown)));
         m_state.currentFileName = remembered;
         return;
     }
-    showLoadedRecord();
-    m_state.changed = false;
     m_window.recovery().discard();
     qCInfo(documentLog).noquote() << "opened" << *chosen;
+}
+
+bool FileCommands::load(const QString &path)
+{
+    if (!ProjectFile::read(path, m_state.record))
+        return false;
+    showLoadedRecord();
+    m_state.changed = false;
+    return true;
 }
 
 void FileCommands::showLoadedRecord()
@@ -121,6 +130,8 @@ void FileCommands::showLoadedRecord()
     m_window.distributeControlFields();
     m_window.showOverallConfidence();
     m_window.showConfidenceBars();
+    // An open graph window must show this document's graph, never carry the last one's over.
+    proj::documentReplaced();
 }
 
 void FileCommands::offerRecovery()

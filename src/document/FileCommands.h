@@ -20,6 +20,9 @@ public:
     void saveFromMenu();
     // Whether the main window may close; false only when the user asked to save and it failed.
     bool closeDocument();
+    // Reads a file that passed its check and shows it as Open does, unchanged; nothing else of
+    // Open (no prompt, no history). False when the file could not be read after all.
+    bool load(const QString &path);
     // At start-up: a copy of unsaved work left by a run that did not end cleanly is offered back.
     void offerRecovery();
 

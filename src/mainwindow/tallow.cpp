@@ -29,6 +29,8 @@
 #include "views/ConfidenceChart.h"
 #include "views/Form3.h"
 #include "views/Form6.h"
+#include "views/helpform.h"
+#include "views/proj.h"
 #include "views/welcome.h"
 
 #include <QApplication>
@@ -371,6 +373,9 @@ void tallow::connectControls()
     });
     connect(menunews, &QAction::triggered, this, [this] { Form6::storyCommand(*this, m_platform); });
     connect(Command9, &QPushButton::clicked, this, [this] { Form6::storyCommand(*this, m_platform); });
+    connect(menuprojs, &QAction::triggered, this, [this] { proj::showFor(*this, m_platform); });
+    connect(Command10, &QPushButton::clicked, this, [this] { proj::showFor(*this, m_platform); });
+    connect(menuhelp, &QAction::triggered, this, [this] { helpform::showHelp(*this, m_platform); });
     connect(menublackboard, &QAction::triggered, this, [this] {
         Form3 board(m_state, m_platform, this);
         showModal(board);

@@ -303,7 +303,6 @@ TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
     QTest::keyClicks(graph.Text2, QStringLiteral(" typed"));
     // The save prompt is answered No.
     main.fileCommands().newDocument();
-    proj::documentReplaced();
 
     EXPECT_FALSE(state.changed);
     EXPECT_EQ(graph.Text2->text(), "");
@@ -331,7 +330,6 @@ TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
     ASSERT_FALSE(graph.Label1[0]->isVisible());
     fake.dialogs.openAnswers.push_back(file);
     main.fileCommands().open();
-    proj::documentReplaced();
 
     EXPECT_FALSE(state.changed);
     EXPECT_TRUE(graph.isShowMode());
