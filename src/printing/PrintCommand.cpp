@@ -1,0 +1,113 @@
+#include "printing/PrintCommand.h"
+
+#include "app/ProgramState.h"
+#include "mainwindow/tallow.h"
+#include "platform/ControlText.h"
+#include "platform/Dialogs.h"
+#include "platform/EightBitLineEdit.h"
+#include "platform/LimitedTextBox.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Platform.h"
+#include "platform/QtPrinterChoice.h"
+#include "printing/LinePrinterSink.h"
+#include "printing/NotebookPrintout.h"
+#include "printing/PrintSource.h"
+#include "views/Form6.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+std::string read(const QString &controlText)
+{
+    return ControlText::toFileText(controlText);
+}
+
+PrintSource printSource(tallow &main)
+{
+    PrintSource source;
+    source.title = main.Text7->fileText();
+    source.companyLine = read(main.Label8->text());
+    source.ownerLine = read(main.Label17->text());
+    source.ratingText = read(main.Label1->text());
+    source.overallText = read(main.Label5->text());
+    source.sectionNames[0] = read(main.Command1->text());
+    for (int section = 2; section <= 7; ++section)
+        source.sectionNames[section - 1] = read(main.sectionButton(section)->text());
+    source.sectionNames[7] = read(main.menutodo->text());
+    for (int section = 1; section <= 6; ++section)
+        source.texts[section - 1] = main.sectionTextBox(section)->fileText();
+    return source;
+}
+
+// The story is written as its window loads, hidden, and the window goes again once read.
+PrintedArticle newsArticle(tallow &main, Platform &platform)
+{
+    Form6::prepareBylineCopy(main.state());
+    const Form6 news(main, platform);
+    const StoryPage &page = news.page();
+    return {page.masthead, page.headline, page.paragraph1, page.paragraph2};
+}
+
+std::optional<QString> askPdfFileName(Dialogs &dialogs)
+{
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Tallowby Print to PDF");
+    settings.defaultExtension = QStringLiteral("pdf");
+    settings.filter = QStringLiteral("PDF|*.pdf");
+    settings.confirmOverwrite = true;
+    return dialogs.saveFileName(settings);
+}
+
+void printTo(LinePrinter &printer, int linesPerPage, tallow &main, Platform &platform, bool withArticle)
+{
+    NotebookPrintout::ArticleSource article;
+    if (withArticle)
+        article = [&main, &platform] { return newsArticle(main, platform); };
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    LinePrinterSink sink(printer);
+    const PrintFailure failure = NotebookPrintout::print(printSource(main), main.state().record, article,
+                                                         NotebookPrintout::pageLengthFor(linesPerPage), sink);
+    QGuiApplication::restoreOverrideCursor();
+    if (failure != PrintFailure::None)
+        platform.dialogs.message(QString::fromStdString(NotebookPrintout::failureMessage(failure)),
+                                 MessageIcon::None, MessageButtons::Ok);
+}
+
+} // namespace
+
+void PrintCommand::run(tallow &main, Platform &platform)
+{
+    QtPrinterChoice printers;
+    run(main, platform, printers);
+}
+
+void PrintCommand::run(tallow &main, Platform &platform, PrinterChoice &printers)
+{
+    Dialogs &dialogs = platform.dialogs;
+    if (dialogs.message(QStringLiteral("Ready to Print?"), MessageIcon::Question,
+                        MessageButtons::YesNoCancel) != MessageAnswer::Yes)
+        return;
+    const bool withArticle =
+        dialogs.message(QStringLiteral("Print Newspaper article too?"), MessageIcon::Question,
+                        MessageButtons::YesNo) == MessageAnswer::Yes;
+    // The ratings name section 1 by its button, which a text view shows as RETURN.
+    if (main.isTextViewOpen())
+        main.returnToMainView();
+
+    if (printers.hasPrinter()) {
+        printTo(platform.printer, printers.defaultPrinterLines(), main, platform, withArticle);
+        return;
+    }
+    const std::optional<QString> fileName = askPdfFileName(dialogs);
+    if (!fileName)
+        return;
+    PdfPrinter pdf(*fileName);
+    printTo(pdf, pdf.linesPerPage(), main, platform, withArticle);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class PrinterChoice;
+class tallow;
+struct Platform;
+
+// File, Print: the whole notebook as lines of text on the default printer, or into a PDF file
+// the user names when the system has no printer at all.
+class PrintCommand
+{
+public:
+    // With the system's own printers.
+    static void run(tallow &main, Platform &platform);
+    static void run(tallow &main, Platform &platform, PrinterChoice &printers);
+};
