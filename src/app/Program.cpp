@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/Export.h"
 #include "app/ProgramState.h"
 #include "app/SingleInstance.h"
 #include "app/WindowScaling.h"
@@ -23,15 +24,6 @@ namespace {
 
 const QByteArray activateMessage = "activate";
 const QByteArray openPrefix = "open ";
-
-std::vector<std::string> programArguments()
-{
-    std::vector<std::string> arguments;
-    const QStringList all = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i)
-        arguments.push_back(all[i].toStdString());
-    return arguments;
-}
 
 // Another start of the program: come forward, and open the file it was given.
 void answerLaterStart(tallow &window, const QByteArray &message)
@@ -85,15 +77,17 @@ int runWindow(const CommandLine &line)
 
 } // namespace
 
-int Program::run()
+int Program::run(const CommandLine &line)
 {
-    const CommandLine line = CommandLine::parse(programArguments());
     switch (line.mode) {
     case CommandLine::Mode::Invalid:
         std::fprintf(stderr, "tallowby: %s\n", line.error.c_str());
         return 2;
+    case CommandLine::Mode::Story:
+        return Export::story(line);
+    case CommandLine::Mode::PrintTo:
     case CommandLine::Mode::Window:
-    default:
-        return runWindow(line);
+        break;
     }
+    return runWindow(line);
 }

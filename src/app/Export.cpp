@@ -1,0 +1,86 @@
+#include "app/Export.h"
+
+#include "app/CommandLine.h"
+#include "app/ProgramState.h"
+#include "document/FileCheck.h"
+#include "document/FileCommands.h"
+#include "document/ProjectFile.h"
+#include "mainwindow/tallow.h"
+#include "platform/ConsoleDialogs.h"
+#include "platform/MemoryClipboard.h"
+#include "platform/Platform.h"
+#include "platform/QtProgramStarter.h"
+#include "platform/QtScreen.h"
+#include "platform/SystemPrinter.h"
+#include "texttools/ClipboardCommands.h"
+#include "views/Form6.h"
+#include "views/SignClock.h"
+#include "views/StoryText.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// The main window, never shown, holding the project exactly as Open would show it.
+class HiddenProject
+{
+public:
+    HiddenProject() : m_platform{m_dialogs, m_clipboard, m_printer, m_starter, m_screen}, m_window(m_state, m_platform) {}
+
+    // Open's check and its message on standard error when the file is refused.
+    bool open(const std::string &file)
+    {
+        const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+        const FileCheck check = ProjectFile::check(path);
+        const bool loaded = check == FileCheck::Accepted && m_window.fileCommands().load(path);
+        if (!loaded)
+            m_dialogs.message(QString::fromLatin1(
+                                  fileCheckMessage(check == FileCheck::Accepted ? FileCheck::InvalidFormat : check)),
+                              MessageIcon::Stop, MessageButtons::Ok);
+        return loaded;
+    }
+
+    tallow &window() { return m_window; }
+    Platform &platform() { return m_platform; }
+    MemoryClipboard &clipboard() { return m_clipboard; }
+
+private:
+    ConsoleDialogs m_dialogs;
+    MemoryClipboard m_clipboard;
+    SystemPrinter m_printer;
+    QtProgramStarter m_starter;
+    QtScreen m_screen;
+    Platform m_platform;
+    ProgramState m_state;
+    tallow m_window;
+};
+
+StoryText::RandomDraw drawFor(const CommandLine &line)
+{
+    if (!line.seed)
+        return clockSeededDraw();
+    auto engine = std::make_shared<std::mt19937>(*line.seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+} // namespace
+
+int Export::story(const CommandLine &line)
+{
+    HiddenProject project;
+    if (!project.open(line.file))
+        return 2;
+    Form6::prepareBylineCopy(project.window().state());
+    Form6 page(project.window(), project.platform(), drawFor(line));
+    ClipboardCommands::copyWrapped(project.clipboard(), StoryText::article(page.page()));
+    const QByteArray text = project.clipboard().text().toUtf8();
+    if (std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) != std::size_t(text.size()) ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tallowby: could not write the story to standard output\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+struct CommandLine;
+
+// The runs that write a project's print-out or story without showing a window; they take no
+// part in the hand-over to a running instance. Each returns the process's exit status:
+// 0 done, 1 the output could not be written, 2 the project file was refused.
+class Export
+{
+public:
+    static int story(const CommandLine &line);
+};
