@@ -21,6 +21,7 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "printing/PrintCommand.h"
 #include "texttools/ClipboardCommands.h"
 #include "texttools/DoubleClickCommand.h"
 #include "texttools/SearchCommands.h"
@@ -371,6 +372,7 @@ void tallow::connectControls()
         Form7 owner(*this, m_platform, this);
         showModal(owner);
     });
+    connect(menuprintit, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
     connect(menunews, &QAction::triggered, this, [this] { Form6::storyCommand(*this, m_platform); });
     connect(Command9, &QPushButton::clicked, this, [this] { Form6::storyCommand(*this, m_platform); });
     connect(menuprojs, &QAction::triggered, this, [this] { proj::showFor(*this, m_platform); });

@@ -8,10 +8,16 @@
 
 namespace PrintableLines {
 
+QFont font()
+{
+    QFont fixed(QStringLiteral("Liberation Mono"), 10);
+    fixed.setStyleHint(QFont::Monospace);
+    return fixed;
+}
+
 int count(const QPaintDevice &device)
 {
-    // A painter begun on the device starts with the default font at the device's resolution.
-    const QFontMetrics metrics(QFont(), &device);
+    const QFontMetrics metrics(font(), &device);
     return std::max(1, device.height() / std::max(1, metrics.lineSpacing()));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/QtLinePrinter.h"
 
+#include "platform/PrintableLines.h"
+
 #include <QPagedPaintDevice>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ bool QtLinePrinter::ready()
         m_line = 0;
         // A failed begin leaves the painter inactive, so every call of this job reports it.
         if (m_painter.begin(&m_device)) {
+            m_painter.setFont(PrintableLines::font());
             const int lineSpacing = m_painter.fontMetrics().lineSpacing();
             m_linesPerPage = std::max(1, m_device.height() / std::max(1, lineSpacing));
         }
