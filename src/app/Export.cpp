@@ -7,17 +7,24 @@
 #include "document/ProjectFile.h"
 #include "mainwindow/tallow.h"
 #include "platform/ConsoleDialogs.h"
+#include "platform/ControlText.h"
+#include "platform/PdfPrinter.h"
 #include "platform/MemoryClipboard.h"
 #include "platform/Platform.h"
 #include "platform/QtProgramStarter.h"
 #include "platform/QtScreen.h"
 #include "platform/SystemPrinter.h"
+#include "printing/LinePrinterSink.h"
+#include "printing/NotebookPrintout.h"
+#include "printing/PrintCommand.h"
+#include "printing/PrintPages.h"
 #include "texttools/ClipboardCommands.h"
 #include "views/Form6.h"
 #include "views/SignClock.h"
 #include "views/StoryText.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <random>
@@ -66,7 +73,52 @@ StoryText::RandomDraw drawFor(const CommandLine &line)
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+constexpr int textPageLines = 60;
+
+QByteArray asText(const std::vector<std::vector<std::string>> &pages)
+{
+    QByteArray text;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0)
+            text += '\f';
+        for (const std::string &line : pages[page])
+            text += ControlText::toControlText(line).toUtf8() + "\r\n";
+    }
+    return text;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+int cannotWrite(const std::string &output)
+{
+    std::fprintf(stderr, "tallowby: could not write %s\n", output.c_str());
+    return 1;
+}
+
 } // namespace
+
+int Export::printTo(const CommandLine &line)
+{
+    HiddenProject project;
+    if (!project.open(line.file))
+        return 2;
+    const QString output = QString::fromStdString(line.output);
+    if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        PdfPrinter pdf(output);
+        LinePrinterSink sink(pdf);
+        const PrintFailure failure = PrintCommand::printNotebook(
+            project.window(), project.platform(), line.article, NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink);
+        return failure == PrintFailure::None ? 0 : cannotWrite(line.output);
+    }
+    PrintPages pages;
+    PrintCommand::printNotebook(project.window(), project.platform(), line.article,
+                                NotebookPrintout::pageLengthFor(textPageLines), pages);
+    return writeFile(output, asText(pages.pages())) ? 0 : cannotWrite(line.output);
+}
 
 int Export::story(const CommandLine &line)
 {

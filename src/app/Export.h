@@ -9,4 +9,7 @@ class Export
 {
 public:
     static int story(const CommandLine &line);
+    // A PDF when the output's name ends in ".pdf", otherwise plain text: CR LF line breaks, pages
+    // of at most 60 lines parted by a form feed.
+    static int printTo(const CommandLine &line);
 };

@@ -86,6 +86,7 @@ int Program::run(const CommandLine &line)
     case CommandLine::Mode::Story:
         return Export::story(line);
     case CommandLine::Mode::PrintTo:
+        return Export::printTo(line);
     case CommandLine::Mode::Window:
         break;
     }

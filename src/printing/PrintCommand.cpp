@@ -66,14 +66,10 @@ std::optional<QString> askPdfFileName(Dialogs &dialogs)
 
 void printTo(LinePrinter &printer, int linesPerPage, tallow &main, Platform &platform, bool withArticle)
 {
-    NotebookPrintout::ArticleSource article;
-    if (withArticle)
-        article = [&main, &platform] { return newsArticle(main, platform); };
-
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     LinePrinterSink sink(printer);
-    const PrintFailure failure = NotebookPrintout::print(printSource(main), main.state().record, article,
-                                                         NotebookPrintout::pageLengthFor(linesPerPage), sink);
+    const PrintFailure failure = PrintCommand::printNotebook(main, platform, withArticle,
+                                                             NotebookPrintout::pageLengthFor(linesPerPage), sink);
     QGuiApplication::restoreOverrideCursor();
     if (failure != PrintFailure::None)
         platform.dialogs.message(QString::fromStdString(NotebookPrintout::failureMessage(failure)),
@@ -81,6 +77,15 @@ void printTo(LinePrinter &printer, int linesPerPage, tallow &main, Platform &pla
 }
 
 } // namespace
+
+PrintFailure PrintCommand::printNotebook(tallow &main, Platform &platform, bool withArticle, int pageLength,
+                                         LineSink &sink)
+{
+    NotebookPrintout::ArticleSource article;
+    if (withArticle)
+        article = [&main, &platform] { return newsArticle(main, platform); };
+    return NotebookPrintout::print(printSource(main), main.state().record, article, pageLength, sink);
+}
 
 void PrintCommand::run(tallow &main, Platform &platform)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "printing/NotebookPrintout.h"
+
+class LineSink;
 class PrinterChoice;
 class tallow;
 struct Platform;
@@ -12,4 +15,8 @@ public:
     // With the system's own printers.
     static void run(tallow &main, Platform &platform);
     static void run(tallow &main, Platform &platform, PrinterChoice &printers);
+
+    // The print-out of what the main window holds, without questions or messages.
+    static PrintFailure printNotebook(tallow &main, Platform &platform, bool withArticle, int pageLength,
+                                      LineSink &sink);
 };

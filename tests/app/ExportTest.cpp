@@ -57,6 +57,61 @@ TEST_F(ExportTest, StoryIsTheCopiedArticleAndASeedRepeatsIt)
         EXPECT_LE(line.size(), 81) << line.toStdString();
 }
 
+TEST_F(ExportTest, PrintToTextHasPagesOfSixtyLinesAtMost)
+{
+    ProjectRecord record;
+    record.company = "Acme Rockets";
+    record.rating = 42;
+    record.sectiontext2.clear();
+    for (int i = 0; i < 40; ++i)
+        record.sectiontext2 += "line " + std::to_string(i) + "\r\n";
+    record.itemcount[0] = 1;
+    record.itemname[0][0] = "ann";
+    record.itemtext[0][0] = "calls on fridays";
+    const QString file = project(record);
+    const QString out = dir.filePath(QStringLiteral("notebook.txt"));
+    const Finished run = tallowby({"--print-to", out, file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile text(out);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray all = text.readAll();
+    EXPECT_TRUE(all.contains("Acme Rockets"));
+    EXPECT_TRUE(all.contains("   Project Rating:        42%\r\n"));
+    EXPECT_TRUE(all.contains("line 39"));
+    EXPECT_TRUE(all.contains("calls on fridays"));
+    EXPECT_FALSE(all.contains("PRESS"));
+    const QList<QByteArray> pages = all.split('\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains("(2.)"));
+    for (const QByteArray &page : pages) {
+        EXPECT_LE(page.count("\r\n"), 60);
+        EXPECT_EQ(page.count('\n'), page.count("\r\n"));
+    }
+}
+
+TEST_F(ExportTest, PrintToPdfWithTheArticle)
+{
+    ProjectRecord record;
+    record.company = "Acme Rockets";
+    const QString file = project(record);
+    const QString out = dir.filePath(QStringLiteral("notebook.pdf"));
+    ASSERT_EQ(tallowby({"--print-to", out, "--article", file}).status, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QByteArray words = text.readAllStandardOutput();
+    EXPECT_TRUE(words.contains("ACME ROCKETS PRESS")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Project Rating:"));
+}
+
+TEST_F(ExportTest, UnwritableOutputGivesStatusOne)
+{
+    const QString file = project(ProjectRecord());
+    const Finished run = tallowby({"--print-to", dir.filePath("no/such/dir/out.txt"), file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("could not write")) << run.err.toStdString();
+}
+
 TEST_F(ExportTest, RefusedFileGivesOpensMessageAndStatusTwo)
 {
     ProjectRecord record;
@@ -66,6 +121,18 @@ TEST_F(ExportTest, RefusedFileGivesOpensMessageAndStatusTwo)
     EXPECT_EQ(shortFile.status, 2);
     EXPECT_TRUE(shortFile.err.contains("Invalid file format")) << shortFile.err.toStdString();
     EXPECT_TRUE(shortFile.out.isEmpty());
+
+    QByteArray swapped(29370, ' ');
+    swapped[0] = '\x12';
+    swapped[1] = '\xF0';
+    QFile wrong(dir.filePath("wrong.kov"));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write(swapped);
+    wrong.close();
+    const Finished wrongOrder = tallowby({"--print-to", dir.filePath("out.txt"), wrong.fileName()});
+    EXPECT_EQ(wrongOrder.status, 2);
+    EXPECT_TRUE(wrongOrder.err.contains("Invalid File format")) << wrongOrder.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
 
     const Finished missing = tallowby({"--story", dir.filePath("missing.kov")});
     EXPECT_EQ(missing.status, 2);
