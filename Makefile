@@ -10,7 +10,10 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitizer/leaks.supp:print_suppressions=0
 endif
 
-.PHONY: all deps build run test install clean format
+# make fuzz: every libFuzzer target for FUZZ_SECONDS each, built with clang and without Qt.
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test fuzz install clean format
 
 all: build
 
@@ -28,6 +31,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+fuzz:
+	./scripts/install-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWBY_FUZZ=ON
+	cmake --build build-fuzz
+	./fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 PREFIX ?= /usr/local
 install: build
