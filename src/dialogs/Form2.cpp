@@ -1,11 +1,13 @@
 #include "dialogs/Form2.h"
 
+#include "app/DesignedControls.h"
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "dialogs/Form5.h"
 #include "document/FieldText.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/Sections.h"
+#include "mainwindow/WindowColours.h"
 #include "mainwindow/tallow.h"
 #include "platform/ControlText.h"
 #include "platform/Dialogs.h"
@@ -27,6 +29,8 @@
 
 #include <algorithm>
 
+using namespace DesignedControls;
+
 namespace {
 
 constexpr int itemTextLimit = ProjectRecord::itemTextWidth;
@@ -35,41 +39,6 @@ constexpr int itemLimit = ProjectRecord::itemsPerList;
 // Section 7 is edited on cyan, section 8 on light grey.
 constexpr int peopleColour = 3;
 constexpr int todoColour = 7;
-
-template <typename Control> Control *place(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    WindowScaler::design(control, twips);
-    return control;
-}
-
-QLabel *placeLabel(QWidget *parent, const char *name, const QRect &twips, const QString &caption = QString())
-{
-    auto *label = place<QLabel>(parent, name, twips);
-    // Captions are plain text: an "&" in an item name is not a mnemonic.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton *placeButton(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
-{
-    auto *button = place<QPushButton>(parent, name, twips);
-    button->setText(caption);
-    return button;
-}
-
-void setDesignFont(QWidget *control, double points)
-{
-    WindowScaler::design(control, control->property("designTwips").toRect(), points);
-}
-
-QColor paletteColour(int number)
-{
-    const Palette::Rgb rgb = Palette::rgb(number);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 QString shown(const std::string &field)
 {
@@ -115,31 +84,31 @@ Form2::Form2(tallow &main, Platform &platform, int section, QWidget *parent)
 
 void Form2::createControls(QWidget *client)
 {
-    Label2 = placeLabel(client, "Label2", {2640, 0, 6615, 735});
+    Label2 = addLabel(client, "Label2", {2640, 0, 6615, 735});
     setDesignFont(Label2, 30);
-    Label4 = placeLabel(client, "Label4", {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
-    unsortedlist = place<QListWidget>(client, "unsortedlist", {120, 1440, 2055, 4830});
+    Label4 = addLabel(client, "Label4", {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
+    unsortedlist = add<QListWidget>(client, "unsortedlist", {120, 1440, 2055, 4830});
     setDesignFont(unsortedlist, 9.75);
-    Command1 = placeButton(client, "Command1", {3840, 840, 975, 495}, QStringLiteral("&New"));
-    Command2 = placeButton(client, "Command2", {4920, 840, 975, 495}, QStringLiteral("&Delete"));
-    Command3 = placeButton(client, "Command3", {6000, 840, 975, 495}, QStringLiteral("E&xit"));
+    Command1 = addButton(client, "Command1", {3840, 840, 975, 495}, QStringLiteral("&New"));
+    Command2 = addButton(client, "Command2", {4920, 840, 975, 495}, QStringLiteral("&Delete"));
+    Command3 = addButton(client, "Command3", {6000, 840, 975, 495}, QStringLiteral("E&xit"));
     // The Exit menu has the same access key; two owners of one key would make Qt fire neither.
     Command3->setShortcut(QKeySequence());
-    Label1 = placeLabel(client, "Label1", {4080, 1680, 2655, 375});
+    Label1 = addLabel(client, "Label1", {4080, 1680, 2655, 375});
     setDesignFont(Label1, 12);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Command4 = placeButton(client, "Command4", {7080, 1680, 1455, 375}, QStringLiteral("&Rename Item"));
-    Text1 = place<LimitedTextBox>(client, "Text1", {2280, 2400, 7335, 3135});
+    Command4 = addButton(client, "Command4", {7080, 1680, 1455, 375}, QStringLiteral("&Rename Item"));
+    Text1 = add<LimitedTextBox>(client, "Text1", {2280, 2400, 7335, 3135});
     Text1->setMaxFileLength(itemTextLimit);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QWidget *hidden : std::initializer_list<QWidget *>{Label1, Command4, Text1})
         hidden->hide();
-    Label3 = placeLabel(client, "Label3", {3000, 5760, 4935, 255},
+    Label3 = addLabel(client, "Label3", {3000, 5760, 4935, 255},
                         QStringLiteral("( You get 20 items. 400 characters text for each)"));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label5 = placeLabel(client, "Label5", {2880, 6120, 2055, 255}, QStringLiteral("Confidence for section:"));
-    Label6 = placeLabel(client, "Label6", {5040, 6120, 495, 255});
-    HScroll1 = place<QScrollBar>(client, "HScroll1", {5880, 6120, 2055, 255});
+    Label5 = addLabel(client, "Label5", {2880, 6120, 2055, 255}, QStringLiteral("Confidence for section:"));
+    Label6 = addLabel(client, "Label6", {5040, 6120, 495, 255});
+    HScroll1 = add<QScrollBar>(client, "HScroll1", {5880, 6120, 2055, 255});
     HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setRange(0, 100);
     HScroll1->setSingleStep(1);
@@ -197,8 +166,8 @@ void Form2::connectControls()
 void Form2::applySectionColours()
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, paletteColour(section() == 7 ? peopleColour : todoColour));
-    colours.setColor(QPalette::WindowText, paletteColour(Palette::black));
+    colours.setColor(QPalette::Window, WindowColours::colour(section() == 7 ? peopleColour : todoColour));
+    colours.setColor(QPalette::WindowText, WindowColours::colour(Palette::black));
     // The labels take these colours from the window.
     setPalette(colours);
     setAutoFillBackground(true);

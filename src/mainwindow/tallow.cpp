@@ -1,5 +1,6 @@
 #include "mainwindow/tallow.h"
 
+#include "app/DesignedControls.h"
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "document/DefaultTexts.h"
@@ -48,6 +49,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+using namespace DesignedControls;
+
 namespace {
 
 const QString returnCaption = QStringLiteral("RE&TURN");
@@ -58,30 +61,6 @@ constexpr int companyLimit = 32;
 constexpr int sectionTextLimit = 2000;
 constexpr int titleTypingLimit = 30;
 
-template <typename Control> Control *add(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    WindowScaler::design(control, twips);
-    return control;
-}
-
-QLabel *addLabel(QWidget *parent, const char *name, const QRect &twips, const QString &caption = QString())
-{
-    auto *label = add<QLabel>(parent, name, twips);
-    label->setText(caption);
-    // Captions are plain text: an "&" in a name is not a mnemonic on a label.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton *addButton(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
-{
-    auto *button = add<QPushButton>(parent, name, twips);
-    button->setText(caption);
-    return button;
-}
-
 QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
 {
     auto *slider = add<QScrollBar>(parent, name, twips);
@@ -90,11 +69,6 @@ QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
     slider->setSingleStep(1);
     slider->setPageStep(10);
     return slider;
-}
-
-void setDesignFont(QWidget *control, double points, const QString &family = QString())
-{
-    WindowScaler::design(control, control->property("designTwips").toRect(), points, family);
 }
 
 QString fromFile(const std::string &text) { return ControlText::toControlText(text); }

@@ -1,5 +1,6 @@
 #include "texttools/wordlist.h"
 
+#include "app/DesignedControls.h"
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "mainwindow/tallow.h"
@@ -19,17 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename Control> Control *add(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    WindowScaler::design(control, twips);
-    return control;
-}
-
-} // namespace
+using DesignedControls::add;
 
 wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
     : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)

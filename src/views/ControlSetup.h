@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/WindowScaler.h"
-#include "mainwindow/Palette.h"
 
 #include <QColor>
 #include <QPalette>
@@ -18,12 +17,6 @@ Control *place(Control *control, const QString &name, const QRect &twips, double
     control->setObjectName(name);
     WindowScaler::design(control, twips, pointSize, family);
     return control;
-}
-
-inline QColor colour(int colourNumber)
-{
-    const Palette::Rgb rgb = Palette::rgb(colourNumber);
-    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 // A plain coloured ground, with the text colour too when one is given.

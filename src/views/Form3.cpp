@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "mainwindow/WindowColours.h"
 #include "views/ControlSetup.h"
 #include "views/DrawingBoard.h"
 #include "views/WindowPlacement.h"
@@ -31,7 +32,6 @@ constexpr int firstPaletteColour = 8;
 constexpr int penWidth = 3;
 constexpr int eraserWidth = 12;
 
-using ControlSetup::colour;
 using ControlSetup::fill;
 using ControlSetup::place;
 
@@ -91,7 +91,7 @@ Form3::Form3(const ProgramState &state, Platform &platform, QWidget *parent)
     Picture1->loadPicture(boardFile);
     choosePen(Palette::white, penWidth);
     for (int i = 0; i < int(Picture3.size()); ++i)
-        fill(Picture3[i], colour(firstPaletteColour + i));
+        fill(Picture3[i], WindowColours::colour(firstPaletteColour + i));
     Picture1->setFocus();
 }
 
@@ -134,8 +134,8 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
 // The eraser is only a wide pen in the board's own black.
 void Form3::choosePen(int colourNumber, int width)
 {
-    fill(Picture2, colour(colourNumber));
-    Picture1->setPen(colour(colourNumber), width);
+    fill(Picture2, WindowColours::colour(colourNumber));
+    Picture1->setPen(WindowColours::colour(colourNumber), width);
 }
 
 void Form3::boardMoved(QPoint position)

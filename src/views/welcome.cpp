@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "app/WindowScaling.h"
+#include "mainwindow/WindowColours.h"
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/Platform.h"
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using ControlSetup::colour;
 using ControlSetup::fill;
 using ControlSetup::place;
 
@@ -47,7 +47,7 @@ welcome::welcome(ProgramState &state, Platform &platform, QWidget *parent, Rando
     menuexit = menuBar->addAction(QStringLiteral("E&xit"));
     menuexit->setObjectName(QStringLiteral("menuexit"));
     m_client->setObjectName(QStringLiteral("client"));
-    fill(m_client, colour(m_clock.colours().window), Qt::white);
+    fill(m_client, WindowColours::colour(m_clock.colours().window), Qt::white);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
@@ -85,7 +85,7 @@ QLabel *welcome::addSignLine(const char *name)
     line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
-    fill(line, colour(m_clock.colours().firstLine), Qt::white);
+    fill(line, WindowColours::colour(m_clock.colours().firstLine), Qt::white);
     line->hide();
     return line;
 }
@@ -126,10 +126,10 @@ void welcome::tick()
 {
     m_clock.tick();
     const SignColours &colours = m_clock.colours();
-    fill(m_client, colour(colours.window));
-    fill(Label1, colour(colours.firstLine));
-    fill(Label2, colour(colours.secondLine));
-    fill(Label4, colour(m_clock.barColour()));
+    fill(m_client, WindowColours::colour(colours.window));
+    fill(Label1, WindowColours::colour(colours.firstLine));
+    fill(Label2, WindowColours::colour(colours.secondLine));
+    fill(Label4, WindowColours::colour(m_clock.barColour()));
     Label1->setVisible(m_clock.firstLineShown());
     Label2->setVisible(!m_clock.firstLineShown());
     Label4->show();
