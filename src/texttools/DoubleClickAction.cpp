@@ -42,13 +42,14 @@ DoubleClickAction runLink(const std::string &payload)
     commandLine = FieldText::trimBlanks(commandLine);
 
     DoubleClickAction action;
-    if (commandLine.empty()) {
+    // Only blanks and line breaks left: there is no program to name.
+    const std::vector<std::string> parts = splitCommandLine(commandLine);
+    if (parts.empty()) {
         action.kind = Kind::EmptyRunLink;
         return action;
     }
     action.kind = Kind::RunLink;
     action.question = "Run this Program: " + EightBitCase::upper(commandLine);
-    std::vector<std::string> parts = splitCommandLine(commandLine);
     action.program = parts.front();
     action.arguments.assign(parts.begin() + 1, parts.end());
     return action;

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"run:$(reboot)", Kind::RunLink, "Run this Program: $ REBOOT", "$", {"reboot"}, ""},
         {"run:()", Kind::EmptyRunLink, "", "", {}, ""},
         {"run:  (  ) ", Kind::EmptyRunLink, "", "", {}, ""},
+        // A selection from a damaged file may hold nothing after the prefix but a line break.
+        {"RUN:  \r\n )", Kind::EmptyRunLink, "", "", {}, ""},
         {"LINK:BRIDGE.KOV", Kind::FileLink, "Switch to file: BRIDGE.KOV?", "", {}, "BRIDGE.KOV"},
         {"link:Plans/Bridge.kov",
          Kind::FileLink,
