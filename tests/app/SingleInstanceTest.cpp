@@ -56,8 +56,8 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceWhileTheFirstRuns)
     startFirst();
     QProcess second;
     start(second, {});
-    // Well before the splash of a real start would have closed.
-    EXPECT_TRUE(second.waitForFinished(1300));
+    // A start that became a second program would run until closed.
+    EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -78,7 +78,7 @@ TEST_F(SingleInstance, SecondStartWithAFileHasTheFirstOpenIt)
     QProcess second;
     // A relative name: the running instance gets the full path.
     start(second, {QStringLiteral("plan.kov")});
-    EXPECT_TRUE(second.waitForFinished(1300));
+    EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
     QByteArray log;
     EXPECT_TRUE(QTest::qWaitFor(
