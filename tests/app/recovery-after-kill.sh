@@ -32,13 +32,22 @@ wait_for_window() {
     echo "no window named $1"
     return 1
 }
+# Keys go to the active window, so wait until the named one has the focus (the splash is gone).
+wait_for_active() {
+    for _ in $(seq 200); do
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "$1 never became active"
+    return 1
+}
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 
 "$exe" >/dev/null 2>&1 &
 first=$!
 pids="$pids $first"
 wait_for_window "Tallowby  1.2"
-sleep 2.5 # the splash closes after 1.4 s
+wait_for_active "Tallowby  1.2"
 keys alt+p
 xdotool type --delay 30 "precious words"
 keys alt+t # back to the main view, which keeps the recovery copy
@@ -49,9 +58,12 @@ kill -9 "$first"
 "$exe" >/dev/null 2>&1 &
 pids="$pids $!"
 wait_for_window "TALLOW"
+wait_for_active "TALLOW"
 keys Return # Yes, restore
+wait_for_active "Tallowby  1.2"
 keys ctrl+s
 wait_for_window "Tallowby Save File"
+wait_for_active "Tallowby Save File"
 keys ctrl+a
 xdotool type --delay 20 "$work/saved.kov"
 keys Return
