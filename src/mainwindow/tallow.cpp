@@ -1,6 +1,5 @@
 #include "mainwindow/tallow.h"
 
-#include "app/DesignedControls.h"
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "document/DefaultTexts.h"
@@ -14,6 +13,7 @@
 #include "dialogs/Form7.h"
 #include "dialogs/history.h"
 #include "mainwindow/ColorFile.h"
+#include "mainwindow/MainWindowCaptions.h"
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
 #include "platform/Dialogs.h"
@@ -49,27 +49,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-using namespace DesignedControls;
+using namespace MainWindowCaptions;
 
 namespace {
 
-const QString returnCaption = QStringLiteral("RE&TURN");
-const QString ideaCaption = QStringLiteral("&Idea");
-const QString chartOffCaption = QStringLiteral("&Ratings");
-const QString chartOnCaption = QStringLiteral("Turn off &chart");
 constexpr int companyLimit = 32;
-constexpr int sectionTextLimit = 2000;
-constexpr int titleTypingLimit = 30;
-
-QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *slider = add<QScrollBar>(parent, name, twips);
-    slider->setOrientation(Qt::Horizontal);
-    slider->setRange(0, 100);
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
-    return slider;
-}
 
 QString fromFile(const std::string &text) { return ControlText::toControlText(text); }
 
@@ -123,174 +107,6 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
 }
 
 tallow::~tallow() = default;
-
-void tallow::createHeader(QWidget *client)
-{
-    Label4 = addLabel(client, "Label4", {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
-    Label5 = addLabel(client, "Label5", {4320, 0, 495, 255});
-    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2 = addLabel(client, "Label2", {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
-    Label1 = addLabel(client, "Label1", {6960, 0, 495, 255});
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HScroll1 = addSlider(client, "HScroll1", {7560, 0, 1695, 255});
-    Label11 = addLabel(client, "Label11", {480, 720, 615, 255}, QStringLiteral("From"));
-    setDesignFont(Label11, 12);
-    Label8 = addLabel(client, "Label8", {1200, 720, 4935, 375}, QString::fromLatin1(DefaultTexts::company));
-    setDesignFont(Label8, 12);
-    Label9 = addLabel(client, "Label9", {1200, 1080, 1335, 135});
-    Label9->setAutoFillBackground(true);
-    QPalette green = Label9->palette();
-    green.setColor(QPalette::Window, QColor(0, 255, 0));
-    Label9->setPalette(green);
-    WindowScaler::setTag(Label9, QStringLiteral("donotcolor"));
-    ideatitle = addLabel(client, "ideatitle", {1320, 1680, 9375, 495},
-                         QString::fromLatin1(DefaultTexts::projectTitle));
-    setDesignFont(ideatitle, 16.5, WindowScaler::serifFamily());
-    Label17 = addLabel(client, "Label17", {1320, 2160, 5295, 375},
-                       QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
-    m_state.bylineCopy = toFile(Label17->text());
-    Label10 = addLabel(client, "Label10", {1200, 2640, 4095, 735}, fromFile(DefaultTexts::review));
-    Label10->setWordWrap(true);
-    setDesignFont(Label10, 8.25);
-    hitword = addLabel(client, "hitword", {7800, 2640, 1335, 615});
-    setDesignFont(hitword, 22.5);
-}
-
-void tallow::createSectionButtons(QWidget *client)
-{
-    Command8 = addButton(client, "Command8", {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
-    Command1 = addButton(client, "Command1", {6480, 2640, 1215, 495}, ideaCaption);
-    Frame1 = add<QFrame>(client, "Frame1", {2160, 3960, 2415, 1455});
-    Command2 = addButton(Frame1, "Command2", {240, 240, 1935, 495}, DefaultTexts::sectionNames[0]);
-    Command3 = addButton(Frame1, "Command3", {240, 840, 1935, 495}, DefaultTexts::sectionNames[1]);
-    Frame2 = add<QFrame>(client, "Frame2", {6240, 3840, 2295, 1695});
-    // Frames keep their own colour whatever the background.
-    for (QFrame *frame : {Frame1, Frame2}) {
-        frame->setFrameShape(QFrame::Box);
-        frame->setAutoFillBackground(true);
-        QPalette own = frame->palette();
-        own.setColor(QPalette::Window, own.color(QPalette::Window));
-        frame->setPalette(own);
-    }
-    Command4 = addButton(Frame2, "Command4", {240, 240, 1815, 375}, DefaultTexts::sectionNames[2]);
-    Command5 = addButton(Frame2, "Command5", {240, 720, 1815, 375}, DefaultTexts::sectionNames[3]);
-    Command6 = addButton(Frame2, "Command6", {240, 1200, 1815, 375}, DefaultTexts::sectionNames[4]);
-    // These three only hold state; the Window menu reaches what they did.
-    Command7 = addButton(client, "Command7", {}, chartOffCaption);
-    Command9 = addButton(client, "Command9", {}, QStringLiteral("&Story"));
-    Command10 = addButton(client, "Command10", {}, QStringLiteral("Pro&j."));
-    for (QPushButton *hidden : {Command7, Command9, Command10})
-        hidden->hide();
-}
-
-void tallow::createTextViews(QWidget *client)
-{
-    const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-    LimitedTextBox **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (int i = 0; i < 6; ++i) {
-        LimitedTextBox *box = add<LimitedTextBox>(client, names[i], {120, 3360, 9255, 2655});
-        setDesignFont(box, 9.75);
-        box->setMaxFileLength(sectionTextLimit);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->hide();
-        *boxes[i] = box;
-    }
-    Text7 = add<EightBitLineEdit>(client, "Text7", {1080, 2880, 5175, 285});
-    Text7->setMaxLength(titleTypingLimit);
-    Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
-    Text7->hide();
-    Label3 = addLabel(client, "Label3", {360, 2880, 2655, 255});
-    setDesignFont(Label3, 9.75);
-    Label3->hide();
-    sectiontitle = addLabel(client, "sectiontitle", {1320, 2880, 4695, 495});
-    setDesignFont(sectiontitle, 13.5);
-    sectiontitle->hide();
-    Label12 = addLabel(client, "Label12", {6360, 6120, 2895, 255},
-                       QStringLiteral("(you get 2000 characters in text)"));
-    Label6 = addLabel(client, "Label6", {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
-    Label7 = addLabel(client, "Label7", {3480, 6120, 615, 255});
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HScroll2 = addSlider(client, "HScroll2", {4320, 6120, 1815, 255});
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Label12, Label6, Label7, HScroll2})
-        hidden->hide();
-}
-
-void tallow::createMenus()
-{
-    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        return item;
-    };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("menufile"));
-    menunew = action(file, "menunew", QStringLiteral("&New"));
-    MENUOPEN = action(file, "MENUOPEN", QStringLiteral("&Open"));
-    menusave = action(file, "menusave", QStringLiteral("&Save"));
-    menuhistory = action(file, "menuhistory", QStringLiteral("&History"));
-    file->addSeparator();
-    menucompany = action(file, "menucompany", QStringLiteral("Co&mpany Name"));
-    menuyourname = action(file, "menuyourname", QStringLiteral("&Your Name"));
-    menureview = action(file, "menureview", QStringLiteral("&Review"));
-    menumessage = action(file, "menumessage", QStringLiteral("&Message"));
-    file->addSeparator();
-    menucolor = file->addMenu(QStringLiteral("&Background Color"));
-    menucolor->setObjectName(QStringLiteral("menucolor"));
-    const std::pair<int, const char *> colours[] = {{0, "&Blue"},    {1, "&Green"},      {2, "&Cyan"},
-                                                    {3, "&Red"},     {4, "&Magenta"},    {5, "Br&own"},
-                                                    {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
-    for (const auto &[index, caption] : colours) {
-        menucolor2[index] = menucolor->addAction(QString::fromLatin1(caption));
-        menucolor2[index]->setObjectName(QStringLiteral("menucolor2(%1)").arg(index));
-        connect(menucolor2[index], &QAction::triggered, this, [this, index = index] { chooseBackground(index + 1); });
-    }
-    menutextbox = action(file, "menutextbox", QStringLiteral("&Textbox Color"));
-    menutextbox->setCheckable(true);
-    menutextbox->setChecked(true);
-    file->addSeparator();
-    menuprintit = action(file, "menuprintit", QStringLiteral("&Print"));
-    file->addSeparator();
-    menuexit = action(file, "menuexit", QStringLiteral("E&xit"));
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("menuedit"));
-    menufind = action(edit, "menufind", QStringLiteral("&Find first"));
-    menufindnext = action(edit, "menufindnext", QStringLiteral("Find &Next"));
-    menuwordlist = action(edit, "menuwordlist", QStringLiteral("&Word List"));
-    edit->addSeparator();
-    menuselectall = action(edit, "menuselectall", QStringLiteral("Select &All"));
-    menucopy = action(edit, "menucopy", QStringLiteral("&Copy"));
-    menupaste = action(edit, "menupaste", QStringLiteral("&Paste"));
-    menucut = action(edit, "menucut", QStringLiteral("Cu&t"));
-    menubutton = action(edit, "menubutton", QStringLiteral("&Button Name"));
-    setClipboardItemsEnabled(false);
-
-    QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->setObjectName(QStringLiteral("menuwindow"));
-    menunews = action(window, "menunews", QStringLiteral("&News Story"));
-    menuprojs = action(window, "menuprojs", QStringLiteral("&Projection graph"));
-    menublackboard = action(window, "menublackboard", QStringLiteral("&Blackboard"));
-    menuconfidence = action(window, "menuconfidence", QStringLiteral("&Confidence Ratings"));
-    menuconfidence->setCheckable(true);
-
-    menutodo = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
-    menutodo->setObjectName(QStringLiteral("menutodo"));
-    menuhelp = menuBar()->addAction(QStringLiteral("&Help"));
-    menuhelp->setObjectName(QStringLiteral("menuhelp"));
-}
-
-void tallow::addShortcuts()
-{
-    // Beside the access keys; the text boxes keep their own editing keys.
-    const std::pair<QAction *, QKeySequence> shortcuts[] = {
-        {menunew, QKeySequence::New},   {MENUOPEN, QKeySequence::Open},
-        {menusave, QKeySequence::Save}, {menuprintit, QKeySequence::Print},
-        {menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)}, {menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {menufindnext, QKeySequence(Qt::Key_F3)},
-    };
-    for (const auto &[item, keys] : shortcuts)
-        item->setShortcut(keys);
-}
 
 void tallow::connectControls()
 {
