@@ -326,9 +326,11 @@ void Form2::itemTextChanged()
 
 void Form2::sliderChanged(int value)
 {
-    if (!m_state.loading)
-        m_main.markChanged();
     Label6->setText(QString::number(value));
+    // Positioning the slider would only store the value it shows, which may be a clamped one.
+    if (m_state.loading)
+        return;
+    m_main.markChanged();
     m_main.storeConfidence(section(), value);
 }
 
@@ -379,7 +381,11 @@ void Form2::openTitleWindow()
 void Form2::done(int result)
 {
     storeCurrentItem();
-    m_main.storeConfidence(section(), HScroll1->value());
+    // A value from a file that the slider cannot show stays as it was until the user moves it.
+    const int stored = m_state.record.confidence(section());
+    const int shown = std::clamp(stored, HScroll1->minimum(), HScroll1->maximum());
+    if (stored == shown || HScroll1->value() != shown)
+        m_main.storeConfidence(section(), HScroll1->value());
     QDialog::done(result);
 }
 

@@ -18,10 +18,20 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// A carriage return or line feed on its own (only a damaged file has one) is shown by its
+// symbol: as a character of its own it keeps its single byte, where a text box would turn it
+// into a line break of two bytes and shift every position behind it.
+constexpr char16_t loneCarriageReturn = 0x240D;
+constexpr char16_t loneLineFeed = 0x240A;
+
 QChar decodeByte(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0)
         return QChar(windows1252High[byte - 0x80]);
+    if (byte == '\r')
+        return QChar(loneCarriageReturn);
+    if (byte == '\n')
+        return QChar(loneLineFeed);
     return QChar(byte);
 }
 
@@ -31,6 +41,10 @@ int encodeChar(QChar c)
     const char16_t code = c.unicode();
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return code;
+    if (code == loneCarriageReturn)
+        return '\r';
+    if (code == loneLineFeed)
+        return '\n';
     const auto found = std::find(windows1252High.begin(), windows1252High.end(), code);
     return found == windows1252High.end() ? -1 : 0x80 + int(found - windows1252High.begin());
 }

@@ -74,7 +74,8 @@ std::optional<std::vector<std::string>> lines(const std::string &text)
         if (carriageReturn != std::string_view::npos &&
             (carriageReturn < width + 2 || rest.size() <= wholeRest)) {
             cut = carriageReturn;
-            skip = 2; // the carriage return and its line feed
+            // The carriage return and its line feed; a damaged file may hold one without the other.
+            skip = carriageReturn + 1 < rest.size() && rest[carriageReturn + 1] == '\n' ? 2 : 1;
         } else if (rest.size() <= wholeRest) {
             cut = rest.size();
             skip = 0;

@@ -3,6 +3,7 @@
 #include "dialogs/Form2.h"
 #include "dialogs/history.h"
 #include "document/DefaultTexts.h"
+#include "document/FileCommands.h"
 #include "document/FieldText.h"
 #include "document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
@@ -403,8 +404,9 @@ protected:
         }
         for (const std::string &text : texts) {
             const std::size_t start = text.find_first_not_of(' ');
-            if (start != std::string::npos)
-                return FieldText::trimTrailingBlanks(text.substr(start, 60));
+            if (start == std::string::npos)
+                continue;
+            return FieldText::trimTrailingBlanks(text.substr(start, 60));
         }
         return std::string();
     }
@@ -485,7 +487,10 @@ protected:
             if (state.search.section <= 6) {
                 const LimitedTextBox *box = window->sectionTextBox(state.search.section);
                 EXPECT_TRUE(box->isVisible());
-                EXPECT_EQ(box->fileSelectionLength(), int(word.size()));
+                // A match that starts or ends between the halves of a line break is shown with
+                // the whole line break; only a damaged text has such a match.
+                if (word.find_first_of("\r\n") == std::string::npos)
+                    EXPECT_EQ(box->fileSelectionLength(), int(word.size()));
             }
             window->menufindnext->trigger();
         }
@@ -713,5 +718,62 @@ TEST_P(HostileFileTest, OpensShowsSearchesListsTellsAndPrints)
 
 INSTANTIATE_TEST_SUITE_P(Records, HostileFileTest, ::testing::ValuesIn(hostileCases()),
                          [](const ::testing::TestParamInfo<HostileCase> &info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// Faults a damaged file once showed: each keeps what the file held.
+class DamagedTextTest : public ::testing::Test
+{
+protected:
+    void open(const ProjectRecord &record)
+    {
+        const auto bytes = record.toBytes();
+        QFile file(dir.filePath("damaged.kov"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        fake.dialogs.openAnswers = {file.fileName()};
+        window.MENUOPEN->trigger();
+    }
+    QByteArray savedBytes()
+    {
+        fake.dialogs.messageAnswers.clear();
+        window.fileCommands().saveFromMenu();
+        QFile file(dir.filePath("damaged.kov"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    FakePlatform fake;
+    tallow window{state, fake.platform};
+};
+
+TEST_F(DamagedTextTest, LoneLineBreakCharactersKeepTheirOneByte)
+{
+    ProjectRecord record;
+    record.ideatext = "a\rb\nc" + std::string(1995, 'x');
+    open(record);
+    EXPECT_EQ(window.Text1->fileText(), record.ideatext);
+    state.changed = true;
+    const QByteArray saved = savedBytes();
+    EXPECT_EQ(saved.mid(22, 2000), QByteArray::fromStdString(record.ideatext));
+}
+
+TEST_F(DamagedTextTest, UnmovedEditorSliderKeepsAConfidenceItCannotShow)
+{
+    ProjectRecord record;
+    record.confidence(8) = -32768;
+    open(record);
+    QTimer::singleShot(0, [] {
+        if (QWidget *editor = QApplication::activeModalWidget())
+            editor->close();
+    });
+    window.openItemList(8);
+    EXPECT_EQ(state.record.confidence(8), -32768);
+    EXPECT_FALSE(state.changed);
+}
 
 } // namespace

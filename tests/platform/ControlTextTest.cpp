@@ -16,12 +16,10 @@ std::string utf8(const QString &text)
 }
 
 // Every byte must show as a character that saves back as the same byte, so a file is never
-// changed just by being opened and saved. LF alone is a line break and is saved as CR LF.
-TEST(ControlTextBytes, EveryByteButLineFeedSurvivesTheControl)
+// changed just by being opened and saved; only the pair CR LF is a line break.
+TEST(ControlTextBytes, EveryByteSurvivesTheControl)
 {
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == '\n')
-            continue;
         const std::string file(1, char(byte));
         const QString control = ControlText::toControlText(file);
         ASSERT_EQ(control.size(), 1) << "byte " << byte;
@@ -35,7 +33,8 @@ TEST(ControlTextBytes, EveryByteButLineFeedSurvivesTheControl)
 TEST(ControlTextBytes, DefinedBytesDecodeAsTheSystemCodePage)
 {
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D || byte == '\r' ||
+            byte == '\n')
             continue;
         QStringDecoder decoder("windows-1252");
         ASSERT_TRUE(decoder.isValid());
@@ -126,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ControlTextToControl,
                              {u"", ""},
                              {u"a\nb", "a\r\nb"},
                              {u"\n\n", "\r\n\r\n"},
-                             {u"a\nb", "a\nb"},
-                             {u"a\rb", "a\rb"},
-                             {u"\r\n", "\r\r\n"},
+                             // Alone, they are shown by their symbols and keep their one byte.
+                             {u"a\u240Ab", "a\nb"},
+                             {u"a\u240Db", "a\rb"},
+                             {u"\u240D\n", "\r\r\n"},
                              {u"\u20AC\u0081\u00E9", "\x80\x81\xE9"},
                          }));
 

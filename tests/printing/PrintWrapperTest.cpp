@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PrintWrapperTest,
     ::testing::ValuesIn(std::vector<WrapCase>{
         {"ShortTextIsIndented", "Sell ice", indented({"Sell ice"})},
+        // Only a damaged file has a carriage return without its line feed; nothing behind it is lost.
+        {"LoneCarriageReturnEndsALineAndKeepsTheNext", "a\rbc", indented({"a", "bc"})},
         {"ParagraphOf200BreaksAtTheLastBlankWithin80", paragraph200,
          indented({words(13, 5), paragraph200.substr(78, 77), paragraph200.substr(156)})},
         {"BlankAsThe80thCharacterEndsTheLine", words(40, 4),
