@@ -3,18 +3,29 @@
 #include "texttools/EightBitCase.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
+// Twice the word limit, a power of two: the table never gets more than half full.
+constexpr std::size_t slotCount = 8192;
+static_assert(slotCount >= 2 * WordCollector::wordLimit && (slotCount & (slotCount - 1)) == 0);
+
+// Lower-casing turns no character outside ASCII into a letter or a digit, so the test needs
+// no case table.
 bool isWordCharacter(char c)
 {
-    const char lower = EightBitCase::toLower(c);
-    return (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9');
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 } // namespace
 
-WordCollector::WordCollector(DuplicateTest duplicateTest) : m_duplicateTest(duplicateTest) {}
+WordCollector::WordCollector(DuplicateTest duplicateTest) : m_duplicateTest(duplicateTest)
+{
+    m_words.reserve(wordLimit);
+    if (m_duplicateTest == DuplicateTest::Hashed)
+        m_slots.assign(slotCount, 0);
+}
 
 bool WordCollector::scan(const SearchableTexts &texts)
 {
@@ -51,23 +62,27 @@ bool WordCollector::collect(std::string_view text)
         next = std::find_if_not(begin, text.end(), isWordCharacter);
         std::string word =
             EightBitCase::lower(std::string_view(&*begin, std::min<std::size_t>(next - begin, longestWord)));
-        if (word.size() >= shortestWord && !contains(word)) {
-            if (m_duplicateTest == DuplicateTest::Hashed)
-                m_seen.insert(word);
+        if (word.size() >= shortestWord && remember(word))
             m_words.push_back(std::move(word));
-        }
     }
 }
 
-bool WordCollector::contains(const std::string &word) const
+bool WordCollector::remember(const std::string &word)
 {
-    if (m_duplicateTest == DuplicateTest::Hashed)
-        return m_seen.count(word) != 0;
-    return std::find(m_words.begin(), m_words.end(), word) != m_words.end();
+    if (m_duplicateTest == DuplicateTest::Linear)
+        return std::find(m_words.begin(), m_words.end(), word) == m_words.end();
+    // Open addressing over the words' places in the list: no allocation per word, and most
+    // look-ups compare one word at most.
+    std::size_t slot = std::hash<std::string>{}(word) & (slotCount - 1);
+    for (; m_slots[slot] != 0; slot = (slot + 1) & (slotCount - 1))
+        if (m_words[m_slots[slot] - 1] == word)
+            return false;
+    m_slots[slot] = static_cast<std::uint16_t>(m_words.size() + 1);
+    return true;
 }
 
 void WordCollector::clear()
 {
     m_words.clear();
-    m_seen.clear();
+    std::fill(m_slots.begin(), m_slots.end(), 0);
 }

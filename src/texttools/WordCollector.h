@@ -2,9 +2,9 @@
 
 #include "texttools/SearchableTexts.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // The distinct words of the document for the word list: runs of a-z and 0-9 in the lower-cased
@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t shortestWord = 4;
     static constexpr const char *limitMessage = "Note only first 4000 words found are shown";
 
-    // Both give the same words in the same order; the linear test is the plain one the hash set
+    // Both give the same words in the same order; the linear test is the plain one the hash table
     // must match.
     enum class DuplicateTest { Linear, Hashed };
 
@@ -35,10 +35,13 @@ public:
     const std::vector<std::string> &words() const { return m_words; }
 
 private:
-    bool contains(const std::string &word) const;
+    // Whether the word is new. The hashed test keeps its place as it answers, so a new word
+    // must be added to the list next.
+    bool remember(const std::string &word);
     void clear();
 
     DuplicateTest m_duplicateTest;
     std::vector<std::string> m_words;
-    std::unordered_set<std::string> m_seen;
+    // Hashed test only: 0 for a free slot, else 1 + the index of a word in m_words.
+    std::vector<std::uint16_t> m_slots;
 };
