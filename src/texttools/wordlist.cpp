@@ -13,6 +13,7 @@
 #include "texttools/WordCollector.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,7 +21,35 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using DesignedControls::add;
+
+namespace {
+
+// The order of the list's own sorted insertion, which compares the system locale's way, found
+// with one sort key per word rather than a full comparison at every step.
+QStringList sortedAsTheList(const std::vector<std::string> &words)
+{
+    const QCollator collator(QLocale::system().collation());
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(words.size());
+    for (const std::string &word : words) {
+        const QString text = ControlText::toControlText(word);
+        keyed.emplace_back(collator.sortKey(text), text);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto &left, const auto &right) { return left.first.compare(right.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (const auto &entry : keyed)
+        sorted.append(entry.second);
+    return sorted;
+}
+
+} // namespace
 
 wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
     : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
@@ -39,6 +68,8 @@ wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
 
     List1 = add<QListWidget>(client, "List1", {240, 240, 3375, 4455});
     List1->setSortingEnabled(true);
+    // Every entry is one short word in one font: measuring one item lays out all four thousand.
+    List1->setUniformItemSizes(true);
     Command2 = add<QPushButton>(client, "Command2", {3960, 240, 1815, 495});
     Command2->setText(QStringLiteral("&Find Word"));
     Command1 = add<QPushButton>(client, "Command1", {3960, 840, 1815, 495});
@@ -95,8 +126,11 @@ void wordlist::scan()
         reject();
         return;
     }
-    for (const std::string &word : collector.words())
-        List1->addItem(ControlText::toControlText(word));
+    // One sorted insertion per word costs thousands of locale comparisons and list updates; the
+    // words go in at once, already in the order the sorted list keeps.
+    List1->setSortingEnabled(false);
+    List1->addItems(sortedAsTheList(collector.words()));
+    List1->setSortingEnabled(true);
     Label3->setText(QStringLiteral(" %1").arg(collector.words().size()));
 }
 
