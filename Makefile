@@ -13,7 +13,10 @@ endif
 # make fuzz: every libFuzzer target for FUZZ_SECONDS each, built with clang and without Qt.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test fuzz install clean format
+# make bench: the benchmarks, built optimised in build-bench, and their one table.
+BENCH_BUILD = build-bench
+
+.PHONY: all deps build run test fuzz bench install clean format
 
 all: build
 
@@ -37,6 +40,12 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWBY_FUZZ=ON
 	cmake --build build-fuzz
 	./fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+bench:
+	./scripts/install-deps bench
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWBY_BENCH=ON
+	cmake --build $(BENCH_BUILD)
+	./bench/run-benchmarks $(BENCH_BUILD)
 
 PREFIX ?= /usr/local
 install: build

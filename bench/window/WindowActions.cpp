@@ -1,0 +1,211 @@
+#include "window/WindowActions.h"
+
+#include "document/ProjectFile.h"
+#include "fulldocument/FullDocument.h"
+#include "platform/LimitedTextBox.h"
+#include "platform/QtScreen.h"
+#include "printing/PrintCommand.h"
+#include "support/Figures.h"
+#include "support/ResultRow.h"
+#include "views/proj.h"
+#include "window/NoPrinter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// One frame at 60 Hz, and the longest a user should ever wait.
+constexpr double medianLimit = 0.016;
+constexpr double worstLimit = 0.050;
+
+// The scripted platform's screen, made to measure like the real one the windows are shown on.
+FakePlatform &measured(FakePlatform &fake)
+{
+    QtScreen screen;
+    fake.screen.size = screen.sizeInPixels();
+    fake.screen.twips = screen.twipsPerPixel();
+    return fake;
+}
+
+ProgramState stateFor(const FakePlatform &fake)
+{
+    ProgramState state;
+    state.screenWidth = fake.screen.size.width();
+    state.screenHeight = fake.screen.size.height();
+    return state;
+}
+
+} // namespace
+
+WindowActions::WindowActions(const QString &directory)
+    : m_state(stateFor(measured(m_fake))), m_window(m_state, m_fake.platform),
+      m_projectFile(QDir(directory).filePath(QStringLiteral("full.kov"))),
+      m_pdfFile(QDir(directory).filePath(QStringLiteral("full.pdf")))
+{
+    if (!ProjectFile::write(m_projectFile, FullDocument::record()))
+        throw std::runtime_error("could not write the full document");
+    m_window.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&m_window))
+        throw std::runtime_error("the main window was never shown");
+    ActionClock::settle();
+}
+
+void WindowActions::time(const std::string &figure, const std::function<void()> &action,
+                         const std::string &closingFigure)
+{
+    const ActionClock::Timing timing = m_clock.time(action);
+    const auto keep = [this](const std::string &name, double seconds) {
+        auto found = std::find_if(m_figures.begin(), m_figures.end(),
+                                  [&name](const auto &entry) { return entry.first == name; });
+        if (found == m_figures.end())
+            found = m_figures.insert(m_figures.end(), {name, Samples()});
+        found->second.add(seconds);
+    };
+    keep(figure, timing.seconds);
+    if (timing.closingSeconds && !closingFigure.empty())
+        keep(closingFigure, *timing.closingSeconds);
+}
+
+void WindowActions::untimed(const std::function<void()> &action)
+{
+    action();
+    ActionClock::settle();
+}
+
+void WindowActions::returnToMainView()
+{
+    if (m_window.isTextViewOpen())
+        untimed([this] { m_window.Command1->click(); });
+}
+
+void WindowActions::runAll()
+{
+    open();
+    save();
+    sectionViews();
+    keyPresses();
+    sliders();
+    findNext();
+    itemListEditor();
+    wordList();
+    newsStory();
+    graphWindow();
+    printToPdf();
+}
+
+void WindowActions::open()
+{
+    m_fake.dialogs.openAnswers = {m_projectFile};
+    time("Open the full document", [this] { m_window.MENUOPEN->trigger(); });
+}
+
+void WindowActions::save()
+{
+    time("Save", [this] { m_window.menusave->trigger(); });
+}
+
+void WindowActions::sectionViews()
+{
+    for (int section = 1; section <= 6; ++section) {
+        QPushButton *button = section == 1 ? m_window.Command1 : m_window.sectionButton(section);
+        time("section " + std::to_string(section) + " view opened", [button] { button->click(); });
+        time("back to the main view", [this] { m_window.Command1->click(); });
+    }
+}
+
+// Four Backspaces at the end of a full box and "hope" typed again, which lights the indicator.
+void WindowActions::keyPresses()
+{
+    untimed([this] { m_window.sectionButton(2)->click(); });
+    LimitedTextBox *box = m_window.sectionTextBox(2);
+    box->moveCursor(QTextCursor::End);
+    const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace,
+                            Qt::Key_H,         Qt::Key_O,         Qt::Key_P,         Qt::Key_E};
+    for (const Qt::Key key : keys)
+        time("key press in a full box, with the indicator", [box, key] { QTest::keyClick(box, key); });
+    returnToMainView();
+}
+
+void WindowActions::sliders()
+{
+    untimed([this] { m_window.sectionButton(3)->click(); });
+    for (const auto step : {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd})
+        time("confidence slider moved", [this, step] { m_window.HScroll2->triggerAction(step); });
+    returnToMainView();
+    for (const auto step : {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd})
+        time("rating slider moved", [this, step] { m_window.HScroll1->triggerAction(step); });
+}
+
+// Find first for the common word, then Find Next through every match; matches in item notes
+// open the item-list editor.
+void WindowActions::findNext()
+{
+    m_fake.dialogs.inputAnswers = {QString::fromLatin1(FullDocument::commonWord)};
+    time("Find first", [this] { m_window.menufind->trigger(); });
+    m_matches = 1;
+    while (!m_state.search.text.empty()) {
+        time("Find Next", [this] { m_window.menufindnext->trigger(); });
+        ++m_matches;
+    }
+    --m_matches; // the last Find Next found nothing more
+    returnToMainView();
+}
+
+void WindowActions::itemListEditor()
+{
+    time(
+        "item-list editor opened, 20 items", [this] { m_window.Command8->click(); },
+        "item-list editor closed");
+    time(
+        "item-list editor opened, 20 items", [this] { m_window.menutodo->trigger(); },
+        "item-list editor closed");
+}
+
+void WindowActions::wordList()
+{
+    time(
+        "word list opened and filled", [this] { m_window.menuwordlist->trigger(); }, "word list closed");
+}
+
+void WindowActions::newsStory()
+{
+    time(
+        "news story opened", [this] { m_window.menunews->trigger(); }, "news story closed");
+}
+
+void WindowActions::graphWindow()
+{
+    time("graph window opened", [this] { m_window.menuprojs->trigger(); });
+    time("graph window closed", [] { proj::unload(); });
+}
+
+void WindowActions::printToPdf()
+{
+    m_fake.dialogs.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    m_fake.dialogs.saveAnswers = {m_pdfFile};
+    NoPrinter noPrinter;
+    time("Print to PDF, with the article",
+         [this, &noPrinter] { PrintCommand::run(m_window, m_fake.platform, noPrinter); });
+}
+
+void WindowActions::printRows() const
+{
+    for (const auto &[figure, samples] : m_figures) {
+        ResultRow row;
+        row.figure = figure == "Find Next" ? "Find Next, " + std::to_string(m_matches) + " matches" : figure;
+        row.measured =
+            "median " + Figures::duration(samples.median()) + ", worst " + Figures::duration(samples.worst());
+        row.goal = "median < 16 ms, worst < 50 ms";
+        row.outcome = samples.median() < medianLimit && samples.worst() < worstLimit
+                          ? ResultRow::Outcome::Met
+                          : ResultRow::Outcome::Missed;
+        row.print();
+    }
+}
