@@ -1,6 +1,7 @@
 // Starts the program and the empty-window baseline in turn as whole processes and prints table
 // rows for their time to the main window shown and their peak memory, with the ratios.
 
+#include "startup/ScratchFolder.h"
 #include "startup/TimedStart.h"
 #include "support/Figures.h"
 #include "support/OffscreenDesktop.h"
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 namespace {
 
@@ -51,10 +51,8 @@ void printRows(const Comparison &comparison, const std::string &figure, const st
 int main()
 {
     try {
-        const std::filesystem::path screenFolder =
-            std::filesystem::temp_directory_path() / "tallowby-start-screen";
-        std::filesystem::create_directories(screenFolder);
-        const TimedStart start({{"QT_QPA_PLATFORM", OffscreenDesktop::platform(screenFolder.string())},
+        const ScratchFolder screenFolder;
+        const TimedStart start({{"QT_QPA_PLATFORM", OffscreenDesktop::platform(screenFolder.path())},
                                 {"QT_PLUGIN_PATH", PROBE_PLUGIN_PATH},
                                 {"QT_QPA_GENERIC_PLUGINS", "startupprobe"}});
         Comparison time, memory;
@@ -66,7 +64,6 @@ int main()
             time.add(program.shownSeconds, baseline.shownSeconds);
             memory.add(program.peakBytes, baseline.peakBytes);
         }
-        std::filesystem::remove_all(screenFolder);
         printRows(time, "start-up to the main window shown",
                   "empty maximised window with a menu bar (baseline)", Figures::duration);
         printRows(memory, "peak memory", "empty window's peak memory (baseline)", Figures::memory);
