@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <chrono>
+#include <stdexcept>
 
 namespace {
+
+constexpr double longestSettling = 10; // seconds
 
 double now()
 {
@@ -30,9 +33,13 @@ ActionClock::~ActionClock()
 void ActionClock::settle()
 {
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    do
+    const double giveUp = now() + longestSettling;
+    do {
         QCoreApplication::sendPostedEvents();
-    while (dispatcher->processEvents(QEventLoop::AllEvents));
+        // A window that keeps posting work would hang the benchmark instead of failing it.
+        if (now() > giveUp)
+            throw std::runtime_error("the windows never became idle");
+    } while (dispatcher->processEvents(QEventLoop::AllEvents));
 }
 
 ActionClock::Timing ActionClock::time(const std::function<void()> &action)
