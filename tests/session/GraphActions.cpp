@@ -1,0 +1,142 @@
+#include "session/GraphActions.h"
+
+#include "platform/EightBitLineEdit.h"
+#include "session/ActionLog.h"
+#include "session/ModelCheck.h"
+#include "session/RandomSource.h"
+#include "session/SessionContext.h"
+#include "views/proj.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int titleLimit = 40;
+constexpr int axisLimit = 7;
+constexpr int groupLimit = 10;
+constexpr int legendLimit = 25;
+
+int stepUp(int value)
+{
+    return value >= 100 ? value : (value == 99 ? 98 : value) + 2;
+}
+
+int stepDown(int value)
+{
+    return value <= 0 ? value : (value == 1 ? 2 : value) - 2;
+}
+
+} // namespace
+
+bool GraphActions::isOpen() const
+{
+    // Closing unloads it at once, even before Qt deletes it.
+    return m_graph && proj::loaded() == m_graph;
+}
+
+void GraphActions::work()
+{
+    m_context.log.add("Projection graph");
+    if (!isOpen())
+        open();
+    else
+        m_context.main().menuprojs->trigger();
+    if (!isOpen())
+        return;
+    if (!QTest::qWaitForWindowActive(m_graph))
+        ADD_FAILURE() << "the projection graph did not become active";
+    const int steps = m_context.random.between(1, 12);
+    for (int i = 0; i < steps; ++i)
+        step();
+    leave();
+}
+
+void GraphActions::open()
+{
+    m_context.main().menuprojs->trigger();
+    m_graph = proj::loaded();
+    if (!m_graph) {
+        ADD_FAILURE() << "the projection graph did not open";
+        return;
+    }
+    takeTextsFromDocument();
+}
+
+void GraphActions::documentReplaced()
+{
+    if (isOpen())
+        takeTextsFromDocument();
+}
+
+void GraphActions::takeTextsFromDocument()
+{
+    DocumentModel &model = m_context.model;
+    const auto text = [](EightBitLineEdit *box, std::string &field, int limit) {
+        return GraphText{box, field, EditedText(DocumentModel::withoutTrailingBlanks(field), limit)};
+    };
+    m_texts.clear();
+    m_texts.push_back(text(m_graph->Text2, model.graphtitle, titleLimit));
+    for (std::size_t i = 0; i < model.vertlabel.size(); ++i)
+        m_texts.push_back(text(m_graph->Textvert[i], model.vertlabel[i], axisLimit));
+    for (std::size_t i = 0; i < model.horizlabel.size(); ++i)
+        m_texts.push_back(text(m_graph->Text1[i], model.horizlabel[i], groupLimit));
+    for (std::size_t i = 0; i < model.legendlabel.size(); ++i)
+        m_texts.push_back(text(m_graph->graphlabel[i], model.legendlabel[i], legendLimit));
+    for (const GraphText &shown : m_texts)
+        ModelCheck::expectShown(shown.box->objectName().toStdString(), shown.box->fileText(),
+                                shown.edited.text());
+}
+
+void GraphActions::step()
+{
+    // Coming back to the graph brings show mode; the editors need design mode.
+    if (m_graph->isShowMode()) {
+        m_context.log.add("  Design");
+        m_graph->menudesign->trigger();
+    }
+    RandomSource &random = m_context.random;
+    if (random.chance(40)) {
+        GraphText &chosen = m_texts[std::size_t(random.below(int(m_texts.size())))];
+        m_context.typist.edit(*chosen.box, chosen.edited);
+        return;
+    }
+    const int bar = random.below(9);
+    const bool up = random.chance(55);
+    const int clicks = random.between(1, 8);
+    QToolButton *arrow = m_graph->Spin1[std::size_t(bar)]->findChild<QToolButton *>(up ? "up" : "down");
+    int &height = m_context.model.barheight[std::size_t(bar)];
+    for (int click = 0; click < clicks; ++click) {
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        height = up ? stepUp(height) : stepDown(height);
+    }
+    m_context.log.add("  bar " + std::to_string(bar) + (up ? " up x" : " down x") + std::to_string(clicks));
+}
+
+void GraphActions::leave()
+{
+    const int choice = m_context.random.below(100);
+    if (choice < 40) {
+        m_context.log.add("  back to the main window, the graph left open");
+        m_context.main().activateWindow();
+        if (!QTest::qWaitForWindowActive(&m_context.main()))
+            ADD_FAILURE() << "the main window did not become active again";
+        return;
+    }
+    if (choice < 80) {
+        m_context.log.add("  Exit");
+        m_graph->menuexit->trigger();
+        for (GraphText &kept : m_texts)
+            kept.field = kept.edited.text();
+    } else {
+        // The bars are in the document already; the texts typed since it opened are not kept.
+        m_context.log.add("  close box");
+        m_graph->close();
+    }
+    m_texts.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

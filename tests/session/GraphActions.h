@@ -1,0 +1,45 @@
+#pragma once
+
+#include "session/EditedText.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class EightBitLineEdit;
+class proj;
+struct SessionContext;
+
+// The projection graph, a window beside the main window: bar heights by their arrows, which go
+// into the document at once, and the graph's texts, which only its Exit keeps. It may stay open
+// while the user works elsewhere.
+class GraphActions
+{
+public:
+    explicit GraphActions(SessionContext &context) : m_context(context) {}
+
+    // Opens the graph or goes back to it, works in it, and leaves it open or closes it.
+    void work();
+    // New and Open fill an open graph from the new document; what was typed in it is gone.
+    void documentReplaced();
+
+private:
+    // A text of the graph: its box, the field that Exit copies it into, what the box holds.
+    struct GraphText
+    {
+        EightBitLineEdit *box;
+        std::string &field;
+        EditedText edited;
+    };
+
+    bool isOpen() const;
+    void open();
+    void takeTextsFromDocument();
+    void step();
+    void leave();
+
+    SessionContext &m_context;
+    QPointer<proj> m_graph;
+    std::vector<GraphText> m_texts;
+};

@@ -1,0 +1,100 @@
+#include "session/NameWindowActions.h"
+
+#include "dialogs/Form1.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form7.h"
+#include "platform/EightBitLineEdit.h"
+#include "session/ActionLog.h"
+#include "session/DialogClosing.h"
+#include "session/EditedText.h"
+#include "session/ModalWindows.h"
+#include "session/ModelCheck.h"
+#include "session/RandomSource.h"
+#include "session/SessionContext.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+constexpr int buttonNameLimit = 11;
+constexpr int reviewLimit = 80;
+constexpr int ownerNameLimit = 18;
+
+bool isBlank(const std::string &text)
+{
+    return DocumentModel::withoutBlanksAtEnds(text).empty();
+}
+
+} // namespace
+
+void NameWindowActions::renameButton()
+{
+    m_context.log.add("Button Name");
+    const auto inside = [&](Form1 &form) {
+        RandomSource &random = m_context.random;
+        const int row = random.below(form.List1->count());
+        if (random.chance(50)) {
+            m_context.log.add("    click name " + std::to_string(row + 1));
+            form.List1->scrollToItem(form.List1->item(row));
+            QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                              form.List1->visualItemRect(form.List1->item(row)).center());
+        } else {
+            m_context.log.add("    arrow down to name " + std::to_string(row + 1));
+            form.List1->setFocus();
+            QTest::keyClick(form.List1, Qt::Key_Home);
+            for (int step = 0; step < row; ++step)
+                QTest::keyClick(form.List1, Qt::Key_Down);
+        }
+        const int section = row + 2;
+        EditedText name(m_context.model.sectionName(section), buttonNameLimit);
+        ModelCheck::expectShown("the button name window", form.Text1->fileText(), name.text());
+        if (random.chance(80))
+            m_context.typist.edit(*form.Text1, name);
+        const bool confirmed =
+            DialogClosing::close(m_context, form, {form.Command1, nullptr, form.Command2, nullptr});
+        if (confirmed && !isBlank(name.text()))
+            m_context.model.sectionName(section) = DocumentModel::withoutBlanksAtEnds(name.text());
+    };
+    ModalWindows::whileOpen<Form1>([&] { m_context.main().menubutton->trigger(); }, inside);
+}
+
+void NameWindowActions::editReview()
+{
+    m_context.log.add("Review");
+    const auto inside = [&](Form4 &form) {
+        EditedText review(m_context.model.review, reviewLimit);
+        // It opens with the whole review selected.
+        review.select(0, review.characterCount());
+        ModelCheck::expectShown("the review window", form.Text1->fileText(), review.text());
+        m_context.typist.editAsOpened(*form.Text1, review);
+        if (DialogClosing::close(m_context, form, {form.Command1, form.Text1, nullptr, form.menuexit}))
+            m_context.model.review = review.text();
+    };
+    ModalWindows::whileOpen<Form4>([&] { m_context.main().menureview->trigger(); }, inside);
+}
+
+void NameWindowActions::editOwnerName()
+{
+    m_context.log.add("Your Name");
+    const auto inside = [&](Form7 &form) {
+        EditedText name(DocumentModel::withoutTrailingBlanks(m_context.model.yourname), ownerNameLimit);
+        // It opens with the name selected, unless there is none.
+        if (!isBlank(name.text()))
+            name.select(0, name.characterCount());
+        ModelCheck::expectShown("the owner name window", form.Text1->fileText(), name.text());
+        m_context.typist.editAsOpened(*form.Text1, name);
+        const bool confirmed =
+            DialogClosing::close(m_context, form, {form.Command1, form.Text1, nullptr, form.menuexit});
+        // However it closes, a name that is not blank is taken; only Ok and Exit mark the
+        // document changed.
+        if (isBlank(name.text()))
+            return;
+        if (!confirmed && DocumentModel::withoutTrailingBlanks(name.text()) !=
+                              DocumentModel::withoutTrailingBlanks(m_context.model.yourname))
+            m_context.changeLeftUnmarked = true;
+        m_context.model.yourname = name.text();
+    };
+    ModalWindows::whileOpen<Form7>([&] { m_context.main().menuyourname->trigger(); }, inside);
+}
