@@ -144,6 +144,7 @@ void Form2::connectControls()
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &Form2::renameItem);
     connect(Text1, &LimitedTextBox::characterKeyPressed, &m_main, &tallow::markChanged);
+    connect(Text1, &LimitedTextBox::editedByUser, &m_main, &tallow::markChanged);
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form2::itemTextChanged);
     connect(Text1, &LimitedTextBox::wordDoubleClicked, this, &Form2::followDoubleClick);
     connect(menufind, &QAction::triggered, this, &Form2::findFirst);

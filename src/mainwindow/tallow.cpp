@@ -121,6 +121,8 @@ void tallow::connectControls()
     for (int section = 1; section <= 6; ++section) {
         LimitedTextBox *box = sectionTextBox(section);
         connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
+        // The box's own cut, paste and undo change the document as much as typing does.
+        connect(box, &LimitedTextBox::editedByUser, this, &tallow::markChanged);
         connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
         connect(box, &QPlainTextEdit::textChanged, this, [this] {
             if (!m_state.loading)

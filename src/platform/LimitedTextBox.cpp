@@ -22,9 +22,19 @@ std::string LimitedTextBox::fileText() const
     return ControlText::toFileText(controlText());
 }
 
+LimitedTextBox::LimitedTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            emit editedByUser();
+    });
+}
+
 void LimitedTextBox::setFileText(const std::string &fileText)
 {
+    m_settingText = true;
     setPlainText(ControlText::toControlText(fileText));
+    m_settingText = false;
 }
 
 void LimitedTextBox::selectFileRange(int fileStart, int fileLength)

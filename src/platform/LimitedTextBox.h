@@ -13,7 +13,7 @@ class LimitedTextBox : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit LimitedTextBox(QWidget *parent = nullptr);
 
     // Limits typing and pasting only; text the program sets is taken as it is.
     void setMaxFileLength(int maxFileLength);
@@ -34,6 +34,9 @@ signals:
     // After a left double click, which selects the blank-delimited word under the pointer (or
     // nothing new when the pointer is on a blank or past the end of a line).
     void wordDoubleClicked();
+    // After any change of the text that the program did not make with setFileText: typing, but
+    // also the box's own editing keys (cut, paste, undo), its context menu and dropped text.
+    void editedByUser();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,4 +54,5 @@ private:
     int characterAt(const QPoint &point) const;
 
     int m_maxFileLength = std::numeric_limits<int>::max();
+    bool m_settingText = false;
 };

@@ -89,6 +89,26 @@ TEST_F(DesktopTest, TextBoxesKeepTheirOwnCopyKey)
     EXPECT_TRUE(fake.clipboard.contents.isEmpty());
 }
 
+TEST_F(DesktopTest, TheBoxesOwnEditingKeysMarkTheDocumentChanged)
+{
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "hello world");
+    state.changed = false;
+    window.Text2->selectFileRange(0, 5);
+    QTest::keyClick(window.Text2, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(window.Text2->toPlainText(), " world");
+    EXPECT_TRUE(state.changed);
+
+    state.changed = false;
+    QTest::keyClick(window.Text2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(state.changed);
+
+    // The program's own filling is not an edit.
+    state.changed = false;
+    window.Text2->setFileText("filled");
+    EXPECT_FALSE(state.changed);
+}
+
 TEST_F(DesktopTest, DroppedProjectFileOpens)
 {
     QMimeData data;

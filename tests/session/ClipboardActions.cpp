@@ -43,10 +43,6 @@ void useOwnKeys(SessionContext &context, LimitedTextBox &box, EditedText &model)
         model.replaceSelection(Keyboard::fileForm(system.text()));
         context.log.add("  Ctrl+V " + Keyboard::readable(system.text()));
     }
-    // Known fault, to be fixed in the program: these keys change the text without marking the
-    // document changed, so closing the program then drops the change without asking. Until the
-    // fix, the check that a change is marked skips this action; remove this line with the fix.
-    context.changeLeftUnmarked = true;
 }
 
 } // namespace
