@@ -51,7 +51,12 @@ void Form7::confirm()
 
 void Form7::done(int result)
 {
-    if (!FieldText::isBlank(Text1->fileText()))
-        m_main.state().record.yourname = Text1->fileText();
+    const std::string name = Text1->fileText();
+    if (!FieldText::isBlank(name)) {
+        // A new name kept by the close box or Esc is a change too, or Exit would drop it unasked.
+        if (FieldText::trimTrailingBlanks(name) != m_previousName)
+            m_main.markChanged();
+        m_main.state().record.yourname = name;
+    }
     TextEntryWindow::done(result);
 }

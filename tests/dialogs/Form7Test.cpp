@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ClearedThenOk", clear, Closing::Ok, "Mary Jo           ", "by ", true},
         NameCase{"NewNameOk", typeAnn, Closing::Ok, "Ann Lee", "by Ann Lee", true},
         NameCase{"NewNameExit", typeAnn, Closing::Exit, "Ann Lee", "by Ann Lee", true},
-        NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", false},
+        NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameClosed", typeAnn, Closing::CloseBox, "Ann Lee", "by Ann Lee", true},
         NameCase{"TrailingBlankOnly", appendBlank, Closing::Ok, "Mary Jo ", "by Mary Jo ", false}),
     [](const ::testing::TestParamInfo<NameCase> &info) { return info.param.description; });
 

@@ -85,15 +85,10 @@ void NameWindowActions::editOwnerName()
             name.select(0, name.characterCount());
         ModelCheck::expectShown("the owner name window", form.Text1->fileText(), name.text());
         m_context.typist.editAsOpened(*form.Text1, name);
-        const bool confirmed =
-            DialogClosing::close(m_context, form, {form.Command1, form.Text1, nullptr, form.menuexit});
-        // However it closes, a name that is not blank is taken; only Ok and Exit mark the
-        // document changed.
+        DialogClosing::close(m_context, form, {form.Command1, form.Text1, nullptr, form.menuexit});
+        // However it closes, a name that is not blank is taken, and a new one marks the change.
         if (isBlank(name.text()))
             return;
-        if (!confirmed && DocumentModel::withoutTrailingBlanks(name.text()) !=
-                              DocumentModel::withoutTrailingBlanks(m_context.model.yourname))
-            m_context.changeLeftUnmarked = true;
         m_context.model.yourname = name.text();
     };
     ModalWindows::whileOpen<Form7>([&] { m_context.main().menuyourname->trigger(); }, inside);
