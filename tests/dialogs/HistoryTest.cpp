@@ -2,8 +2,10 @@
 #include "dialogs/history.h"
 #include "document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ProjectFiles.h"
 #include "mainwindow/tallow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -20,14 +22,7 @@ class HistoryTest : public ::testing::Test
 protected:
     QString project(const char *name, const char *company)
     {
-        ProjectRecord record;
-        record.company = company;
-        const auto bytes = record.toBytes();
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-        return path;
+        return ProjectFiles::withCompany(QDir(dir.path()), name, company);
     }
     void open(const QString &path)
     {

@@ -1,10 +1,12 @@
 #include "app/ProgramState.h"
 #include "document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ProjectFiles.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,14 +30,7 @@ protected:
     }
     QString project(const char *name, const char *company)
     {
-        ProjectRecord record;
-        record.company = company;
-        const auto bytes = record.toBytes();
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-        return path;
+        return ProjectFiles::withCompany(QDir(dir.path()), name, company);
     }
 
     QTemporaryDir dir;
