@@ -4,7 +4,6 @@
 #include "document/ProjectRecord.h"
 #include "mainwindow/Sections.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -43,13 +42,7 @@ StoryInputs storyInputs(const ProjectRecord &record)
         in.sectionNames[section - 2] = shown(record.sectionName(section));
     in.peopleListName = shown(record.sectionname7);
     in.todoListName = shown(record.sectionname8);
-    for (int list = 0; list < StoryInputs::listCount; ++list) {
-        in.itemCounts[list] = record.itemcount[list];
-        in.itemNames[list] = record.itemname[list];
-    }
-    in.legendNames = record.legendlabel;
-    std::copy(record.barheight.begin(), record.barheight.end(), in.barValues.begin());
-    in.graphTitle = record.graphtitle;
+    in.takeRecordFields(record);
     return in;
 }
 

@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -244,13 +243,7 @@ StoryInputs Form6::storyInputs(tallow &main)
         in.sectionNames[section - 2] = read(main.sectionButton(section)->text());
     in.peopleListName = read(main.Command8->text());
     in.todoListName = read(main.menutodo->text());
-    for (int list = 0; list < StoryInputs::listCount; ++list) {
-        in.itemCounts[list] = record.itemcount[list];
-        in.itemNames[list] = record.itemname[list];
-    }
-    in.legendNames = record.legendlabel;
-    std::copy(record.barheight.begin(), record.barheight.end(), in.barValues.begin());
-    in.graphTitle = record.graphtitle;
+    in.takeRecordFields(record);
     in.messageText = state.messageText;
     in.newsValues = state.newsValues;
     return in;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct ProjectRecord;
+
 // What the news story is written from, as the main window and the record hold it at the moment
 // the story window loads. Texts are the file's 8-bit characters with CR LF line breaks.
 struct StoryInputs
@@ -30,4 +32,7 @@ struct StoryInputs
     std::string messageText;
     // The previous opening and follow-up choices; 6 before the first story of a run.
     std::array<std::int16_t, 3> newsValues{6, 6, 6};
+
+    // The values the record itself holds while the user edits: the item lists and the graph.
+    void takeRecordFields(const ProjectRecord &record);
 };
