@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QObject>
+#include "platform/LocalChannel.h"
 
-class QLocalSocket;
+#include <QObject>
 
 // One program per user: a later start asks the running one to come forward and then ends.
 // The channel lives in the user's runtime directory and only that user may connect.
@@ -25,8 +24,5 @@ signals:
     void messageReceived(const QByteArray &message);
 
 private:
-    void acceptConnection();
-    void readMessage(QLocalSocket *socket);
-
-    QLocalServer m_server;
+    LocalChannel m_channel;
 };

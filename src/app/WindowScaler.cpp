@@ -15,6 +15,7 @@ namespace {
 
 const char *designRectProperty = "designTwips";
 const char *designFontProperty = "designPointSize";
+const char *designFamilyProperty = "designFamily";
 const char *tagProperty = "tag";
 
 bool isFontScalable(const QWidget *control)
@@ -54,6 +55,7 @@ void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPix
     const QVariant points = control->property(designFontProperty);
     if (points.isValid()) {
         QFont font = control->font();
+        font.setFamily(control->property(designFamilyProperty).toString());
         font.setPointSizeF(scaling.scaleFont(points.toDouble(), isWindow || isFontScalable(control)));
         control->setFont(font);
     }
@@ -64,12 +66,11 @@ void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPix
 void WindowScaler::design(QWidget *control, const QRect &twips, double pointSize, const QString &family)
 {
     control->setProperty(designRectProperty, twips);
+    // The font itself is set once, scaled: every font a control is given costs a font match,
+    // and a text box lays its text out in it at once.
     if (pointSize > 0) {
         control->setProperty(designFontProperty, pointSize);
-        QFont font = control->font();
-        font.setFamily(family.isEmpty() ? sansFamily() : family);
-        font.setPointSizeF(pointSize);
-        control->setFont(font);
+        control->setProperty(designFamilyProperty, family.isEmpty() ? sansFamily() : family);
     }
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 class WindowScaler
 {
 public:
-    // Records a control's design rectangle (twips, relative to its parent) and optionally its font.
+    // Records a control's design rectangle (twips, relative to its parent) and optionally its font,
+    // which the control is given when the window is scaled.
     static void design(QWidget *control, const QRect &twips, double pointSize = 0,
                        const QString &family = QString());
     static void setTag(QWidget *control, const QString &tag);

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/LazyIconEngine.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -14,9 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/org.tallowby.Tallowby-48.png"));
-    icon.addFile(QStringLiteral(":/icons/org.tallowby.Tallowby-256.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(new LazyIconEngine(
+        {{QSize(48, 48), QStringLiteral(":/icons/org.tallowby.Tallowby-48.png")},
+         {QSize(256, 256), QStringLiteral(":/icons/org.tallowby.Tallowby-256.png")}})));
     return Program::run(line);
 }

@@ -76,6 +76,10 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     setCentralWidget(client);
     setAutoFillBackground(true);
     WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
+    // Scaled once before the controls are made, so they are made in the window's scaled font
+    // rather than changed to it: a text box lays its text out again in every font it is given.
+    const WindowScaling scaling(m_state.screenWidth, m_state.screenHeight);
+    WindowScaler::scale(this, scaling, m_platform.screen.twipsPerPixel());
 
     createHeader(client);
     Picture1 = new ConfidenceChart(client);
@@ -86,8 +90,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     connectControls();
     setAcceptDrops(true);
 
-    WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
-                        m_platform.screen.twipsPerPixel());
+    WindowScaler::scale(this, scaling, m_platform.screen.twipsPerPixel());
 
     // The text views of sections 2 to 6 share the Idea view's place.
     for (int section = 2; section <= 6; ++section)

@@ -489,8 +489,9 @@ protected:
                 EXPECT_TRUE(box->isVisible());
                 // A match that starts or ends between the halves of a line break is shown with
                 // the whole line break; only a damaged text has such a match.
-                if (word.find_first_of("\r\n") == std::string::npos)
+                if (word.find_first_of("\r\n") == std::string::npos) {
                     EXPECT_EQ(box->fileSelectionLength(), int(word.size()));
+                }
             }
             window->menufindnext->trigger();
         }
