@@ -3,19 +3,23 @@
 #include "app/WindowScaler.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 
 Form9::Form9(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowFlags(Qt::SplashScreen);
-    setStyleSheet(QStringLiteral("QDialog { background-color: rgb(64, 0, 64); }"));
+    // Palettes rather than style sheets: a style sheet costs the start a style of its own.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(64, 0, 64));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
     WindowScaler::design(this, QRect(2505, 2295, 4155, 3315), 8.25);
 
     Label1 = new QLabel(QStringLiteral("TALLOWBY  1.2"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     WindowScaler::design(Label1, QRect(360, 720, 3375, 1575), 22.5);
 
     Timer1 = new QTimer(this);
