@@ -1,42 +1,94 @@
 #include "platform/PdfPrinter.h"
 
-#include "platform/PrintableLines.h"
-#include "platform/QtLinePrinter.h"
+#include "platform/ControlText.h"
 
-#include <QPrinter>
+#include <QLocale>
+#include <QSaveFile>
 
-PdfPrinter::PdfPrinter(const QString &fileName)
-    // High resolution keeps the letters evenly spaced when the file is viewed or printed later.
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+namespace {
+
+// Letter in the United States, A4 elsewhere. Margins of 10 points and 10-point type on rows of
+// 11.34 points, 72 lines to an A4 page: the page Qt's own PDF output gives the print-out.
+TextPdf::Layout systemPage()
 {
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(fileName);
-    m_lines = std::make_unique<QtLinePrinter>(*m_printer);
+    TextPdf::Layout layout;
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    layout.pageWidth = letter ? 612 : 595;
+    layout.pageHeight = letter ? 792 : 842;
+    layout.leftMargin = 10;
+    layout.topMargin = 10;
+    layout.bottomMargin = 10;
+    layout.fontSize = 10;
+    layout.lineSpacing = 11.34;
+    return layout;
 }
+
+} // namespace
+
+PdfPrinter::PdfPrinter(const QString &fileName) : m_fileName(fileName), m_layout(systemPage()) {}
 
 PdfPrinter::~PdfPrinter() = default;
 
 int PdfPrinter::linesPerPage() const
 {
-    return PrintableLines::count(*m_printer);
+    return TextPdf::linesPerPage(m_layout);
 }
 
 bool PdfPrinter::printLine(const QString &line)
 {
-    return m_lines->printLine(line);
+    return nextLine(ControlText::toFileText(line));
 }
 
 bool PdfPrinter::emptyLine()
 {
-    return m_lines->emptyLine();
+    return nextLine(std::string());
 }
 
 bool PdfPrinter::newPage()
 {
-    return m_lines->newPage();
+    if (!ready())
+        return false;
+    m_pages.emplace_back();
+    return true;
 }
 
 bool PdfPrinter::end()
 {
-    return m_lines->end();
+    // Ending a job that never started has nothing to write.
+    if (!m_inJob)
+        return true;
+    m_inJob = false;
+    const std::unique_ptr<QSaveFile> file = std::move(m_file);
+    const std::vector<TextPdf::Page> pages = std::move(m_pages);
+    m_pages.clear();
+    if (!file)
+        return false;
+    const std::string bytes = TextPdf::document(m_layout, pages);
+    const auto size = qint64(bytes.size());
+    return file->write(bytes.data(), size) == size && file->commit();
+}
+
+bool PdfPrinter::ready()
+{
+    if (!m_inJob) {
+        m_inJob = true;
+        m_pages.assign(1, TextPdf::Page());
+        m_file = std::make_unique<QSaveFile>(m_fileName);
+        // A file that cannot be opened fails every call of this job, as a printer that cannot
+        // start would.
+        if (!m_file->open(QIODevice::WriteOnly))
+            m_file.reset();
+    }
+    return m_file != nullptr;
+}
+
+bool PdfPrinter::nextLine(std::string line)
+{
+    if (!ready())
+        return false;
+    // The program counts its own lines, but nothing may be set below the bottom margin.
+    if (int(m_pages.back().size()) >= linesPerPage())
+        m_pages.emplace_back();
+    m_pages.back().push_back(std::move(line));
+    return true;
 }

@@ -1,22 +1,26 @@
 #pragma once
 
 #include "platform/LinePrinter.h"
+#include "printing/TextPdf.h"
 
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
-class QPrinter;
-class QtLinePrinter;
+class QSaveFile;
 
-// Prints into a PDF file, page for page as a printer would, for a system without a printer.
+// Prints into a PDF file, page for page as a printer would, for a system without a printer. A
+// job begins with the first call and ends with end(), which writes the whole file at once; the
+// next call after that begins another job.
 class PdfPrinter : public LinePrinter
 {
 public:
     explicit PdfPrinter(const QString &fileName);
     ~PdfPrinter() override;
 
-    // How many lines fit on one of its pages in the default font.
+    // How many lines fit on one of its pages.
     int linesPerPage() const;
 
     bool printLine(const QString &line) override;
@@ -25,6 +29,16 @@ public:
     bool end() override;
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QtLinePrinter> m_lines;
+    // Starts the job if need be; false when the file cannot be written.
+    bool ready();
+    // Adds a line, onto a new page when this one is full.
+    bool nextLine(std::string line);
+
+    QString m_fileName;
+    TextPdf::Layout m_layout;
+    // Open from the start of a job, so an unwritable file fails its first line; until it is
+    // committed the file on disk stays as it was.
+    std::unique_ptr<QSaveFile> m_file;
+    std::vector<TextPdf::Page> m_pages;
+    bool m_inJob = false;
 };
