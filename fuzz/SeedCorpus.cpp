@@ -313,6 +313,31 @@ void writeStorySeeds(const fs::path &root)
 
 } // namespace
 
+// A page layout in eighths of a point, then pages of lines.
+FuzzSeed pdfSeed(const std::vector<std::int16_t> &layout, const std::vector<std::vector<std::string>> &pages)
+{
+    FuzzSeed seed;
+    for (const std::int16_t value : layout)
+        seed(value);
+    seed(static_cast<std::uint8_t>(pages.size()));
+    for (const auto &page : pages) {
+        seed(static_cast<std::uint8_t>(page.size()));
+        for (const std::string &line : page)
+            seed(line);
+    }
+    return seed;
+}
+
+void writePdfSeeds(const fs::path &root)
+{
+    const SeedWriter seeds(root, "text-pdf-writing");
+    const std::vector<std::int16_t> a4 = {595 * 8, 842 * 8, 80, 80, 80, 80, 91};
+    seeds.write("two-pages", pdfSeed(a4, {{"Tallowby", "", "   Project Rating:        82%"}, {"(page two) \\"}}));
+    seeds.write("every-byte", pdfSeed(a4, {{std::string("\0\r\n\t\x7f\x80\x81\xe9\xff", 9) + "()"}}));
+    seeds.write("no-pages", pdfSeed(a4, {}));
+    seeds.write("tiny-page", pdfSeed({8, 8, 0, 0, 0, 80, 91}, {{"a", "b", "c"}}));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -327,5 +352,6 @@ int main(int argc, char **argv)
     writeClipboardSeeds(root);
     writePrintSeeds(root);
     writeStorySeeds(root);
+    writePdfSeeds(root);
     return 0;
 }
