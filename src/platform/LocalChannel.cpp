@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -70,27 +69,22 @@ bool LocalChannel::sendLine(const QString &path, const QByteArray &line)
 bool LocalChannel::listen(const QString &path)
 {
     const QByteArray target = QFile::encodeName(path);
-    // The socket is made in a new folder only this user may enter and then moved into place, so
-    // nobody else can connect while it is still open to all.
-    QByteArray folder = target + ".XXXXXX";
-    if (!::mkdtemp(folder.data()))
-        return false;
-    const QByteArray inFolder = folder + "/channel";
     sockaddr_un address;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const bool listening = socket >= 0 && toAddress(inFolder, address) &&
-                           ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-                           ::chmod(inFolder.constData(), S_IRUSR | S_IWUSR) == 0 &&
-                           ::listen(socket, listenBacklog) == 0 &&
-                           ::rename(inFolder.constData(), target.constData()) == 0;
-    if (!listening) {
-        if (socket >= 0)
-            ::close(socket);
-        ::unlink(inFolder.constData());
-    }
-    ::rmdir(folder.constData());
-    if (!listening)
+    if (!toAddress(target, address))
         return false;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    auto bindTo = [&] { return ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0; };
+    // What is there is left over from a run nobody answers for any more.
+    const bool bound = bindTo() || (errno == EADDRINUSE && ::unlink(target.constData()) == 0 && bindTo());
+    // The runtime directory is the user's own already; the socket is made the user's alone too.
+    if (!bound || ::chmod(target.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, listenBacklog) != 0) {
+        if (bound)
+            ::unlink(target.constData());
+        ::close(socket);
+        return false;
+    }
     m_listener = socket;
     m_path = target;
     m_listenerNotifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
