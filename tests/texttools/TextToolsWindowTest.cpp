@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -33,15 +34,17 @@ protected:
     void setText(int section, const char *text) { window.sectionTextBox(section)->setFileText(text); }
     QString selection(int section) { return window.sectionTextBox(section)->textCursor().selectedText(); }
 
-    // Hands each item-list editor that a command opens to the next inspector; the last one must close it.
+    // Hands each item-list editor that a command opens to the next inspector, once it is active
+    // and so showing its item; the last one must close it.
     void whenEditorsOpen(std::vector<std::function<void(Form2 &)>> inspectors)
     {
         auto *poll = new QTimer(&window);
         auto next = std::make_shared<std::size_t>(0);
-        auto last = std::make_shared<QWidget *>(nullptr);
+        // Guarded, so a new editor made where the last one was is not taken for it.
+        auto last = std::make_shared<QPointer<QWidget>>();
         QObject::connect(poll, &QTimer::timeout, poll, [=] {
             auto *editor = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-            if (!editor || editor == *last || *next >= inspectors.size())
+            if (!editor || editor == *last || !editor->isActiveWindow() || *next >= inspectors.size())
                 return;
             *last = editor;
             inspectors[(*next)++](*editor);
