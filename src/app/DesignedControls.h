@@ -2,6 +2,7 @@
 
 #include "app/WindowScaler.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,6 +34,15 @@ inline QPushButton *addButton(QWidget *parent, const char *name, const QRect &tw
     auto *button = add<QPushButton>(parent, name, twips);
     button->setText(caption);
     return button;
+}
+
+// A menu item, or an item straight on a menu bar, under its design name.
+inline QAction *addAction(QWidget *menu, const char *name, const QString &caption)
+{
+    auto *item = new QAction(caption, menu);
+    item->setObjectName(QString::fromLatin1(name));
+    menu->addAction(item);
+    return item;
 }
 
 inline void setDesignFont(QWidget *control, double pointSize, const QString &family = QString())

@@ -117,12 +117,7 @@ void Form2::createControls(QWidget *client)
 
 void Form2::createMenus(QMenuBar *bar)
 {
-    auto action = [](QWidget *menu, const char *name, const QString &caption) {
-        auto *item = new QAction(caption, menu);
-        item->setObjectName(QString::fromLatin1(name));
-        menu->addAction(item);
-        return item;
-    };
+    const auto action = DesignedControls::addAction;
     menuexit = action(bar, "menuexit", QStringLiteral("E&xit"));
     menuedit = bar->addMenu(QStringLiteral("&Edit"));
     menuedit->setObjectName(QStringLiteral("menuedit"));

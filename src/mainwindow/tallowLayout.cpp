@@ -130,11 +130,7 @@ void tallow::createTextViews(QWidget *client)
 
 void tallow::createMenus()
 {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        return item;
-    };
+    const auto action = DesignedControls::addAction;
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("menufile"));
     menunew = action(file, "menunew", QStringLiteral("&New"));
