@@ -23,15 +23,21 @@ class LocalChannelTest : public ::testing::Test
 protected:
     QString path() const { return folder.filePath(QStringLiteral("channel")); }
 
-    // A client that connects and sends bytes of its own, line or not.
-    int connectRaw() const
+    sockaddr_un address() const
     {
         const QByteArray name = QFile::encodeName(path());
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        return address;
+    }
+
+    // A client that connects and sends bytes of its own, line or not.
+    int connectRaw() const
+    {
+        const sockaddr_un to = address();
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr *>(&to), sizeof to), 0);
         return socket;
     }
 
@@ -75,11 +81,8 @@ TEST_F(LocalChannelTest, AChannelLeftBehindIsTakenOver)
         ASSERT_TRUE(crashed.listen(path()));
     }
     const int leftBehind = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path());
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    ASSERT_EQ(::bind(leftBehind, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const sockaddr_un at = address();
+    ASSERT_EQ(::bind(leftBehind, reinterpret_cast<const sockaddr *>(&at), sizeof at), 0);
     ::close(leftBehind);
     ASSERT_TRUE(QFile::exists(path()));
     EXPECT_FALSE(LocalChannel::sendLine(path(), "activate"));
