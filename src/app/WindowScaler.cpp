@@ -85,6 +85,11 @@ void WindowScaler::scale(QWidget *window, const WindowScaling &scaling, double t
         scaleOne(control, scaling, twipsPerPixel, false);
 }
 
+void WindowScaler::scaleControl(QWidget *control, const WindowScaling &scaling, double twipsPerPixel)
+{
+    scaleOne(control, scaling, twipsPerPixel, false);
+}
+
 // Metric-compatible stand-ins for the design's fonts, installed with the program.
 QString WindowScaler::sansFamily() { return QStringLiteral("Liberation Sans"); }
 

@@ -21,6 +21,8 @@ public:
 
     // Places the window's designed controls (the window too, when it has a design rectangle).
     static void scale(QWidget *window, const WindowScaling &scaling, double twipsPerPixel);
+    // Places one designed control made after its window was scaled.
+    static void scaleControl(QWidget *control, const WindowScaling &scaling, double twipsPerPixel);
 
     static QString sansFamily();
     static QString serifFamily();

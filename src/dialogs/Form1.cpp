@@ -64,7 +64,7 @@ void Form1::renameChosenButton()
         const int section = firstSection + List1->currentRow();
         const QString caption = ControlText::toControlText(name);
         m_main.sectionButton(section)->setText(caption);
-        if (!m_main.sectionTextBox(section)->isHidden()) {
+        if (m_main.isSectionTextShown(section)) {
             m_main.setLabel3Caption(caption);
             m_main.applyTitleStep(false);
         }

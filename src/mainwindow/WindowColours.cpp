@@ -62,9 +62,18 @@ void WindowColours::apply(tallow &window, int colourNumber)
 
 void WindowColours::setTextBoxesColoured(tallow &window, bool coloured)
 {
-    for (int section = 2; section <= 6; ++section) {
-        const BoxColours &design = designColours[section - 2];
-        paint(window.sectionTextBox(section), QPalette::Base, coloured ? design.back : QColor(Qt::white),
-              QPalette::Text, coloured ? design.text : QColor(Qt::black));
-    }
+    // Boxes not made yet take the option as it stands when they are.
+    for (int section = 2; section <= 6; ++section)
+        if (LimitedTextBox *box = window.madeSectionTextBox(section))
+            colourTextBox(box, section, coloured);
+}
+
+void WindowColours::colourTextBox(LimitedTextBox *box, int section, bool coloured)
+{
+    // The Idea box is always white.
+    if (section < 2)
+        return;
+    const BoxColours &design = designColours[section - 2];
+    paint(box, QPalette::Base, coloured ? design.back : QColor(Qt::white), QPalette::Text,
+          coloured ? design.text : QColor(Qt::black));
 }

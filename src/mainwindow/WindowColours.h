@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class LimitedTextBox;
 class tallow;
 
 // The document's background colour on the main window, and the installation's choice of
@@ -13,5 +14,7 @@ public:
     static void apply(tallow &window, int colourNumber);
     // Coloured: each section box in its own colour; otherwise all white with black text.
     static void setTextBoxesColoured(tallow &window, bool coloured);
+    // One section box (1..6); the Idea box stays white either way.
+    static void colourTextBox(LimitedTextBox *box, int section, bool coloured);
     static QColor colour(int colourNumber);
 };

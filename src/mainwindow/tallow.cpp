@@ -62,7 +62,11 @@ std::string toFile(const QString &text) { return ControlText::toFileText(text); 
 } // namespace
 
 tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_platform(platform),
+    : QMainWindow(parent), Text1([this] { return makeSectionTextBox(1); }),
+      Text2([this] { return makeSectionTextBox(2); }), Text3([this] { return makeSectionTextBox(3); }),
+      Text4([this] { return makeSectionTextBox(4); }), Text5([this] { return makeSectionTextBox(5); }),
+      Text6([this] { return makeSectionTextBox(6); }), m_state(state), m_platform(platform),
+      m_scaling(state.screenWidth, state.screenHeight), m_twipsPerPixel(platform.screen.twipsPerPixel()),
       m_recovery(std::make_unique<RecoveryKeeper>(*this)),
       m_fileCommands(std::make_unique<FileCommands>(state, platform, *this)),
       m_searchCommands(std::make_unique<SearchCommands>(*this, platform)),
@@ -78,8 +82,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
     // Scaled once before the controls are made, so they are made in the window's scaled font
     // rather than changed to it: a text box lays its text out again in every font it is given.
-    const WindowScaling scaling(m_state.screenWidth, m_state.screenHeight);
-    WindowScaler::scale(this, scaling, m_platform.screen.twipsPerPixel());
+    WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
 
     createHeader(client);
     Picture1 = new ConfidenceChart(client);
@@ -90,11 +93,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     connectControls();
     setAcceptDrops(true);
 
-    WindowScaler::scale(this, scaling, m_platform.screen.twipsPerPixel());
-
-    // The text views of sections 2 to 6 share the Idea view's place.
-    for (int section = 2; section <= 6; ++section)
-        sectionTextBox(section)->setGeometry(Text1->geometry());
+    WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
     Picture1->takeFullLength();
 
     WindowColours::setTextBoxesColoured(*this, true);
@@ -121,17 +120,6 @@ void tallow::connectControls()
     });
     for (int section = 2; section <= 6; ++section)
         connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
-    for (int section = 1; section <= 6; ++section) {
-        LimitedTextBox *box = sectionTextBox(section);
-        connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
-        // The box's own cut, paste and undo change the document as much as typing does.
-        connect(box, &LimitedTextBox::editedByUser, this, &tallow::markChanged);
-        connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
-        connect(box, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_state.loading)
-                m_state.search.reset();
-        });
-    }
     connect(Text7, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
     connect(Text7, &QLineEdit::textEdited, this, &tallow::markChanged);
     connect(HScroll1, &QScrollBar::valueChanged, this, &tallow::ratingSliderChanged);
@@ -212,7 +200,7 @@ void tallow::activationHandling()
         names << sectionButton(section)->text();
     names << menutodo->text();
     Picture1->setSectionNames(names);
-    if (!Text1->isHidden())
+    if (isSectionTextShown(1))
         focusIdeaTitle();
     if (m_request == QStringLiteral("findnext")) {
         m_request.clear();
@@ -238,7 +226,7 @@ void tallow::openItemList(int section)
 LimitedTextBox *tallow::shownTextBox() const
 {
     for (int section = 1; section <= 5; ++section)
-        if (!sectionTextBox(section)->isHidden())
+        if (isSectionTextShown(section))
             return sectionTextBox(section);
     return Text6;
 }
@@ -339,8 +327,32 @@ void tallow::showHistory()
 
 LimitedTextBox *tallow::sectionTextBox(int section) const
 {
-    LimitedTextBox *const boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    return boxes[section - 1];
+    const LazyControl<LimitedTextBox> *const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    return boxes[section - 1]->get();
+}
+
+LimitedTextBox *tallow::madeSectionTextBox(int section) const
+{
+    const LazyControl<LimitedTextBox> *const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    return boxes[section - 1]->made();
+}
+
+bool tallow::isSectionTextShown(int section) const
+{
+    const LimitedTextBox *box = madeSectionTextBox(section);
+    return box && !box->isHidden();
+}
+
+std::string tallow::sectionFileText(int section) const
+{
+    const LimitedTextBox *box = madeSectionTextBox(section);
+    return box ? box->fileText() : std::string();
+}
+
+void tallow::setSectionFileText(int section, const std::string &fileText)
+{
+    if (madeSectionTextBox(section) || !fileText.empty())
+        sectionTextBox(section)->setFileText(fileText);
 }
 
 QPushButton *tallow::sectionButton(int section) const
@@ -400,7 +412,8 @@ void tallow::openIdeaView()
     Frame2->hide();
     Command1->setText(returnCaption);
     for (int section = 2; section <= 6; ++section) {
-        sectionTextBox(section)->hide();
+        if (LimitedTextBox *box = madeSectionTextBox(section))
+            box->hide();
         sectionButton(section)->hide();
     }
     Text1->show();
@@ -433,7 +446,7 @@ void tallow::openSectionView(int section)
 void tallow::returnToMainView()
 {
     m_recovery->keepIfChanged();
-    const bool fromIdea = !Text1->isHidden();
+    const bool fromIdea = isSectionTextShown(1);
     if (!isChartShown())
         Label10->show();
     Frame2->show();
@@ -452,7 +465,8 @@ void tallow::returnToMainView()
         setLabel3Caption(QString());
     } else {
         for (int section = 2; section <= 6; ++section)
-            sectionTextBox(section)->hide();
+            if (LimitedTextBox *box = madeSectionTextBox(section))
+                box->hide();
     }
 }
 
@@ -578,13 +592,9 @@ void tallow::markChanged() { m_state.changed = true; }
 
 void tallow::collectControlFields(ProjectRecord &record)
 {
-    record.ideatext = Text1->fileText();
-    record.sectiontext2 = Text2->fileText();
-    record.sectiontext3 = Text3->fileText();
+    for (int section = 1; section <= 6; ++section)
+        record.sectionText(section) = sectionFileText(section);
     record.rating = m_ratingMoved ? static_cast<std::int16_t>(HScroll1->value()) : m_ratingAsRead;
-    record.sectiontext4 = Text4->fileText();
-    record.sectiontext5 = Text5->fileText();
-    record.sectiontext6 = Text6->fileText();
     record.projecttitle = Text7->fileText();
     for (int section = 2; section <= 7; ++section)
         record.sectionName(section) = toFile(sectionButton(section)->text());
@@ -598,7 +608,7 @@ void tallow::distributeControlFields()
     ProjectRecord &record = m_state.record;
     auto shown = [](const std::string &field) { return FieldText::trimTrailingBlanks(field); };
     for (int section = 1; section <= 6; ++section)
-        sectionTextBox(section)->setFileText(shown(record.sectionText(section)));
+        setSectionFileText(section, shown(record.sectionText(section)));
     Text7->setFileText(shown(record.projecttitle));
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
@@ -620,7 +630,7 @@ void tallow::showNewDocument()
     Label17->setText(QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
     m_state.bylineCopy = toFile(Label17->text());
     for (int section = 1; section <= 6; ++section)
-        sectionTextBox(section)->setFileText(std::string());
+        setSectionFileText(section, std::string());
     Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
     Label10->setText(fromFile(DefaultTexts::review));
     setCompany(QString::fromLatin1(DefaultTexts::company));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/LazyControl.h"
+#include "app/WindowScaling.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -48,7 +51,15 @@ public:
     void openIdeaView();
     void openSectionView(int section);
     void returnToMainView();
-    LimitedTextBox *sectionTextBox(int section) const; // 1..6
+    // A section's text box, made if it has not been yet (1..6).
+    LimitedTextBox *sectionTextBox(int section) const;
+    // The box if it has been made, or nullptr.
+    LimitedTextBox *madeSectionTextBox(int section) const;
+    bool isSectionTextShown(int section) const;
+    // A section's text as the file stores it; a box not made yet holds no text.
+    std::string sectionFileText(int section) const;
+    // Sets a section's text; an empty text makes no box.
+    void setSectionFileText(int section, const std::string &fileText);
     QPushButton *sectionButton(int section) const;     // 2..6, and 7 for Command8
 
     // Copying the control-held fields between the controls and the record.
@@ -90,7 +101,9 @@ public:
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
         *Command9, *Command10;
     QFrame *Frame1, *Frame2;
-    LimitedTextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
+    // Made when first asked for: start-up would otherwise wait for six hidden text layouts and
+    // the fonts they load.
+    LazyControl<LimitedTextBox> Text1, Text2, Text3, Text4, Text5, Text6;
     EightBitLineEdit *Text7;
     QScrollBar *HScroll1, *HScroll2;
     ConfidenceChart *Picture1;
@@ -114,6 +127,7 @@ private:
     void createHeader(QWidget *client);
     void createSectionButtons(QWidget *client);
     void createTextViews(QWidget *client);
+    LimitedTextBox *makeSectionTextBox(int section);
     void createMenus();
     void addShortcuts();
     void connectControls();
@@ -135,6 +149,9 @@ private:
 
     ProgramState &m_state;
     Platform &m_platform;
+    // As the window was scaled when it loaded; a section text box made later is scaled the same.
+    const WindowScaling m_scaling;
+    const double m_twipsPerPixel;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<SearchCommands> m_searchCommands;

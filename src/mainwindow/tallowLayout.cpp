@@ -5,6 +5,7 @@
 #include "app/WindowScaler.h"
 #include "document/DefaultTexts.h"
 #include "mainwindow/MainWindowCaptions.h"
+#include "mainwindow/WindowColours.h"
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
@@ -96,18 +97,10 @@ void tallow::createSectionButtons(QWidget *client)
         hidden->hide();
 }
 
+// The section text boxes are made one by one when first needed (see makeSectionTextBox); the
+// rest of the text views is made with the window.
 void tallow::createTextViews(QWidget *client)
 {
-    const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-    LimitedTextBox **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (int i = 0; i < 6; ++i) {
-        LimitedTextBox *box = add<LimitedTextBox>(client, names[i], {120, 3360, 9255, 2655});
-        setDesignFont(box, 9.75);
-        box->setMaxFileLength(sectionTextLimit);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->hide();
-        *boxes[i] = box;
-    }
     Text7 = add<EightBitLineEdit>(client, "Text7", {1080, 2880, 5175, 285});
     Text7->setMaxLength(titleTypingLimit);
     Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
@@ -201,3 +194,29 @@ void tallow::addShortcuts()
         item->setShortcut(keys);
 }
 
+LimitedTextBox *tallow::makeSectionTextBox(int section)
+{
+    const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+    // All six share the Idea view's place.
+    auto *box = add<LimitedTextBox>(centralWidget(), names[section - 1], {120, 3360, 9255, 2655});
+    setDesignFont(box, 9.75);
+    box->setMaxFileLength(sectionTextLimit);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->hide();
+    WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
+    // Where it would be had it been made with the window: under the title box and the labels
+    // made after it, and before the title box when Tab moves the focus.
+    box->stackUnder(Text7);
+    QWidget::setTabOrder(box, Text7);
+    WindowColours::colourTextBox(box, section, menutextbox->isChecked());
+
+    connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
+    // The box's own cut, paste and undo change the document as much as typing does.
+    connect(box, &LimitedTextBox::editedByUser, this, &tallow::markChanged);
+    connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
+    connect(box, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_state.loading)
+            m_state.search.reset();
+    });
+    return box;
+}

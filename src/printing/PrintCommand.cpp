@@ -41,7 +41,7 @@ PrintSource printSource(tallow &main)
         source.sectionNames[section - 1] = read(main.sectionButton(section)->text());
     source.sectionNames[7] = read(main.menutodo->text());
     for (int section = 1; section <= 6; ++section)
-        source.texts[section - 1] = main.sectionTextBox(section)->fileText();
+        source.texts[section - 1] = main.sectionFileText(section);
     return source;
 }
 

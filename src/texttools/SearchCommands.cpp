@@ -15,7 +15,7 @@ std::array<std::string, 6> SearchCommands::sectionTexts() const
 {
     std::array<std::string, 6> texts;
     for (int section = 1; section <= 6; ++section)
-        texts[section - 1] = m_main.sectionTextBox(section)->fileText();
+        texts[section - 1] = m_main.sectionFileText(section);
     return texts;
 }
 

@@ -238,7 +238,7 @@ StoryInputs Form6::storyInputs(tallow &main)
     in.byline = read(main.Label17->text());
     in.title = read(main.ideatitle->text());
     for (int section = 1; section <= 6; ++section)
-        in.texts[section - 1] = main.sectionTextBox(section)->fileText();
+        in.texts[section - 1] = main.sectionFileText(section);
     for (int section = 2; section <= 6; ++section)
         in.sectionNames[section - 2] = read(main.sectionButton(section)->text());
     in.peopleListName = read(main.Command8->text());

@@ -1,4 +1,5 @@
 #include "app/ProgramState.h"
+#include "document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
 #include "mainwindow/tallow.h"
 #include "platform/EightBitLineEdit.h"
@@ -37,6 +38,29 @@ protected:
     FakePlatform fake;
     tallow window{state, fake.platform};
 };
+
+TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
+{
+    EXPECT_TRUE(window.findChildren<LimitedTextBox *>().isEmpty());
+    window.openSectionView(3);
+    const QList<LimitedTextBox *> made = window.findChildren<LimitedTextBox *>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->objectName(), "Text3");
+    EXPECT_TRUE(made[0]->isVisible());
+    // Stacked where it would be had it been made with the window: under the title box.
+    const QObjectList siblings = window.Text7->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(window.Text7));
+    // Boxes never made hold no text, and New makes none of them.
+    QTest::keyClicks(made[0], "kept");
+    ProjectRecord record;
+    window.collectControlFields(record);
+    EXPECT_EQ(record.sectiontext3, "kept");
+    EXPECT_EQ(record.sectiontext2, "");
+    window.returnToMainView();
+    window.showNewDocument();
+    EXPECT_EQ(window.findChildren<LimitedTextBox *>().size(), 1);
+    EXPECT_EQ(window.sectionFileText(3), "");
+}
 
 TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
 {
@@ -221,6 +245,8 @@ TEST(MainWindowScaling, ControlsFollowTheScreen)
     EXPECT_EQ(window.Label8->geometry(), QRect(100, 60, 411, 31));
     EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 15.0);
     EXPECT_EQ(window.Text2->geometry(), window.Text1->geometry());
+    // Made after the window was scaled, in its own scaled font.
+    EXPECT_DOUBLE_EQ(window.Text2->font().pointSizeF(), 9.75 * 1.25);
 }
 
 TEST(MainWindowScaling, SmallScreenKeepsTheDesign)
