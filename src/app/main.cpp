@@ -1,3 +1,4 @@
+#include "app/ButtonPanelStyle.h"
 #include "app/CommandLine.h"
 #include "app/LazyIconEngine.h"
 #include "app/Program.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     if (exporting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(new ButtonPanelStyle);
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
     QApplication::setWindowIcon(QIcon(new LazyIconEngine(
