@@ -65,7 +65,8 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     : QMainWindow(parent), Text1([this] { return makeSectionTextBox(1); }),
       Text2([this] { return makeSectionTextBox(2); }), Text3([this] { return makeSectionTextBox(3); }),
       Text4([this] { return makeSectionTextBox(4); }), Text5([this] { return makeSectionTextBox(5); }),
-      Text6([this] { return makeSectionTextBox(6); }), m_state(state), m_platform(platform),
+      Text6([this] { return makeSectionTextBox(6); }), Text7([this] { return makeTitleBox(); }), m_state(state),
+      m_platform(platform),
       m_scaling(state.screenWidth, state.screenHeight), m_twipsPerPixel(platform.screen.twipsPerPixel()),
       m_recovery(std::make_unique<RecoveryKeeper>(*this)),
       m_fileCommands(std::make_unique<FileCommands>(state, platform, *this)),
@@ -120,8 +121,6 @@ void tallow::connectControls()
     });
     for (int section = 2; section <= 6; ++section)
         connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
-    connect(Text7, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
-    connect(Text7, &QLineEdit::textEdited, this, &tallow::markChanged);
     connect(HScroll1, &QScrollBar::valueChanged, this, &tallow::ratingSliderChanged);
     connect(HScroll2, &QScrollBar::valueChanged, this, &tallow::sectionSliderChanged);
 
@@ -353,6 +352,21 @@ void tallow::setSectionFileText(int section, const std::string &fileText)
 {
     if (madeSectionTextBox(section) || !fileText.empty())
         sectionTextBox(section)->setFileText(fileText);
+}
+
+std::string tallow::projectTitleFileText() const
+{
+    if (const EightBitLineEdit *box = Text7.made())
+        return box->fileText();
+    return toFile(ideatitle->text());
+}
+
+void tallow::setProjectTitle(const std::string &fileText)
+{
+    if (EightBitLineEdit *box = Text7.made())
+        box->setFileText(fileText);
+    else // as the box would cut it
+        ideatitle->setText(fromFile(fileText).left(titleTypingLimit));
 }
 
 QPushButton *tallow::sectionButton(int section) const
@@ -595,7 +609,7 @@ void tallow::collectControlFields(ProjectRecord &record)
     for (int section = 1; section <= 6; ++section)
         record.sectionText(section) = sectionFileText(section);
     record.rating = m_ratingMoved ? static_cast<std::int16_t>(HScroll1->value()) : m_ratingAsRead;
-    record.projecttitle = Text7->fileText();
+    record.projecttitle = projectTitleFileText();
     for (int section = 2; section <= 7; ++section)
         record.sectionName(section) = toFile(sectionButton(section)->text());
     record.sectionname8 = toFile(menutodo->text());
@@ -609,7 +623,7 @@ void tallow::distributeControlFields()
     auto shown = [](const std::string &field) { return FieldText::trimTrailingBlanks(field); };
     for (int section = 1; section <= 6; ++section)
         setSectionFileText(section, shown(record.sectionText(section)));
-    Text7->setFileText(shown(record.projecttitle));
+    setProjectTitle(shown(record.projecttitle));
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
     menutodo->setText(fromFile(shown(record.sectionname8)));
@@ -631,7 +645,7 @@ void tallow::showNewDocument()
     m_state.bylineCopy = toFile(Label17->text());
     for (int section = 1; section <= 6; ++section)
         setSectionFileText(section, std::string());
-    Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
+    setProjectTitle(DefaultTexts::projectTitle);
     Label10->setText(fromFile(DefaultTexts::review));
     setCompany(QString::fromLatin1(DefaultTexts::company));
     Label5->setText(QStringLiteral("100"));

@@ -60,6 +60,9 @@ public:
     std::string sectionFileText(int section) const;
     // Sets a section's text; an empty text makes no box.
     void setSectionFileText(int section, const std::string &fileText);
+    // The project title, which the title box holds once it is made and ideatitle shows always.
+    std::string projectTitleFileText() const;
+    void setProjectTitle(const std::string &fileText);
     QPushButton *sectionButton(int section) const;     // 2..6, and 7 for Command8
 
     // Copying the control-held fields between the controls and the record.
@@ -104,7 +107,7 @@ public:
     // Made when first asked for: start-up would otherwise wait for six hidden text layouts and
     // the fonts they load.
     LazyControl<LimitedTextBox> Text1, Text2, Text3, Text4, Text5, Text6;
-    EightBitLineEdit *Text7;
+    LazyControl<EightBitLineEdit> Text7;
     QScrollBar *HScroll1, *HScroll2;
     ConfidenceChart *Picture1;
 
@@ -128,6 +131,7 @@ private:
     void createSectionButtons(QWidget *client);
     void createTextViews(QWidget *client);
     LimitedTextBox *makeSectionTextBox(int section);
+    EightBitLineEdit *makeTitleBox();
     void createMenus();
     void addShortcuts();
     void connectControls();
@@ -146,6 +150,8 @@ private:
     void textDoubleClicked(LimitedTextBox *box);
     void focusIdeaTitle();
     template <typename Window> void showModal(Window &window);
+
+    static constexpr int titleTypingLimit = 30;
 
     ProgramState &m_state;
     Platform &m_platform;

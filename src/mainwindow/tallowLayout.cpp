@@ -24,7 +24,6 @@ using namespace MainWindowCaptions;
 namespace {
 
 constexpr int sectionTextLimit = 2000;
-constexpr int titleTypingLimit = 30;
 
 QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
 {
@@ -97,14 +96,10 @@ void tallow::createSectionButtons(QWidget *client)
         hidden->hide();
 }
 
-// The section text boxes are made one by one when first needed (see makeSectionTextBox); the
-// rest of the text views is made with the window.
+// The section text boxes and the title box are made when first needed (see makeSectionTextBox
+// and makeTitleBox); the rest of the text views is made with the window.
 void tallow::createTextViews(QWidget *client)
 {
-    Text7 = add<EightBitLineEdit>(client, "Text7", {1080, 2880, 5175, 285});
-    Text7->setMaxLength(titleTypingLimit);
-    Text7->setText(QString::fromLatin1(DefaultTexts::projectTitle));
-    Text7->hide();
     Label3 = addLabel(client, "Label3", {360, 2880, 2655, 255});
     setDesignFont(Label3, 9.75);
     Label3->hide();
@@ -204,10 +199,8 @@ LimitedTextBox *tallow::makeSectionTextBox(int section)
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->hide();
     WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
-    // Where it would be had it been made with the window: under the title box and the labels
-    // made after it, and before the title box when Tab moves the focus.
-    box->stackUnder(Text7);
-    QWidget::setTabOrder(box, Text7);
+    // Where it would be had it been made with the window: under the labels made after it.
+    box->stackUnder(Label3);
     WindowColours::colourTextBox(box, section, menutextbox->isChecked());
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
@@ -218,5 +211,21 @@ LimitedTextBox *tallow::makeSectionTextBox(int section)
         if (!m_state.loading)
             m_state.search.reset();
     });
+    return box;
+}
+
+EightBitLineEdit *tallow::makeTitleBox()
+{
+    auto *box = add<EightBitLineEdit>(centralWidget(), "Text7", {1080, 2880, 5175, 285});
+    box->setMaxLength(titleTypingLimit);
+    // The title as shown so far.
+    box->setText(ideatitle->text());
+    box->hide();
+    WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
+    // Above the labels it overlaps, as a text box is in the design: under Label3 the start of the
+    // title was hidden behind the label's background.
+    box->raise();
+    connect(box, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
+    connect(box, &QLineEdit::textEdited, this, &tallow::markChanged);
     return box;
 }

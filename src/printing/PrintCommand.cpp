@@ -31,7 +31,7 @@ std::string read(const QString &controlText)
 PrintSource printSource(tallow &main)
 {
     PrintSource source;
-    source.title = main.Text7->fileText();
+    source.title = main.projectTitleFileText();
     source.companyLine = read(main.Label8->text());
     source.ownerLine = read(main.Label17->text());
     source.ratingText = read(main.Label1->text());

@@ -47,9 +47,10 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(made[0]->objectName(), "Text3");
     EXPECT_TRUE(made[0]->isVisible());
-    // Stacked where it would be had it been made with the window: under the title box.
-    const QObjectList siblings = window.Text7->parentWidget()->children();
-    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(window.Text7));
+    // Stacked where it would be had it been made with the window: under the labels made after it.
+    const QObjectList siblings = window.Label3->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(window.Label3));
+    EXPECT_EQ(window.findChild<EightBitLineEdit *>(), nullptr);
     // Boxes never made hold no text, and New makes none of them.
     QTest::keyClicks(made[0], "kept");
     ProjectRecord record;
@@ -60,6 +61,28 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
     window.showNewDocument();
     EXPECT_EQ(window.findChildren<LimitedTextBox *>().size(), 1);
     EXPECT_EQ(window.sectionFileText(3), "");
+    // The title box overlaps Label3 and is above it, so the whole title shows.
+    window.openIdeaView();
+    EXPECT_GT(window.Label3->parentWidget()->children().indexOf(window.Text7),
+              window.Label3->parentWidget()->children().indexOf(window.Label3));
+    EXPECT_EQ(window.Text7->text(), "Tallowby");
+}
+
+// The title box is made only for the Idea view; until then the title lives in ideatitle, cut
+// as the box would cut it.
+TEST_F(MainWindowTest, HoldsTheTitleAsTheTitleBoxWouldBeforeTheBoxIsMade)
+{
+    state.record.projecttitle = std::string(40, 'A');
+    window.distributeControlFields();
+    EXPECT_EQ(window.ideatitle->text(), QString(30, u'A'));
+    ProjectRecord record;
+    window.collectControlFields(record);
+    EXPECT_EQ(record.projecttitle, std::string(30, 'A'));
+    window.openIdeaView();
+    EXPECT_EQ(window.Text7->text(), QString(30, u'A'));
+    QTest::keyClick(window.Text7, Qt::Key_Backspace);
+    EXPECT_EQ(window.ideatitle->text(), QString(29, u'A'));
+    EXPECT_TRUE(state.changed);
 }
 
 TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
