@@ -41,7 +41,8 @@ void fillCutFrame(QPainter &painter, const QRect &rect, const QColor &colour)
 } // namespace
 
 ButtonPanelStyle::ButtonPanelStyle(QStyle *base)
-    : QProxyStyle(base), m_overFusion(baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0)
+    : QProxyStyle(base),
+      m_overFusion(baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0)
 {
 }
 

@@ -25,9 +25,15 @@ QImage painted(QStyle &style, bool down = false, bool isDefault = false)
     return image;
 }
 
-QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y); }
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y);
+}
 
-int lightness(QRgb pixel) { return QColor(pixel).lightness(); }
+int lightness(QRgb pixel)
+{
+    return QColor(pixel).lightness();
+}
 
 } // namespace
 
