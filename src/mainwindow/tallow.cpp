@@ -324,17 +324,15 @@ void tallow::showHistory()
     showModal(window);
 }
 
-LimitedTextBox *tallow::sectionTextBox(int section) const
+const LazyControl<LimitedTextBox> &tallow::lazySectionTextBox(int section) const
 {
     const LazyControl<LimitedTextBox> *const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    return boxes[section - 1]->get();
+    return *boxes[section - 1];
 }
 
-LimitedTextBox *tallow::madeSectionTextBox(int section) const
-{
-    const LazyControl<LimitedTextBox> *const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    return boxes[section - 1]->made();
-}
+LimitedTextBox *tallow::sectionTextBox(int section) const { return lazySectionTextBox(section).get(); }
+
+LimitedTextBox *tallow::madeSectionTextBox(int section) const { return lazySectionTextBox(section).made(); }
 
 bool tallow::isSectionTextShown(int section) const
 {

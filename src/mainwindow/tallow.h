@@ -131,6 +131,7 @@ private:
     void createSectionButtons(QWidget *client);
     void createTextViews(QWidget *client);
     LimitedTextBox *makeSectionTextBox(int section);
+    const LazyControl<LimitedTextBox> &lazySectionTextBox(int section) const;
     EightBitLineEdit *makeTitleBox();
     void createMenus();
     void addShortcuts();
