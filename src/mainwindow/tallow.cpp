@@ -97,7 +97,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
     Picture1->takeFullLength();
 
-    WindowColours::setTextBoxesColoured(*this, true);
+    // No section box is made yet: each takes the Textbox Color option as it stands when it is.
     readColorFile();
     WindowColours::apply(*this, m_state.record.backcolor);
 
@@ -562,10 +562,8 @@ void tallow::toggleTextBoxColours()
 
 void tallow::readColorFile()
 {
-    if (ColorFile::read(ColorFile::name) == std::optional<std::int16_t>(0)) {
+    if (ColorFile::read(ColorFile::name) == std::optional<std::int16_t>(0))
         menutextbox->setChecked(false);
-        WindowColours::setTextBoxesColoured(*this, false);
-    }
 }
 
 void tallow::askCompanyName()
