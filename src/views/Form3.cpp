@@ -4,10 +4,10 @@
 #include "app/WindowScaler.h"
 #include "app/WindowScaling.h"
 #include "mainwindow/Palette.h"
+#include "mainwindow/WindowColours.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "mainwindow/WindowColours.h"
 #include "views/ControlSetup.h"
 #include "views/DrawingBoard.h"
 #include "views/WindowPlacement.h"
@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -129,6 +130,15 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
     if (swatch != Picture3.end() && event->type() == QEvent::MouseButtonPress)
         choosePen(firstPaletteColour + int(swatch - Picture3.begin()), penWidth);
     return QDialog::eventFilter(watched, event);
+}
+
+// Only Exit keeps the drawing, so a stray Esc must not close the window and throw it away.
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // The eraser is only a wide pen in the board's own black.

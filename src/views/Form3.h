@@ -9,6 +9,7 @@
 class DrawingBoard;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 struct Platform;
@@ -32,6 +33,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls(QWidget *client);

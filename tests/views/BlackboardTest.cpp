@@ -194,6 +194,26 @@ TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmpt
     EXPECT_TRUE(isEmpty(savedBoard()));
 }
 
+TEST_F(BlackboardTest, EscNeitherClosesTheBoardNorThrowsTheDrawingAway)
+{
+    auto board = openBoard();
+    board->setModal(true);
+    drag(board->Picture1, {{100, 100}, {150, 100}, {300, 100}});
+    const QImage drawn = board->Picture1->image();
+
+    // The eraser button takes the focus when clicked; Esc there, and on the window itself.
+    QTest::mouseClick(board->Command1, Qt::LeftButton);
+    for (QWidget *target : {static_cast<QWidget *>(board->Command1), static_cast<QWidget *>(board.get())}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(board->isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(board->Picture1->image(), drawn);
+
+    board->menuexit->trigger();
+    EXPECT_EQ(board->result(), QDialog::Accepted);
+    EXPECT_EQ(savedBoard(), drawn.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("black.bmp")));
