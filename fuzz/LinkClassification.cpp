@@ -15,6 +15,23 @@ bool hasSeparator(const std::string &part)
     return part.find_first_of(" \t\r\n") != std::string::npos;
 }
 
+bool hasControlCharacter(const std::string &part)
+{
+    return std::any_of(part.begin(), part.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 0x20 || code == 0x7F;
+    });
+}
+
+// The program and its arguments as the starter receives them, one blank between each.
+std::string startedCommand(const DoubleClickAction &action)
+{
+    std::string command = action.program;
+    for (const std::string &argument : action.arguments)
+        command += " " + argument;
+    return command;
+}
+
 bool isLetter(char c)
 {
     return c >= 'a' && c <= 'z';
@@ -23,7 +40,8 @@ bool isLetter(char c)
 } // namespace
 
 // A double click's selection, whatever it holds: a run link must name exactly one program whose
-// parts hold no blank (nothing is left for a shell to split), and a word search gets a word.
+// parts hold no blank (nothing is left for a shell to split) and no control character, and ask
+// about exactly what it starts; a word search gets a word.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
@@ -41,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       action.arguments.begin(), action.arguments.end(),
                       [](const std::string &argument) { return argument.empty() || hasSeparator(argument); }),
                   "every argument is one blank-free word");
+        fuzzCheck(action.question == "Run this Program: " + startedCommand(action),
+                  "the question shows what starts");
+        fuzzCheck(!hasControlCharacter(startedCommand(action)), "no control character reaches a program");
         break;
     case Kind::FileLink:
         fuzzCheck(!action.path.empty(), "a file link names a path");

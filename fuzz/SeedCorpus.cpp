@@ -148,6 +148,8 @@ void writeLinkSeeds(const fs::path &root)
         {"run-alone", "run:"},
         {"run-nothing", "run:()"},
         {"run-line-break-only", "RUN:  " + crlf + " )"},
+        {"run-with-nul", std::string("run:ls\0-l", 9)},
+        {"run-long-command", "run:/opt/" + std::string(900, 'x') + "(Plan.TXT)"},
         {"link-alone", "link:"},
         {"word", "  Hello,  "},
         {"digits", "12345"},
@@ -332,7 +334,8 @@ void writePdfSeeds(const fs::path &root)
 {
     const SeedWriter seeds(root, "text-pdf-writing");
     const std::vector<std::int16_t> a4 = {595 * 8, 842 * 8, 80, 80, 80, 80, 91};
-    seeds.write("two-pages", pdfSeed(a4, {{"Tallowby", "", "   Project Rating:        82%"}, {"(page two) \\"}}));
+    seeds.write("two-pages",
+                pdfSeed(a4, {{"Tallowby", "", "   Project Rating:        82%"}, {"(page two) \\"}}));
     seeds.write("every-byte", pdfSeed(a4, {{std::string("\0\r\n\t\x7f\x80\x81\xe9\xff", 9) + "()"}}));
     seeds.write("no-pages", pdfSeed(a4, {}));
     seeds.write("tiny-page", pdfSeed({8, 8, 0, 0, 0, 80, 91}, {{"a", "b", "c"}}));

@@ -9,11 +9,42 @@
 
 namespace {
 
+// Longer than any word of a sentence: such a run is a path or a command line.
+constexpr qsizetype longestUnbrokenRun = 30;
+
+// A box wraps only at blanks and would cut a long run without one at its edge. Such a run gets a
+// zero-width break opportunity after each character (never inside a surrogate pair), so it is
+// wrapped whole; the text itself, as tests and the program see it, is unchanged.
+QString withBreakOpportunities(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QStringView run = QStringView(text).mid(runStart, i - runStart);
+        if (run.size() <= longestUnbrokenRun) {
+            shown += run;
+        } else {
+            for (qsizetype c = 0; c < run.size(); ++c) {
+                shown += run.at(c);
+                if (!run.at(c).isHighSurrogate())
+                    shown += QChar(0x200B);
+            }
+        }
+        if (i < text.size())
+            shown += text.at(i);
+        runStart = i + 1;
+    }
+    return shown;
+}
+
 // The program's texts keep the file's CR LF breaks; Qt would show the CR as an extra character.
 QString displayText(const QString &text)
 {
     QString shown = text;
-    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return withBreakOpportunities(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon)

@@ -13,22 +13,31 @@ bool isLetter(char c)
 {
     return c >= 'a' && c <= 'z';
 }
-bool separatesArguments(char c)
+bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ';
 }
 
-// Split at runs of blanks (tabs and line breaks count as blanks) and nothing else: no shell, no
-// quoting, so no character of the text can start anything but the one program.
+// The C0 controls, DEL, and the five bytes the 8-bit set leaves undefined, which are shown as
+// C1 controls. No program can be given a NUL, and none of them would show in the question.
+bool isControlCharacter(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 ||
+           code == 0x9D;
+}
+
+// Split at runs of blanks and nothing else: no shell, no quoting, so no character of the text
+// can start anything but the one program.
 std::vector<std::string> splitCommandLine(const std::string &commandLine)
 {
     std::vector<std::string> parts;
     auto begin = commandLine.begin();
     while (true) {
-        begin = std::find_if_not(begin, commandLine.end(), separatesArguments);
+        begin = std::find_if_not(begin, commandLine.end(), isBlank);
         if (begin == commandLine.end())
             return parts;
-        const auto end = std::find_if(begin, commandLine.end(), separatesArguments);
+        const auto end = std::find_if(begin, commandLine.end(), isBlank);
         parts.emplace_back(begin, end);
         begin = end;
     }
@@ -39,19 +48,20 @@ DoubleClickAction runLink(const std::string &payload)
     std::string commandLine = payload;
     std::replace(commandLine.begin(), commandLine.end(), '(', ' ');
     std::replace(commandLine.begin(), commandLine.end(), ')', ' ');
-    commandLine = FieldText::trimBlanks(commandLine);
 
     DoubleClickAction action;
-    // Only blanks and line breaks left: there is no program to name.
     const std::vector<std::string> parts = splitCommandLine(commandLine);
     if (parts.empty()) {
         action.kind = Kind::EmptyRunLink;
         return action;
     }
     action.kind = Kind::RunLink;
-    action.question = "Run this Program: " + EightBitCase::upper(commandLine);
     action.program = parts.front();
     action.arguments.assign(parts.begin() + 1, parts.end());
+    // The user confirms exactly what starts: the same words, in the case they are written in.
+    action.question = "Run this Program: " + action.program;
+    for (const std::string &argument : action.arguments)
+        action.question += " " + argument;
     return action;
 }
 
@@ -95,10 +105,12 @@ DoubleClickAction classifyDoubleClick(const std::string &selectedText, DoubleCli
     const std::string trimmed = FieldText::trimBlanks(selectedText);
     const std::string cleaned = EightBitCase::lower(trimmed);
     // The order of these tests decides: "run:" alone is a word, as is anything under six
-    // characters that is not a run link, "link:" among them.
+    // characters that is not a run link, "link:" among them, and a command that no program could
+    // be started with.
     if (cleaned.empty())
         return DoubleClickAction();
-    if (cleaned.size() > 4 && startsWith(cleaned, "run:"))
+    if (cleaned.size() > 4 && startsWith(cleaned, "run:") &&
+        std::none_of(cleaned.begin() + 4, cleaned.end(), isControlCharacter))
         return runLink(trimmed.substr(4));
     if (cleaned.size() >= 6 && startsWith(cleaned, "link:"))
         return fileLink(trimmed.substr(5));

@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Kind = DoubleClickAction::Kind;
 using Window = DoubleClickAction::Window;
 
@@ -71,6 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
          "search text for: \"bridge.kov\"?   (Then use Findnext)"},
         {"linker:x", Kind::WordSearch, "linker:x", "search text for \"linker:x\"?   (Then use Findnext)",
          "search text for: \"linker:x\"?   (Then use Findnext)"},
+        // No program can be started with a control character: such a command is no link. A NUL
+        // would end the program's name, so the second half would be asked about but not run.
+        {"run:ls\0-l"s, Kind::WordSearch, "run:ls\0-l"s,
+         "search text for \"run:ls\0-l\"?   (Then use Findnext)"s,
+         "search text for: \"run:ls\0-l\"?   (Then use Findnext)"s},
+        {"RUN:edit\tplan", Kind::WordSearch, "run:edit\tplan",
+         "search text for \"run:edit\tplan\"?   (Then use Findnext)",
+         "search text for: \"run:edit\tplan\"?   (Then use Findnext)"},
+        {"run:x\x7F", Kind::WordSearch, "run:x", "search text for \"run:x\"?   (Then use Findnext)",
+         "search text for: \"run:x\"?   (Then use Findnext)"},
+        {"run:a\x81"
+         "b",
+         Kind::WordSearch,
+         "run:a\x81"
+         "b",
+         "search text for \"run:a\x81"
+         "b\"?   (Then use Findnext)",
+         "search text for: \"run:a\x81"
+         "b\"?   (Then use Findnext)"},
+        // A lone carriage return from a damaged file is shown as a symbol and would reach the
+        // program as one.
+        {"RUN:  \r )", Kind::WordSearch, "run", "search text for \"run\"?   (Then use Findnext)",
+         "search text for: \"run\"?   (Then use Findnext)"},
     }),
     [](const auto &info) { return "selection" + std::to_string(info.index); });
 
@@ -88,7 +112,7 @@ class DoubleClickLink : public ::testing::TestWithParam<LinkCase>
 {
 };
 
-TEST_P(DoubleClickLink, KeepsTheWrittenCaseAndAsksInCapitals)
+TEST_P(DoubleClickLink, AsksAboutExactlyWhatStarts)
 {
     const LinkCase &c = GetParam();
     // Links do not depend on the window they are clicked in.
@@ -115,18 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {" Run:write(notes.txt) ",
          Kind::RunLink,
-         "Run this Program: WRITE NOTES.TXT",
+         "Run this Program: write notes.txt",
          "write",
          {"notes.txt"},
          ""},
         // Without a shell the separators of a shell are just characters of the program's name.
-        {"run:prog;rm -rf x", Kind::RunLink, "Run this Program: PROG;RM -RF X", "prog;rm", {"-rf", "x"}, ""},
-        {"run:a((b))c", Kind::RunLink, "Run this Program: A  B  C", "a", {"b", "c"}, ""},
-        {"run:$(reboot)", Kind::RunLink, "Run this Program: $ REBOOT", "$", {"reboot"}, ""},
+        {"run:prog;rm -rf x", Kind::RunLink, "Run this Program: prog;rm -rf x", "prog;rm", {"-rf", "x"}, ""},
+        {"run:a((b))c", Kind::RunLink, "Run this Program: a b c", "a", {"b", "c"}, ""},
+        {"run:$(reboot)", Kind::RunLink, "Run this Program: $ reboot", "$", {"reboot"}, ""},
+        {"run:Make(Plan.TXT)", Kind::RunLink, "Run this Program: Make Plan.TXT", "Make", {"Plan.TXT"}, ""},
+        {"run:\xC9"
+         "dit(\x8A)",
+         Kind::RunLink,
+         "Run this Program: \xC9"
+         "dit \x8A",
+         "\xC9"
+         "dit",
+         {"\x8A"},
+         ""},
         {"run:()", Kind::EmptyRunLink, "", "", {}, ""},
         {"run:  (  ) ", Kind::EmptyRunLink, "", "", {}, ""},
-        // A selection from a damaged file may hold nothing after the prefix but a line break.
-        {"RUN:  \r\n )", Kind::EmptyRunLink, "", "", {}, ""},
         {"LINK:BRIDGE.KOV", Kind::FileLink, "Switch to file: BRIDGE.KOV?", "", {}, "BRIDGE.KOV"},
         {"link:Plans/Bridge.kov",
          Kind::FileLink,
@@ -137,5 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"link:\xE9t\xE9.kov", Kind::FileLink, "Switch to file: \xC9T\xC9.KOV?", "", {}, "\xE9t\xE9.kov"},
     }),
     [](const auto &info) { return "selection" + std::to_string(info.index); });
+
+TEST(DoubleClickLongCommand, IsAskedAboutWhole)
+{
+    const std::string program = "/opt/" + std::string(895, 'p');
+    const std::string argument = std::string(40, 'A') + "b";
+    const DoubleClickAction action =
+        classifyDoubleClick("RUN:" + program + "(" + argument + ")", Window::MainWindow);
+    ASSERT_EQ(action.kind, Kind::RunLink);
+    EXPECT_EQ(action.question, "Run this Program: " + program + " " + argument);
+    EXPECT_EQ(action.program, program);
+    EXPECT_EQ(action.arguments, std::vector<std::string>{argument});
+}
 
 } // namespace

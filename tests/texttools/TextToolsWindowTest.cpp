@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void setText(int section, const char *text) { window.sectionTextBox(section)->setFileText(text); }
+    void setText(int section, const std::string &text) { window.sectionTextBox(section)->setFileText(text); }
     QString selection(int section) { return window.sectionTextBox(section)->textCursor().selectedText(); }
 
     // Hands each item-list editor that a command opens to the next inspector, once it is active
@@ -144,7 +144,7 @@ TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
     fake.starter.result = false;
     doubleClickAt(window.Text2, 5);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "Run this Program: PROG;RM -RF");
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Run this Program: prog;rm -rf");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
     ASSERT_EQ(fake.starter.starts.size(), 1u);
@@ -153,6 +153,35 @@ TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
     EXPECT_EQ(fake.dialogs.messages[1].text, "could not run program");
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.Text2->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(TextToolsWindowTest, RunQuestionShowsALongCommandWholeAndInItsCase)
+{
+    const std::string program = "/opt/Tools/" + std::string(880, 'x') + "/Edit";
+    setText(2, "go run:" + program + "(Plan.TXT) now");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              QString::fromStdString("Run this Program: " + program + " Plan.TXT"));
+    ASSERT_EQ(fake.starter.starts.size(), 1u);
+    EXPECT_EQ(fake.starter.starts[0].program, QString::fromStdString(program));
+    EXPECT_EQ(fake.starter.starts[0].arguments, QStringList({"Plan.TXT"}));
+}
+
+TEST_F(TextToolsWindowTest, RunLinkWithANulIsAWordSearch)
+{
+    // The NUL would end the program's name: the question would show a second half that never runs.
+    setText(2, std::string("go run:ls\0-l now", 16));
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              QString::fromUtf16(u"search text for \"run:ls\u0000-l\"?   (Then use Findnext)", 50));
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(fake.starter.starts.empty());
 }
 
 TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
