@@ -1,4 +1,5 @@
 #include "document/ProjectRecord.h"
+#include "fakes/NamedPipe.h"
 
 #include <QFile>
 #include <QProcess>
@@ -141,6 +142,21 @@ TEST_F(ExportTest, RefusedFileGivesOpensMessageAndStatusTwo)
     const Finished badArguments = tallowby({"--story"});
     EXPECT_EQ(badArguments.status, 2);
     EXPECT_FALSE(badArguments.err.isEmpty());
+}
+
+TEST_F(ExportTest, NamedPipeIsRefusedAtOnceByBothExports)
+{
+    NamedPipe pipe(dir.filePath("x.kov"));
+    ASSERT_TRUE(pipe.made());
+    const Finished story = tallowby({"--story", dir.filePath("x.kov")});
+    const Finished printed = tallowby({"--print-to", dir.filePath("out.txt"), dir.filePath("x.kov")});
+    EXPECT_FALSE(pipe.readerWaited());
+    for (const Finished &run : {story, printed}) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains("Invalid file format")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
 }
 
 } // namespace
