@@ -1,22 +1,63 @@
 #include "platform/ControlText.h"
 
 #include <QKeyEvent>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves undefined keep
-// their Latin-1 control characters, so every byte decodes to a character that encodes back to
-// the same byte and a file's bytes are never changed by showing them. Byte 0 stays U+0000: the
-// text controls keep it and draw it as a box like every other control character, so it needs
-// no stand-in that could be confused with a real character.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+// The project file's 8-bit character set, read once from Qt's converter. On Debian's Qt every
+// byte decodes to one character that encodes back to it, the five bytes Windows-1252 leaves
+// undefined included (as U+0081 and so on), so a file's bytes are never changed by showing
+// them. Byte 0 stays U+0000: the text controls keep it and draw it as a box like every other
+// control character. Encoding looks the character up here rather than asking Qt's encoder, which
+// would write 0x1A for a character the set lacks, where the program writes "?".
+class CodePage
+{
+public:
+    CodePage()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            m_characters[std::size_t(byte)] = char16_t(byte);
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int byte = 0; byte < 256; ++byte)
+            bytes[byte] = char(byte);
+        QStringDecoder decoder("windows-1252");
+        const QString decoded = decoder.isValid() ? QString(decoder(bytes)) : QString();
+        // Without the converter (a Qt built without ICU) the bytes keep their Latin-1
+        // characters, which still round-trip.
+        if (!decoder.hasError() && decoded.size() == 256) {
+            for (int byte = 0; byte < 256; ++byte)
+                m_characters[std::size_t(byte)] = decoded[byte].unicode();
+        }
+        for (int byte = 0; byte < 256; ++byte)
+            m_bytes[std::size_t(byte)] = {m_characters[std::size_t(byte)], static_cast<unsigned char>(byte)};
+        std::sort(m_bytes.begin(), m_bytes.end());
+    }
+
+    char16_t character(unsigned char byte) const { return m_characters[byte]; }
+
+    // The byte for a character, or -1 when the set has none.
+    int byte(char16_t character) const
+    {
+        const auto found = std::lower_bound(m_bytes.begin(), m_bytes.end(),
+                                            std::pair<char16_t, unsigned char>(character, 0));
+        return found != m_bytes.end() && found->first == character ? found->second : -1;
+    }
+
+private:
+    std::array<char16_t, 256> m_characters{};
+    std::array<std::pair<char16_t, unsigned char>, 256> m_bytes{};
 };
+
+const CodePage &codePage()
+{
+    static const CodePage page;
+    return page;
+}
 
 // A carriage return or line feed on its own (only a damaged file has one) is shown by its
 // symbol: as a character of its own it keeps its single byte, where a text box would turn it
@@ -26,27 +67,22 @@ constexpr char16_t loneLineFeed = 0x240A;
 
 QChar decodeByte(unsigned char byte)
 {
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(windows1252High[byte - 0x80]);
     if (byte == '\r')
         return QChar(loneCarriageReturn);
     if (byte == '\n')
         return QChar(loneLineFeed);
-    return QChar(byte);
+    return QChar(codePage().character(byte));
 }
 
 // The file byte for a character, or -1 when the 8-bit set has none.
 int encodeChar(QChar c)
 {
     const char16_t code = c.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return code;
     if (code == loneCarriageReturn)
         return '\r';
     if (code == loneLineFeed)
         return '\n';
-    const auto found = std::find(windows1252High.begin(), windows1252High.end(), code);
-    return found == windows1252High.end() ? -1 : 0x80 + int(found - windows1252High.begin());
+    return codePage().byte(code);
 }
 
 // One file character (or CR LF pair) as it starts at a control index: how many UTF-16 units it

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,23 @@ TEST(ControlTextBytes, EveryByteSurvivesTheControl)
     }
 }
 
-// Checked against the system's own converter, which is too slow for the text boxes but is an
-// independent copy of the code page.
-TEST(ControlTextBytes, DefinedBytesDecodeAsTheSystemCodePage)
+// The table is read from Qt's converter: that converter must give every byte one character and
+// take it back to the same byte, the undefined ones included, or files would change on saving.
+TEST(ControlTextBytes, QtsCodePageRoundTripsEveryByte)
 {
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D || byte == '\r' ||
-            byte == '\n')
-            continue;
-        QStringDecoder decoder("windows-1252");
-        ASSERT_TRUE(decoder.isValid());
-        const char text[] = {char(byte)};
-        EXPECT_EQ(ControlText::toControlText(std::string(text, 1)), QString(decoder(QByteArrayView(text, 1))))
-            << "byte " << byte;
-    }
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += char(byte);
+    QStringDecoder decoder("windows-1252");
+    QStringEncoder encoder("windows-1252");
+    ASSERT_TRUE(decoder.isValid());
+    ASSERT_TRUE(encoder.isValid());
+    const QString decoded = decoder(bytes);
+    ASSERT_EQ(decoded.size(), 256);
+    EXPECT_EQ(QByteArray(encoder(decoded)), bytes);
+    // What the program writes for a character the set lacks is its own "?", not Qt's 0x1A.
+    EXPECT_EQ(QByteArray(encoder(QStringLiteral("\u03A9"))), QByteArray("\x1A"));
+    EXPECT_EQ(ControlText::toFileText(QStringLiteral("\u03A9")), "?");
 }
 
 struct DecodeCase
