@@ -27,7 +27,7 @@ void checkDocument(const std::string &bytes, std::size_t pageCount)
     const std::size_t table = std::stoul(bytes.substr(marker + 10));
     fuzzCheck(startsAt(bytes, table, "xref\n0 "), "startxref points at the table");
     const std::size_t objects = std::stoul(bytes.substr(table + 7));
-    fuzzCheck(objects == 4 + 2 * std::max<std::size_t>(pageCount, 1), "every page has its two objects");
+    fuzzCheck(objects == 5 + 2 * std::max<std::size_t>(pageCount, 1), "every page has its two objects");
     const std::size_t entries = bytes.find('\n', table + 7) + 1 + 20;
     for (std::size_t object = 1; object < objects; ++object) {
         const std::size_t offset = std::stoul(bytes.substr(entries + 20 * (object - 1), 10));
@@ -62,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (std::string &line : page)
             input(line);
     }
-    checkDocument(TextPdf::document(layout, pages), pages.size());
+    // Any UTF-16 at all, unpaired surrogates included, must still give a plain-ASCII title.
+    const std::string titleBytes = input.take<std::string>();
+    std::u16string title;
+    for (std::size_t i = 0; i + 1 < titleBytes.size(); i += 2)
+        title += char16_t(std::uint8_t(titleBytes[i]) | std::uint8_t(titleBytes[i + 1]) << 8);
+    checkDocument(TextPdf::document(layout, pages, title), pages.size());
     return 0;
 }

@@ -17,7 +17,10 @@ constexpr double courierDescender = 0.157;
 constexpr int catalogObject = 1;
 constexpr int pagesObject = 2;
 constexpr int fontObject = 3;
-constexpr int firstPageObject = 4;
+constexpr int infoObject = 4;
+constexpr int firstPageObject = 5;
+
+constexpr const char *programName = "Tallowby 1.2";
 
 int pageObject(std::size_t page)
 {
@@ -80,6 +83,25 @@ void appendLiteral(std::string &out, const std::string &line)
         }
     }
     out += ')';
+}
+
+// A text string in UTF-16BE with its byte-order mark, written in hex: any title a user types,
+// yet the file stays plain ASCII.
+std::string hexText(const std::u16string &text)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex = "<FEFF";
+    for (const char16_t unit : text) {
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex += digits[(unit >> shift) & 0xF];
+    }
+    return hex + '>';
+}
+
+std::string infoDictionary(const std::u16string &title)
+{
+    return "<< /Title " + hexText(title) + " /Creator (" + programName + ") /Producer (" + programName +
+           ") >>";
 }
 
 // The baseline of the first row, which centres the letters in their row.
@@ -155,7 +177,8 @@ void addCrossReference(File &file)
         file.bytes += entry.data();
     }
     file.bytes += "trailer\n<< /Size " + std::to_string(file.offsets.size()) + " /Root " +
-                  reference(catalogObject) + " >>\nstartxref\n" + std::to_string(start) + "\n%%EOF\n";
+                  reference(catalogObject) + " /Info " + reference(infoObject) + " >>\nstartxref\n" +
+                  std::to_string(start) + "\n%%EOF\n";
 }
 
 } // namespace
@@ -169,7 +192,7 @@ int linesPerPage(const Layout &layout)
     return int(std::floor(usable / layout.lineSpacing + 1e-9));
 }
 
-std::string document(const Layout &layout, const std::vector<Page> &pages)
+std::string document(const Layout &layout, const std::vector<Page> &pages, const std::u16string &title)
 {
     const std::vector<Page> blank(1);
     const std::vector<Page> &printed = pages.empty() ? blank : pages;
@@ -182,6 +205,7 @@ std::string document(const Layout &layout, const std::vector<Page> &pages)
     addObject(file, pagesObject, pageTree(printed.size()));
     addObject(file, fontObject,
               "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+    addObject(file, infoObject, infoDictionary(title));
     for (std::size_t page = 0; page < printed.size(); ++page) {
         addObject(file, pageObject(page), pageObjectBody(layout, page));
         addStream(file, contentObject(page), pageContent(layout, printed[page]));

@@ -25,10 +25,11 @@ using Page = std::vector<std::string>;
 // The rows between the top and bottom margins; at least one, so every line has a place.
 int linesPerPage(const Layout &layout);
 
-// A complete PDF 1.4 file holding the pages in order. Lines longer than the page simply run off
-// its edge, and lines beyond linesPerPage below the bottom margin: the caller breaks the pages.
-// No pages at all still give a file with one blank page, because a PDF reader shows nothing
-// for a document of none. Control characters print as blanks so the columns stay in place.
-std::string document(const Layout &layout, const std::vector<Page> &pages);
+// A complete PDF 1.4 file holding the pages in order, titled with the given text (a reader shows
+// it in its title bar) and naming this program as its creator and producer. Lines longer than the page simply
+// run off its edge, and lines beyond linesPerPage below the bottom margin: the caller breaks the pages. No
+// pages at all still give a file with one blank page, because a PDF reader shows nothing for a document of
+// none. Control characters print as blanks so the columns stay in place.
+std::string document(const Layout &layout, const std::vector<Page> &pages, const std::u16string &title = {});
 
 } // namespace TextPdf

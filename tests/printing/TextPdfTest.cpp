@@ -308,8 +308,9 @@ TEST_P(TextPdfStructureTest, EveryObjectIsWhereTheTableSaysAndEveryPageIsReachab
     EXPECT_EQ(bytes.compare(0, 9, "%PDF-1.4\n"), 0);
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "%%EOF\n");
     const PdfReader pdf(bytes);
-    // Catalog, page tree, font and a page object and content stream per page, plus entry 0.
-    EXPECT_EQ(pdf.entryCount(), 4 + 2 * GetParam().expectedPages);
+    // Catalog, page tree, font, document information and a page object and content stream per
+    // page, plus entry 0.
+    EXPECT_EQ(pdf.entryCount(), 5 + 2 * GetParam().expectedPages);
     for (int number = 1; number < int(pdf.entryCount()); ++number)
         pdf.object(number);
     const std::vector<PageText> pages = pagesOf(pdf, a4());
@@ -335,6 +336,25 @@ INSTANTIATE_TEST_SUITE_P(
         {"TwelvePages", Pages(12, TextPdf::Page(72, "   Ann Carter's new project was presented")), 12},
     }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// --- The document information a reader shows: title, creator and producer.
+
+TEST(TextPdfInfoTest, TitleIsUtf16HexAndTheProgramIsCreatorAndProducer)
+{
+    const std::string bytes = TextPdf::document(a4(), {{"x"}}, u"Caf\u00e9 (1) \u65e5\U0001F600");
+    for (const char c : bytes)
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "not plain ASCII: " << int(c);
+    const PdfReader pdf(bytes);
+    const std::string info = pdf.object(PdfReader::reference(pdf.trailer(), "/Info"));
+    EXPECT_NE(info.find("/Title <FEFF00430061006600E90020002800310029002065E5D83DDE00>"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("/Creator (Tallowby 1.2)"), std::string::npos) << info;
+    EXPECT_NE(info.find("/Producer (Tallowby 1.2)"), std::string::npos) << info;
+
+    const PdfReader untitled(TextPdf::document(a4(), {}));
+    EXPECT_NE(untitled.object(PdfReader::reference(untitled.trailer(), "/Info")).find("/Title <FEFF> "),
+              std::string::npos);
+}
 
 // --- What each line shows once a reader has decoded its string.
 
