@@ -1,52 +1,105 @@
 #include "app/CommandLine.h"
 
-#include <cstdlib>
+#include <QCommandLineParser>
 
 namespace {
 
-CommandLine refused(const std::string &why)
+// The options QGuiApplication and QApplication take for themselves; the parser only has to let
+// them through, with their values.
+const char *const qtOptionsWithValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                          "display",         "geometry",           "title",         "name",
+                                          "style",           "stylesheet",         "qmljsdebugger"};
+const char *const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void addQtOptions(QCommandLineParser &parser)
 {
-    CommandLine line;
+    auto hidden = [&parser](QCommandLineOption option) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : qtOptionsWithValue)
+        hidden(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : qtFlags)
+        hidden(QCommandLineOption(QString::fromLatin1(name)));
+}
+
+CommandLine refused(CommandLine line, const QString &why)
+{
     line.mode = CommandLine::Mode::Invalid;
-    line.error = why;
+    line.error = why.toStdString();
     return line;
 }
 
 } // namespace
 
-CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
+CommandLine CommandLine::parse(const QStringList &arguments)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A notebook for planning one project at a time."));
+    // Qt's own options are written with one dash, so every option may be.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption printTo(
+        QStringLiteral("print-to"),
+        QStringLiteral(
+            "Writes the print-out of <project> to <out> without a window: a PDF when <out> ends in "
+            ".pdf, otherwise text. \"-\" is standard output."),
+        QStringLiteral("out"));
+    const QCommandLineOption article(QStringLiteral("article"),
+                                     QStringLiteral("With --print-to: prints the newspaper article too."));
+    const QCommandLineOption story(QStringLiteral("story"),
+                                   QStringLiteral("Writes the news story of <project> to standard output."));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("With --story or --print-to: makes the story's random choices repeatable."),
+        QStringLiteral("number"));
+    parser.addOptions({help, version, printTo, article, story, seed});
+    addQtOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QStringLiteral("The .kov file to open or export."),
+                                 QStringLiteral("[project]"));
+
     CommandLine line;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--print-to") {
-            if (!hasValue)
-                return refused("--print-to needs an output file");
-            line.mode = Mode::PrintTo;
-            line.output = arguments[++i];
-        } else if (argument == "--story") {
-            line.mode = Mode::Story;
-        } else if (argument == "--article") {
-            line.article = true;
-        } else if (argument == "--seed") {
-            char *end = nullptr;
-            const unsigned long value = hasValue ? std::strtoul(arguments[i + 1].c_str(), &end, 10) : 0;
-            if (!hasValue || end == arguments[i + 1].c_str() || *end != '\0')
-                return refused("--seed needs a whole number");
-            line.seed = static_cast<unsigned>(value);
-            ++i;
-        } else if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
-            return refused("unknown option " + argument);
-        } else if (line.file.empty()) {
-            line.file = argument;
-        } else {
-            return refused("only one project file can be given");
-        }
+    line.usage = parser.helpText().toStdString();
+    if (!parser.parse(arguments))
+        return refused(line, parser.errorText());
+    if (parser.isSet(help)) {
+        line.mode = Mode::Help;
+        return line;
     }
+    if (parser.isSet(version)) {
+        line.mode = Mode::Version;
+        return line;
+    }
+    if (parser.isSet(printTo) && parser.isSet(story))
+        return refused(line, QStringLiteral("--print-to and --story cannot be used together"));
+    if (parser.isSet(printTo)) {
+        line.mode = Mode::PrintTo;
+        line.output = parser.value(printTo).toStdString();
+    } else if (parser.isSet(story)) {
+        line.mode = Mode::Story;
+    }
+    line.article = parser.isSet(article);
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        line.seed = parser.value(seed).toUInt(&ok);
+        if (!ok)
+            return refused(line, QStringLiteral("--seed needs a whole number"));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refused(line, QStringLiteral("only one project file can be given"));
+    if (!files.isEmpty())
+        line.file = files.front().toStdString();
     if (line.mode != Mode::Window && line.file.empty())
-        return refused("a project file is needed");
-    if ((line.article && line.mode != Mode::PrintTo) || (line.seed && line.mode != Mode::Story))
-        return refused(line.article ? "--article goes with --print-to" : "--seed goes with --story");
+        return refused(line, QStringLiteral("a project file is needed"));
+    if (line.article && line.mode != Mode::PrintTo)
+        return refused(line, QStringLiteral("--article goes with --print-to"));
+    if (line.seed && line.mode == Mode::Window)
+        return refused(line, QStringLiteral("--seed goes with --story or --print-to"));
     return line;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
-#include <vector>
 
 // What the program was asked to do when it was started.
 struct CommandLine
 {
-    enum class Mode { Window, PrintTo, Story, Invalid };
+    enum class Mode { Window, PrintTo, Story, Help, Version, Invalid };
 
     Mode mode = Mode::Window;
     std::string file;   // the project to open or export; empty for none
@@ -15,7 +16,10 @@ struct CommandLine
     bool article = false;
     std::optional<unsigned> seed;
     std::string error; // why the arguments were refused
+    std::string usage; // the help text, for --help and after a refusal
 
-    // The arguments after the program's own name.
-    static CommandLine parse(const std::vector<std::string> &arguments);
+    // All the arguments, the program's own name first, as QCoreApplication::arguments() gives
+    // them; needs an application object for the usage text. Qt's own window-system options
+    // (-platform, -style, ...) are accepted and left to the GUI application.
+    static CommandLine parse(const QStringList &arguments);
 };

@@ -8,8 +8,9 @@
 #include "mainwindow/tallow.h"
 #include "platform/ConsoleDialogs.h"
 #include "platform/ControlText.h"
-#include "platform/PdfPrinter.h"
 #include "platform/MemoryClipboard.h"
+#include "platform/OutputFile.h"
+#include "platform/PdfPrinter.h"
 #include "platform/Platform.h"
 #include "platform/QtProgramStarter.h"
 #include "platform/QtScreen.h"
@@ -24,7 +25,6 @@
 #include "views/StoryText.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <random>
@@ -35,7 +35,10 @@ namespace {
 class HiddenProject
 {
 public:
-    HiddenProject() : m_platform{m_dialogs, m_clipboard, m_printer, m_starter, m_screen}, m_window(m_state, m_platform) {}
+    HiddenProject()
+        : m_platform{m_dialogs, m_clipboard, m_printer, m_starter, m_screen}, m_window(m_state, m_platform)
+    {
+    }
 
     // Open's check and its message on standard error when the file is refused.
     bool open(const std::string &file)
@@ -44,8 +47,8 @@ public:
         const FileCheck check = ProjectFile::check(path);
         const bool loaded = check == FileCheck::Accepted && m_window.fileCommands().load(path);
         if (!loaded)
-            m_dialogs.message(QString::fromLatin1(
-                                  fileCheckMessage(check == FileCheck::Accepted ? FileCheck::InvalidFormat : check)),
+            m_dialogs.message(QString::fromLatin1(fileCheckMessage(
+                                  check == FileCheck::Accepted ? FileCheck::InvalidFormat : check)),
                               MessageIcon::Stop, MessageButtons::Ok);
         return loaded;
     }
@@ -89,8 +92,8 @@ QByteArray asText(const std::vector<std::vector<std::string>> &pages)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    OutputFile file(path);
+    return file.open() && file.write(bytes.constData(), bytes.size()) && file.commit();
 }
 
 int cannotWrite(const std::string &output)
@@ -108,15 +111,16 @@ int Export::printTo(const CommandLine &line)
         return 2;
     const QString output = QString::fromStdString(line.output);
     if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        PdfPrinter pdf(output);
+        PdfPrinter pdf(output, PrintCommand::documentTitle(project.window()));
         LinePrinterSink sink(pdf);
         const PrintFailure failure = PrintCommand::printNotebook(
-            project.window(), project.platform(), line.article, NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink);
+            project.window(), project.platform(), line.article,
+            NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink, drawFor(line));
         return failure == PrintFailure::None ? 0 : cannotWrite(line.output);
     }
     PrintPages pages;
     PrintCommand::printNotebook(project.window(), project.platform(), line.article,
-                                NotebookPrintout::pageLengthFor(textPageLines), pages);
+                                NotebookPrintout::pageLengthFor(textPageLines), pages, drawFor(line));
     return writeFile(output, asText(pages.pages())) ? 0 : cannotWrite(line.output);
 }
 

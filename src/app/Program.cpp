@@ -77,18 +77,32 @@ int runWindow(const CommandLine &line)
 
 } // namespace
 
+std::optional<int> Program::answerWithoutWindows(const CommandLine &line)
+{
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(line.usage.c_str(), stdout);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    case CommandLine::Mode::Invalid:
+        std::fprintf(stderr, "tallowby: %s\n\n%s", line.error.c_str(), line.usage.c_str());
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
 int Program::run(const CommandLine &line)
 {
     switch (line.mode) {
-    case CommandLine::Mode::Invalid:
-        std::fprintf(stderr, "tallowby: %s\n", line.error.c_str());
-        return 2;
     case CommandLine::Mode::Story:
         return Export::story(line);
     case CommandLine::Mode::PrintTo:
         return Export::printTo(line);
-    case CommandLine::Mode::Window:
-        break;
+    default:
+        return runWindow(line);
     }
-    return runWindow(line);
 }

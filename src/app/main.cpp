@@ -6,19 +6,30 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
-    const CommandLine line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallowby"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    CommandLine line;
+    {
+        // Read before any window system is reached, so --help, --version and a wrong option
+        // need no display; the GUI application made below still sees Qt's own options.
+        const QCoreApplication core(argc, argv);
+        line = CommandLine::parse(QCoreApplication::arguments());
+        if (const std::optional<int> status = Program::answerWithoutWindows(line))
+            return *status;
+    }
     // The exports show no window, so they need no desktop either.
     const bool exporting = line.mode == CommandLine::Mode::Story || line.mode == CommandLine::Mode::PrintTo;
     if (exporting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(new ButtonPanelStyle);
-    QApplication::setApplicationName(QStringLiteral("Tallowby"));
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
-    QApplication::setWindowIcon(QIcon(new LazyIconEngine(
-        {{QSize(48, 48), QStringLiteral(":/icons/org.tallowby.Tallowby-48.png")},
-         {QSize(256, 256), QStringLiteral(":/icons/org.tallowby.Tallowby-256.png")}})));
+    QApplication::setWindowIcon(QIcon(
+        new LazyIconEngine({{QSize(48, 48), QStringLiteral(":/icons/org.tallowby.Tallowby-48.png")},
+                            {QSize(256, 256), QStringLiteral(":/icons/org.tallowby.Tallowby-256.png")}})));
     return Program::run(line);
 }

@@ -1,23 +1,24 @@
 #include "platform/PdfPrinter.h"
 
 #include "platform/ControlText.h"
+#include "platform/OutputFile.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
-// Letter in the United States, A4 elsewhere. Margins of 10 points and 10-point type on rows of
-// 11.34 points, 72 lines to an A4 page: the page Qt's own PDF output gives the print-out.
+// Letter in the United States, A4 elsewhere. Margins of half an inch, since printers cannot
+// reach the outer few millimetres of a sheet, and 10-point type on rows of 11.34 points: 67
+// lines to an A4 page, 63 to a Letter page.
 TextPdf::Layout systemPage()
 {
     TextPdf::Layout layout;
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     layout.pageWidth = letter ? 612 : 595;
     layout.pageHeight = letter ? 792 : 842;
-    layout.leftMargin = 10;
-    layout.topMargin = 10;
-    layout.bottomMargin = 10;
+    layout.leftMargin = 36;
+    layout.topMargin = 36;
+    layout.bottomMargin = 36;
     layout.fontSize = 10;
     layout.lineSpacing = 11.34;
     return layout;
@@ -25,7 +26,10 @@ TextPdf::Layout systemPage()
 
 } // namespace
 
-PdfPrinter::PdfPrinter(const QString &fileName) : m_fileName(fileName), m_layout(systemPage()) {}
+PdfPrinter::PdfPrinter(const QString &fileName, const QString &title)
+    : m_fileName(fileName), m_title(title.toStdU16String()), m_layout(systemPage())
+{
+}
 
 PdfPrinter::~PdfPrinter() = default;
 
@@ -58,14 +62,14 @@ bool PdfPrinter::end()
     if (!m_inJob)
         return true;
     m_inJob = false;
-    const std::unique_ptr<QSaveFile> file = std::move(m_file);
+    const std::unique_ptr<OutputFile> file = std::move(m_file);
     const std::vector<TextPdf::Page> pages = std::move(m_pages);
     m_pages.clear();
     if (!file)
         return false;
-    const std::string bytes = TextPdf::document(m_layout, pages);
+    const std::string bytes = TextPdf::document(m_layout, pages, m_title);
     const auto size = qint64(bytes.size());
-    return file->write(bytes.data(), size) == size && file->commit();
+    return file->write(bytes.data(), size) && file->commit();
 }
 
 bool PdfPrinter::ready()
@@ -73,10 +77,10 @@ bool PdfPrinter::ready()
     if (!m_inJob) {
         m_inJob = true;
         m_pages.assign(1, TextPdf::Page());
-        m_file = std::make_unique<QSaveFile>(m_fileName);
+        m_file = std::make_unique<OutputFile>(m_fileName);
         // A file that cannot be opened fails every call of this job, as a printer that cannot
         // start would.
-        if (!m_file->open(QIODevice::WriteOnly))
+        if (!m_file->open())
             m_file.reset();
     }
     return m_file != nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class QSaveFile;
+class OutputFile;
 
 // Prints into a PDF file, page for page as a printer would, for a system without a printer. A
 // job begins with the first call and ends with end(), which writes the whole file at once; the
@@ -17,7 +17,8 @@ class QSaveFile;
 class PdfPrinter : public LinePrinter
 {
 public:
-    explicit PdfPrinter(const QString &fileName);
+    // The title is what a PDF reader shows for the document.
+    PdfPrinter(const QString &fileName, const QString &title);
     ~PdfPrinter() override;
 
     // How many lines fit on one of its pages.
@@ -35,10 +36,11 @@ private:
     bool nextLine(std::string line);
 
     QString m_fileName;
+    std::u16string m_title;
     TextPdf::Layout m_layout;
     // Open from the start of a job, so an unwritable file fails its first line; until it is
     // committed the file on disk stays as it was.
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<OutputFile> m_file;
     std::vector<TextPdf::Page> m_pages;
     bool m_inJob = false;
 };

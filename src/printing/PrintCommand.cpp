@@ -1,6 +1,8 @@
 #include "printing/PrintCommand.h"
 
 #include "app/ProgramState.h"
+#include "document/DefaultTexts.h"
+#include "document/FieldText.h"
 #include "mainwindow/tallow.h"
 #include "platform/ControlText.h"
 #include "platform/Dialogs.h"
@@ -15,6 +17,8 @@
 #include "views/Form6.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -46,17 +50,33 @@ PrintSource printSource(tallow &main)
 }
 
 // The story is written as its window loads, hidden, and the window goes again once read.
-PrintedArticle newsArticle(tallow &main, Platform &platform)
+PrintedArticle newsArticle(tallow &main, Platform &platform, const StoryText::RandomDraw &draw)
 {
     Form6::prepareBylineCopy(main.state());
-    const Form6 news(main, platform);
+    const Form6 news(main, platform, draw);
     const StoryPage &page = news.page();
     return {page.masthead, page.headline, page.paragraph1, page.paragraph2};
 }
 
-std::optional<QString> askPdfFileName(Dialogs &dialogs)
+// The project's own name with ".pdf", beside it; an untitled project is named by its title.
+QString suggestedPdfName(tallow &main)
+{
+    const std::string &current = main.state().currentFileName;
+    const bool untitled = current == DefaultTexts::untitled;
+    const QFileInfo project(QString::fromStdString(current));
+    QString base = untitled ? PrintCommand::documentTitle(main) : project.completeBaseName();
+    // A title may hold a slash, which no file name can.
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (base.isEmpty())
+        base = QStringLiteral("Tallowby");
+    const QString name = base + QStringLiteral(".pdf");
+    return untitled ? name : project.dir().filePath(name);
+}
+
+std::optional<QString> askPdfFileName(tallow &main, Dialogs &dialogs)
 {
     FileDialogSettings settings;
+    settings.initialName = suggestedPdfName(main);
     settings.title = QStringLiteral("Tallowby Print to PDF");
     settings.defaultExtension = QStringLiteral("pdf");
     settings.filter = QStringLiteral("PDF|*.pdf");
@@ -68,8 +88,8 @@ void printTo(LinePrinter &printer, int linesPerPage, tallow &main, Platform &pla
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     LinePrinterSink sink(printer);
-    const PrintFailure failure = PrintCommand::printNotebook(main, platform, withArticle,
-                                                             NotebookPrintout::pageLengthFor(linesPerPage), sink);
+    const PrintFailure failure = PrintCommand::printNotebook(
+        main, platform, withArticle, NotebookPrintout::pageLengthFor(linesPerPage), sink);
     QGuiApplication::restoreOverrideCursor();
     if (failure != PrintFailure::None)
         platform.dialogs.message(QString::fromStdString(NotebookPrintout::failureMessage(failure)),
@@ -79,12 +99,17 @@ void printTo(LinePrinter &printer, int linesPerPage, tallow &main, Platform &pla
 } // namespace
 
 PrintFailure PrintCommand::printNotebook(tallow &main, Platform &platform, bool withArticle, int pageLength,
-                                         LineSink &sink)
+                                         LineSink &sink, const StoryText::RandomDraw &draw)
 {
     NotebookPrintout::ArticleSource article;
     if (withArticle)
-        article = [&main, &platform] { return newsArticle(main, platform); };
+        article = [&main, &platform, &draw] { return newsArticle(main, platform, draw); };
     return NotebookPrintout::print(printSource(main), main.state().record, article, pageLength, sink);
+}
+
+QString PrintCommand::documentTitle(tallow &main)
+{
+    return ControlText::toControlText(FieldText::trimBlanks(main.projectTitleFileText()));
 }
 
 void PrintCommand::run(tallow &main, Platform &platform)
@@ -110,9 +135,9 @@ void PrintCommand::run(tallow &main, Platform &platform, PrinterChoice &printers
         printTo(platform.printer, printers.defaultPrinterLines(), main, platform, withArticle);
         return;
     }
-    const std::optional<QString> fileName = askPdfFileName(dialogs);
+    const std::optional<QString> fileName = askPdfFileName(main, dialogs);
     if (!fileName)
         return;
-    PdfPrinter pdf(*fileName);
+    PdfPrinter pdf(*fileName, documentTitle(main));
     printTo(pdf, pdf.linesPerPage(), main, platform, withArticle);
 }

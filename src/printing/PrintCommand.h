@@ -1,6 +1,9 @@
 #pragma once
 
 #include "printing/NotebookPrintout.h"
+#include "views/StoryText.h"
+
+#include <QString>
 
 class LineSink;
 class PrinterChoice;
@@ -16,7 +19,11 @@ public:
     static void run(tallow &main, Platform &platform);
     static void run(tallow &main, Platform &platform, PrinterChoice &printers);
 
-    // The print-out of what the main window holds, without questions or messages.
+    // The project title as the main window shows it, which also titles a PDF print-out.
+    static QString documentTitle(tallow &main);
+
+    // The print-out of what the main window holds, without questions or messages; the article's
+    // random choices come from the draw given, or from the clock.
     static PrintFailure printNotebook(tallow &main, Platform &platform, bool withArticle, int pageLength,
-                                      LineSink &sink);
+                                      LineSink &sink, const StoryText::RandomDraw &draw = {});
 };

@@ -2,44 +2,75 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Mode = CommandLine::Mode;
 
+CommandLine parse(const QStringList &arguments)
+{
+    return CommandLine::parse(QStringList{QStringLiteral("tallowby")} + arguments);
+}
+
 TEST(CommandLine, Modes)
 {
-    EXPECT_EQ(CommandLine::parse({}).mode, Mode::Window);
-    const CommandLine open = CommandLine::parse({"plan.kov"});
+    EXPECT_EQ(parse({}).mode, Mode::Window);
+    const CommandLine open = parse({"plan.kov"});
     EXPECT_EQ(open.mode, Mode::Window);
     EXPECT_EQ(open.file, "plan.kov");
 
-    const CommandLine print = CommandLine::parse({"--print-to", "out.pdf", "--article", "plan.kov"});
+    const CommandLine print = parse({"--print-to", "out.pdf", "--article", "plan.kov", "--seed", "9"});
     EXPECT_EQ(print.mode, Mode::PrintTo);
     EXPECT_EQ(print.output, "out.pdf");
     EXPECT_TRUE(print.article);
+    EXPECT_EQ(print.seed, 9u);
     EXPECT_EQ(print.file, "plan.kov");
 
-    const CommandLine story = CommandLine::parse({"--story", "plan.kov", "--seed", "42"});
+    const CommandLine story = parse({"--story", "plan.kov", "--seed", "42"});
     EXPECT_EQ(story.mode, Mode::Story);
     EXPECT_EQ(story.seed, 42u);
+
+    // "-" is standard output for --print-to, and after "--" a name may start with a dash.
+    const CommandLine toStandardOutput = parse({"--print-to", "-", "--", "-plan.kov"});
+    EXPECT_EQ(toStandardOutput.output, "-");
+    EXPECT_EQ(toStandardOutput.file, "-plan.kov");
+
+    EXPECT_EQ(parse({"--help"}).mode, Mode::Help);
+    EXPECT_EQ(parse({"-h"}).mode, Mode::Help);
+    EXPECT_EQ(parse({"--version"}).mode, Mode::Version);
+    EXPECT_NE(parse({"--help"}).usage.find("--print-to <out>"), std::string::npos) << parse({"--help"}).usage;
+}
+
+// The GUI application takes these for itself; the program must let them through.
+TEST(CommandLine, QtsOwnOptionsPassWithTheirValues)
+{
+    const CommandLine line = parse({"-platform", "offscreen", "-style", "fusion", "--reverse", "plan.kov"});
+    EXPECT_EQ(line.mode, Mode::Window) << line.error;
+    EXPECT_EQ(line.file, "plan.kov");
+    EXPECT_EQ(parse({"--help"}).usage.find("platform"), std::string::npos);
 }
 
 TEST(CommandLine, RefusesWhatItCannotDo)
 {
-    for (const std::vector<std::string> &arguments : std::vector<std::vector<std::string>>{
+    for (const QStringList &arguments : std::vector<QStringList>{
              {"--print-to"},
              {"--print-to", "out.txt"},
              {"--story"},
              {"--story", "a.kov", "--seed", "x"},
+             {"--story", "a.kov", "--seed", "-1"},
              {"--story", "a.kov", "--seed"},
+             {"--story", "--print-to", "out.txt", "a.kov"},
              {"a.kov", "b.kov"},
              {"--frobnicate", "a.kov"},
+             {"-x"},
              {"--article", "a.kov"},
              {"--seed", "3", "a.kov"},
          }) {
-        const CommandLine line = CommandLine::parse(arguments);
-        EXPECT_EQ(line.mode, Mode::Invalid) << arguments.front();
+        const CommandLine line = parse(arguments);
+        EXPECT_EQ(line.mode, Mode::Invalid) << arguments.join(' ').toStdString();
         EXPECT_FALSE(line.error.empty());
+        EXPECT_FALSE(line.usage.empty());
     }
 }
 

@@ -2,10 +2,14 @@
 #include "fakes/NamedPipe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +25,10 @@ protected:
     Finished tallowby(const QStringList &arguments)
     {
         QProcess process;
+        return run(process, arguments);
+    }
+    Finished run(QProcess &process, const QStringList &arguments)
+    {
         process.setWorkingDirectory(dir.path());
         // A running instance, if any, must not matter to an export.
         process.start(QStringLiteral(TALLOWBY_EXECUTABLE), arguments);
@@ -113,6 +121,18 @@ TEST_F(ExportTest, UnwritableOutputGivesStatusOne)
     EXPECT_TRUE(run.err.contains("could not write")) << run.err.toStdString();
 }
 
+TEST_F(ExportTest, ASeedRepeatsThePrintedArticle)
+{
+    ProjectRecord record;
+    record.company = "Acme Rockets";
+    const QString file = project(record);
+    const Finished first = tallowby({"--print-to", "-", "--article", "--seed", "11", file});
+    const Finished again = tallowby({"--print-to", "-", "--article", "--seed", "11", file});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("ACME ROCKETS PRESS")) << first.out.toStdString();
+    EXPECT_EQ(first.out, again.out);
+}
+
 TEST_F(ExportTest, RefusedFileGivesOpensMessageAndStatusTwo)
 {
     ProjectRecord record;
@@ -157,6 +177,186 @@ TEST_F(ExportTest, NamedPipeIsRefusedAtOnceByBothExports)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
+}
+
+// --- The output is written where it is, never replaced by something else.
+
+ino_t inode(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+mode_t kind(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A reader waits at a FIFO; replacing the FIFO with a file would leave it waiting for ever.
+TEST_F(ExportTest, PrintToAFifoFeedsItsReader)
+{
+    const QString file = project(ProjectRecord());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const Finished run = tallowby({"--print-to", fifo, file});
+    const bool readerDone = reader.waitForFinished(30000);
+    if (!readerDone)
+        reader.kill();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_TRUE(readerDone) << "the reader got no end of file";
+    EXPECT_TRUE(reader.readAllStandardOutput().contains("   Project Rating:        100%\r\n"));
+    EXPECT_EQ(kind(fifo), mode_t(S_IFIFO));
+}
+
+struct DescriptorCase
+{
+    const char *name;
+    const char *output;
+};
+
+void PrintTo(const DescriptorCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class PrintToDescriptorTest : public ExportTest, public ::testing::WithParamInterface<DescriptorCase>
+{
+};
+
+// Standard output is a pipe here, which cannot be renamed over at all.
+TEST_P(PrintToDescriptorTest, WritesIntoStandardOutput)
+{
+    const Finished run = tallowby({"--print-to", GetParam().output, project(ProjectRecord())});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("\r\n\r\n\r\n\r\n   Tallowby         (1.)\r\n")) << run.out.toStdString();
+}
+
+// Redirected with ">" standard output is a regular file that must be written through the
+// descriptor, not renamed over; with ">>" it is a log that must be appended to.
+TEST_P(PrintToDescriptorTest, RedirectedOutputIsWrittenInPlaceOrAppended)
+{
+    const QString file = project(ProjectRecord());
+    const QString log = dir.filePath(QStringLiteral("log.txt"));
+    {
+        QFile old(log);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier run\n");
+    }
+    const ino_t before = inode(log);
+    QProcess appending;
+    appending.setStandardOutputFile(log, QIODevice::Append);
+    ASSERT_EQ(run(appending, {"--print-to", GetParam().output, file}).status, 0);
+    const QByteArray appended = contents(log);
+    EXPECT_TRUE(appended.startsWith("earlier run\n\r\n")) << appended.toStdString();
+    EXPECT_TRUE(appended.contains("Project Rating:"));
+
+    QProcess truncating;
+    truncating.setStandardOutputFile(log, QIODevice::Truncate);
+    ASSERT_EQ(run(truncating, {"--print-to", GetParam().output, file}).status, 0);
+    EXPECT_EQ(contents(log), appended.mid(int(qstrlen("earlier run\n"))));
+    EXPECT_EQ(inode(log), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PrintToDescriptorTest,
+                         ::testing::ValuesIn(std::vector<DescriptorCase>{
+                             {"Dash", "-"},
+                             {"DevStdout", "/dev/stdout"},
+                             {"DevFd", "/dev/fd/1"},
+                             {"ProcSelfFd", "/proc/self/fd/1"},
+                         }),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A link is followed: its target gets the print-out and the link stays a link.
+TEST_F(ExportTest, PrintToASymbolicLinkWritesItsTarget)
+{
+    const QString file = project(ProjectRecord());
+    const QString target = dir.filePath(QStringLiteral("notebooks/real.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("notebooks")));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("notebooks/real.txt"), link));
+    // The target does not exist yet, then it does.
+    for (int round = 0; round < 2; ++round) {
+        const Finished run = tallowby({"--print-to", link, file});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(kind(link), mode_t(S_IFLNK));
+        EXPECT_TRUE(contents(target).contains("Project Rating:")) << round;
+    }
+}
+
+TEST_F(ExportTest, OutputThatCannotBeWrittenGivesStatusOne)
+{
+    const QString file = project(ProjectRecord());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    for (const QString &output : {dir.filePath(QStringLiteral("folder.txt")), QStringLiteral("/dev/fd/97"),
+                                  dir.filePath(QStringLiteral("folder.txt/../no/such.pdf"))}) {
+        const Finished run = tallowby({"--print-to", output, file});
+        EXPECT_EQ(run.status, 1) << output.toStdString();
+        EXPECT_TRUE(run.err.contains("could not write")) << run.err.toStdString();
+    }
+    EXPECT_EQ(kind(dir.filePath(QStringLiteral("folder.txt"))), mode_t(S_IFDIR));
+}
+
+// --- Options that need no display, and Qt's own that still reach the windows.
+
+class CommandLineProcessTest : public ExportTest
+{
+protected:
+    // No display at all, and Qt told to use X11: making the GUI application would abort.
+    Finished withoutDisplay(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+        return run(process, arguments);
+    }
+};
+
+TEST_F(CommandLineProcessTest, HelpAndVersionNeedNoDisplay)
+{
+    const Finished help = withoutDisplay({"--help"});
+    EXPECT_EQ(help.status, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains("--print-to <out>")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--seed <number>"));
+    const Finished version = withoutDisplay({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, "Tallowby 1.2\n");
+}
+
+TEST_F(CommandLineProcessTest, UnknownOptionShowsTheUsageAndGivesStatusTwo)
+{
+    for (const QStringList &arguments :
+         {QStringList{"--frobnicate"}, QStringList{"-q", "plan.kov"}, QStringList{"--print-to"}}) {
+        const Finished run = withoutDisplay(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage:")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// The export would stop at X11 without a display; given -platform it runs on the one named.
+TEST_F(CommandLineProcessTest, QtsOwnPlatformOptionReachesTheApplication)
+{
+    const Finished run =
+        withoutDisplay({"-platform", "minimal", "--print-to", "-", project(ProjectRecord())});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Project Rating:"));
 }
 
 } // namespace

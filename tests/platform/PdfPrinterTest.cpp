@@ -70,7 +70,7 @@ protected:
 
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("notebook.pdf"));
-    PdfPrinter printer{path};
+    PdfPrinter printer{path, QStringLiteral("Bridge plan")};
 };
 
 TEST_F(PdfPrinterTest, Windows1252CharactersReadBack)
@@ -147,28 +147,48 @@ INSTANTIATE_TEST_SUITE_P(Lines, PdfPrinterOverflowTest,
                          }),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(PdfPrinterTest, FullPageStaysInsideThePage)
+// Printers cannot reach the outer few millimetres of a sheet: every letter keeps half an inch
+// from each edge.
+TEST_F(PdfPrinterTest, FullPageKeepsHalfAnInchFromEveryEdge)
 {
     for (int i = 0; i < printer.linesPerPage(); ++i)
-        ASSERT_TRUE(printer.printLine(QStringLiteral("Xg")));
+        ASSERT_TRUE(printer.printLine(QStringLiteral("Xg") + QString(78, QLatin1Char('W'))));
     ASSERT_TRUE(printer.end());
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
     const QString boxes =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     QRegularExpressionMatchIterator words =
-        QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""))
+        QRegularExpression(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""))
             .globalMatch(boxes);
     int count = 0;
     while (words.hasNext()) {
         const QRegularExpressionMatch word = words.next();
-        EXPECT_GT(word.captured(1).toDouble(), 0.0);
-        EXPECT_LT(word.captured(2).toDouble(), size.captured(2).toDouble());
+        EXPECT_GE(word.captured(1).toDouble(), 36.0);
+        EXPECT_GE(word.captured(2).toDouble(), 36.0);
+        EXPECT_LE(word.captured(3).toDouble(), width - 36.0);
+        EXPECT_LE(word.captured(4).toDouble(), height - 36.0);
         ++count;
     }
     EXPECT_EQ(count, printer.linesPerPage());
+}
+
+// What a PDF reader shows about the file.
+TEST_F(PdfPrinterTest, TitleCreatorAndProducer)
+{
+    PdfPrinter titled(path, QString::fromUtf8("Caf\u00e9 \u201cNord\u201d \u65e5"));
+    ASSERT_TRUE(titled.printLine(QStringLiteral("text")));
+    ASSERT_TRUE(titled.end());
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QString::fromUtf8("Title:           Caf\u00e9 \u201cNord\u201d \u65e5\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Tallowby 1.2\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Producer:        Tallowby 1.2\n"))) << info.toStdString();
 }
 
 TEST_F(PdfPrinterTest, EndWithoutAJobWritesNothing)
@@ -191,7 +211,7 @@ TEST(PdfPrinterFailureTest, EveryCallFailsWhenTheFileCannotBeCreated)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/notebook.pdf"));
-    PdfPrinter printer(path);
+    PdfPrinter printer(path, QString());
     EXPECT_FALSE(printer.printLine(QStringLiteral("text")));
     EXPECT_FALSE(printer.emptyLine());
     EXPECT_FALSE(printer.newPage());
@@ -232,7 +252,7 @@ TEST(PdfPrinterFailureTest, FailedWriteKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the previous print-out");
     }
-    PdfPrinter printer(path);
+    PdfPrinter printer(path, QString());
     bool written = true;
     {
         const FileSizeLimit limit(16 * 1024);
