@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 
-// The two-byte file in the working directory that remembers whether the section boxes are coloured.
+// The two-byte file "color.dat" that remembers whether the section boxes are coloured.
 namespace ColorFile {
-
-inline constexpr const char *name = "color.dat";
 
 // No value when the file is missing, unreadable or shorter than two bytes.
 std::optional<std::int16_t> read(const std::string &path);

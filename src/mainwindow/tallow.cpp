@@ -22,6 +22,7 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/UserFiles.h"
 #include "printing/PrintCommand.h"
 #include "texttools/ClipboardCommands.h"
 #include "texttools/DoubleClickCommand.h"
@@ -39,6 +40,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -557,12 +559,15 @@ void tallow::toggleTextBoxColours()
     const bool coloured = menutextbox->isChecked();
     WindowColours::setTextBoxesColoured(*this, coloured);
     // The option shows its new state even when the file cannot be written.
-    ColorFile::write(ColorFile::name, coloured ? 1 : 0);
+    const QString file = UserFiles::colourFile();
+    if (UserFiles::makeFolderFor(file))
+        ColorFile::write(QFile::encodeName(file).toStdString(), coloured ? 1 : 0);
 }
 
 void tallow::readColorFile()
 {
-    if (ColorFile::read(ColorFile::name) == std::optional<std::int16_t>(0))
+    const QString file = UserFiles::colourFile();
+    if (ColorFile::read(QFile::encodeName(file).toStdString()) == std::optional<std::int16_t>(0))
         menutextbox->setChecked(false);
 }
 

@@ -31,6 +31,7 @@ bool DrawingBoard::savePicture(const QString &fileName) const
 
 void DrawingBoard::wipe()
 {
+    m_changed = true;
     m_image = emptyImage();
     update();
 }
@@ -54,16 +55,19 @@ template <typename Draw> void DrawingBoard::paintOnImage(Draw draw)
 
 void DrawingBoard::plot(QPoint point)
 {
+    m_changed = true;
     paintOnImage([&](QPainter &painter) { painter.drawPoint(point); });
 }
 
 void DrawingBoard::drawLine(QPoint from, QPoint to)
 {
+    m_changed = true;
     paintOnImage([&](QPainter &painter) { painter.drawLine(from, to); });
 }
 
 int DrawingBoard::write(QPoint topLeft, const QString &text)
 {
+    m_changed = true;
     const QFontMetrics metrics(font());
     paintOnImage([&](QPainter &painter) { painter.drawText(topLeft + QPoint(0, metrics.ascent()), text); });
     return metrics.horizontalAdvance(text);

@@ -18,6 +18,8 @@ public:
     void loadPicture(const QString &fileName);
     bool savePicture(const QString &fileName) const;
     void wipe();
+    // Whether anything was drawn, written or wiped since the board was made.
+    bool isChanged() const { return m_changed; }
 
     // The colour and width that dots, lines and text are drawn with.
     void setPen(const QColor &colour, int width);
@@ -47,4 +49,5 @@ private:
     QImage m_image;
     QColor m_penColour = Qt::white;
     int m_penWidth = 3;
+    bool m_changed = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/UserFiles.h"
 #include "views/ControlSetup.h"
 #include "views/DrawingBoard.h"
 #include "views/WindowPlacement.h"
@@ -25,9 +26,6 @@
 #include <cmath>
 
 namespace {
-
-// One name for saving and loading: the file systems here tell letter case apart.
-const QString boardFile = QStringLiteral("black.bmp");
 
 constexpr int firstPaletteColour = 8;
 constexpr int penWidth = 3;
@@ -89,7 +87,8 @@ Form3::Form3(const ProgramState &state, Platform &platform, QWidget *parent)
     client->setMinimumSize(client->size());
     placeOnScreen(state);
 
-    Picture1->loadPicture(boardFile);
+    // One name for saving and loading: the file systems here tell letter case apart.
+    Picture1->loadPicture(UserFiles::boardFile());
     choosePen(Palette::white, penWidth);
     for (int i = 0; i < int(Picture3.size()); ++i)
         fill(Picture3[i], WindowColours::colour(firstPaletteColour + i));
@@ -164,9 +163,11 @@ void Form3::boardTyped(const QString &text)
     m_stroke.advanceText(width * m_twipsPerPixel);
 }
 
+// An unchanged board is not written again: the file already holds it.
 void Form3::exitSaving()
 {
-    if (!Picture1->savePicture(boardFile))
+    const QString file = UserFiles::boardFile();
+    if (Picture1->isChanged() && !(UserFiles::makeFolderFor(file) && Picture1->savePicture(file)))
         m_platform.dialogs.message(QStringLiteral("The blackboard could not be saved as black.bmp."),
                                    MessageIcon::Stop, MessageButtons::Ok);
     accept();

@@ -16,7 +16,7 @@ struct Platform;
 struct ProgramState;
 
 // The blackboard: drawing and typing on a board that belongs to no document and is kept in
-// "black.bmp" in the working directory.
+// "black.bmp" in the program's data folder.
 class Form3 : public QDialog
 {
     Q_OBJECT

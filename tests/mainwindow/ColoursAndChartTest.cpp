@@ -1,8 +1,10 @@
 #include "app/ProgramState.h"
 #include "document/FileCommands.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/UserFolders.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
+#include "platform/UserFiles.h"
 #include "views/ConfidenceChart.h"
 
 #include <QDir>
@@ -20,11 +22,21 @@
 
 namespace {
 
-QColor background(const QWidget *widget) { return widget->palette().color(widget->backgroundRole()); }
-QColor textColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
-QColor boxColour(const LimitedTextBox *box) { return box->palette().color(QPalette::Base); }
+QColor background(const QWidget *widget)
+{
+    return widget->palette().color(widget->backgroundRole());
+}
+QColor textColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+QColor boxColour(const LimitedTextBox *box)
+{
+    return box->palette().color(QPalette::Base);
+}
 
-// Every window here runs in its own working directory, where it keeps color.dat.
+// Every window here runs in its own working directory and user folders; color.dat is kept in
+// the configuration folder.
 class ColoursTest : public ::testing::Test
 {
 protected:
@@ -53,7 +65,10 @@ protected:
         return nullptr;
     }
 
+    static QString colourFile() { return UserFiles::colourFile(); }
+
     QTemporaryDir dir;
+    UserFolders folders;
     QString previous;
     FakePlatform fake;
     std::unique_ptr<ProgramState> state;
@@ -107,10 +122,12 @@ TEST_F(ColoursTest, TextBoxOptionSurvivesARestart)
     EXPECT_FALSE(window->menutextbox->isChecked());
     for (int section = 2; section <= 6; ++section)
         EXPECT_EQ(boxColour(window->sectionTextBox(section)), QColor(Qt::white)) << section;
-    QFile file(dir.filePath("color.dat"));
+    QFile file(colourFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\0\0", 2));
     file.close();
+    // Nothing lands in the folder the program was started from.
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     start();
     EXPECT_FALSE(window->menutextbox->isChecked());
@@ -129,7 +146,8 @@ TEST_F(ColoursTest, TextBoxOptionSurvivesARestart)
 
 TEST_F(ColoursTest, AnyValueButZeroKeepsTheColours)
 {
-    QFile file(dir.filePath("color.dat"));
+    ASSERT_TRUE(UserFiles::makeFolderFor(colourFile()));
+    QFile file(colourFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\x07\x00", 2));
     file.close();

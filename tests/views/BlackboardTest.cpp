@@ -1,11 +1,14 @@
 #include "app/ProgramState.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/UserFolders.h"
+#include "platform/UserFiles.h"
 #include "views/DrawingBoard.h"
 #include "views/Form3.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +25,8 @@ const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor lightRed(255, 0, 0);
 
-// Every test runs in a working directory of its own, where the board file lives.
+// Every test runs in a working directory and user folders of its own; the board file lives in
+// the data folder, and nothing is left in the working directory.
 class BlackboardTest : public ::testing::Test
 {
 protected:
@@ -58,10 +62,9 @@ protected:
         return image.convertToFormat(QImage::Format_RGB32) == empty;
     }
 
-    static QImage savedBoard()
-    {
-        return QImage(QStringLiteral("black.bmp")).convertToFormat(QImage::Format_RGB32);
-    }
+    static QImage savedBoard() { return QImage(boardFile()).convertToFormat(QImage::Format_RGB32); }
+    static QString boardFile() { return UserFiles::boardFile(); }
+    static bool makeDataFolder() { return UserFiles::makeFolderFor(boardFile()); }
 
     static QByteArray fileBytes(const QString &name)
     {
@@ -71,6 +74,7 @@ protected:
 
     QString previousDir = QDir::currentPath();
     QTemporaryDir workDir;
+    UserFolders folders;
     ProgramState state;
     FakePlatform fake;
 };
@@ -94,7 +98,8 @@ TEST_F(BlackboardTest, FirstUseShowsAnEmptyBoardSilently)
 
 TEST_F(BlackboardTest, AnUnreadableBoardFileGivesAnEmptyBoardSilently)
 {
-    QFile file(QStringLiteral("black.bmp"));
+    ASSERT_TRUE(makeDataFolder());
+    QFile file(boardFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("BM not really a picture");
     file.close();
@@ -123,11 +128,45 @@ TEST_F(BlackboardTest, DrawingSavedByExitComesBackOnReopening)
     board->menuexit->trigger();
     EXPECT_EQ(board->result(), QDialog::Accepted);
     EXPECT_FALSE(board->isVisible());
-    EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList({"black.bmp"}));
+    EXPECT_EQ(QFileInfo(boardFile()).dir().entryList(QDir::Files), QStringList({"black.bmp"}));
+    EXPECT_TRUE(QDir::current().isEmpty());
     EXPECT_EQ(savedBoard(), drawn);
 
     auto reopened = openBoard();
     EXPECT_EQ(reopened->Picture1->image(), drawn);
+}
+
+// Exit writes the file only when the board changed; otherwise the file stays as it is, and a
+// board never drawn on leaves no file at all.
+TEST_F(BlackboardTest, ExitWritesTheBoardOnlyWhenItChanged)
+{
+    openBoard()->menuexit->trigger();
+    EXPECT_FALSE(QFile::exists(boardFile()));
+
+    QImage picture(641, 393, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixelColor(10, 10, lightRed);
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(picture.save(boardFile(), "BMP"));
+    // A file of the board's own size with different bytes: written again, it would change.
+    QByteArray marked = fileBytes(boardFile());
+    marked[marked.size() - 1] = '\x01';
+    {
+        QFile file(boardFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(marked);
+    }
+    auto board = openBoard();
+    QTest::mouseClick(board->Picture3[2], Qt::LeftButton);
+    board->menuexit->trigger();
+    EXPECT_EQ(fileBytes(boardFile()), marked);
+
+    auto typedOn = openBoard();
+    QTest::mouseClick(typedOn->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClicks(typedOn->Picture1, QStringLiteral("x"));
+    typedOn->menuexit->trigger();
+    EXPECT_NE(fileBytes(boardFile()), marked);
+    EXPECT_EQ(savedBoard(), typedOn->Picture1->image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(BlackboardTest, DragAlongTheLeftEdgeDrawsDotsUntilItLeavesIt)
@@ -176,8 +215,9 @@ TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmpt
     QImage picture(641, 393, QImage::Format_RGB32);
     picture.fill(Qt::black);
     picture.setPixelColor(10, 10, lightRed);
-    ASSERT_TRUE(picture.save(QStringLiteral("black.bmp"), "BMP"));
-    const QByteArray before = fileBytes(QStringLiteral("black.bmp"));
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(picture.save(boardFile(), "BMP"));
+    const QByteArray before = fileBytes(boardFile());
 
     auto board = openBoard();
     EXPECT_EQ(pixel(*board, 10, 10), lightRed);
@@ -185,7 +225,7 @@ TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmpt
     EXPECT_TRUE(isEmpty(board->Picture1->image()));
     board->close();
     EXPECT_EQ(board->result(), QDialog::Rejected);
-    EXPECT_EQ(fileBytes(QStringLiteral("black.bmp")), before);
+    EXPECT_EQ(fileBytes(boardFile()), before);
 
     auto again = openBoard();
     EXPECT_EQ(pixel(*again, 10, 10), lightRed);
@@ -216,8 +256,10 @@ TEST_F(BlackboardTest, EscNeitherClosesTheBoardNorThrowsTheDrawingAway)
 
 TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
 {
-    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("black.bmp")));
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(QDir().mkdir(boardFile()));
     auto board = openBoard();
+    drag(board->Picture1, {{30, 30}, {60, 30}});
     board->menuexit->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
