@@ -2,6 +2,7 @@
 // after its target: fuzz-seed-corpus <directory>.
 #include "FuzzInput.h"
 
+#include "app/HandOverMessage.h"
 #include "document/ProjectRecord.h"
 #include "views/StoryInputs.h"
 
@@ -341,6 +342,27 @@ void writePdfSeeds(const fs::path &root)
     seeds.write("tiny-page", pdfSeed({8, 8, 0, 0, 0, 80, 91}, {{"a", "b", "c"}}));
 }
 
+// A piece size, then what a connection sends.
+std::vector<unsigned char> handOverSeed(std::uint8_t piece, const std::string &sent)
+{
+    FuzzSeed seed;
+    seed(piece);
+    seed.rest(sent);
+    return seed.bytes();
+}
+
+void writeHandOverSeeds(const fs::path &root)
+{
+    const SeedWriter seeds(root, "hand-over-reading");
+    seeds.write("activate", handOverSeed(255, HandOverMessage{}.encode()));
+    seeds.write(
+        "open-in-pieces",
+        handOverSeed(3, HandOverMessage{HandOverMessage::Kind::Open, "/home/me/a plan\n.kov"}.encode()));
+    seeds.write("relative", handOverSeed(16, std::string("open plan.kov", 14)));
+    seeds.write("two-messages", handOverSeed(1, HandOverMessage{}.encode() + HandOverMessage{}.encode()));
+    seeds.write("no-end", handOverSeed(64, "open /" + std::string(300, 'x')));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -356,5 +378,6 @@ int main(int argc, char **argv)
     writePrintSeeds(root);
     writeStorySeeds(root);
     writePdfSeeds(root);
+    writeHandOverSeeds(root);
     return 0;
 }

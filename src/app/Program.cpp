@@ -22,19 +22,14 @@
 
 namespace {
 
-const QByteArray activateMessage = "activate";
-const QByteArray openPrefix = "open ";
-
 // Another start of the program: come forward, and open the file it was given.
-void answerLaterStart(tallow &window, const QByteArray &message)
+void answerLaterStart(tallow &window, const HandOverMessage &message)
 {
-    if (message != activateMessage && !message.startsWith(openPrefix))
-        return;
     window.showNormal();
     window.raise();
     window.activateWindow();
-    if (message.startsWith(openPrefix))
-        window.openFromOutside(QString::fromUtf8(message.mid(openPrefix.size())));
+    if (message.kind == HandOverMessage::Kind::Open)
+        window.openFromOutside(QString::fromStdString(message.file));
 }
 
 int runWindow(const CommandLine &line)
@@ -42,10 +37,19 @@ int runWindow(const CommandLine &line)
     // The running instance may have another working directory, so hand over a full path.
     const QString file =
         line.file.empty() ? QString() : QFileInfo(QString::fromStdString(line.file)).absoluteFilePath();
+    SingleInstance::raiseDescriptorLimit();
     SingleInstance instance;
-    if (instance.handOverToRunning(file.isEmpty() ? activateMessage : openPrefix + file.toUtf8()))
+    const HandOverMessage message =
+        file.isEmpty() ? HandOverMessage{} : HandOverMessage{HandOverMessage::Kind::Open, file.toStdString()};
+    switch (instance.start(message)) {
+    case SingleInstance::Start::HandedOver:
         return 0;
-    instance.listen();
+    case SingleInstance::Start::Failed:
+        std::fprintf(stderr, "tallowby: %s\n", qPrintable(instance.failure()));
+        return 1;
+    case SingleInstance::Start::Serving:
+        break;
+    }
 
     QtDialogs dialogs;
     QtClipboard clipboard;
@@ -61,7 +65,7 @@ int runWindow(const CommandLine &line)
 
     tallow window(state, platform);
     QObject::connect(&instance, &SingleInstance::messageReceived, &window,
-                     [&window](const QByteArray &message) { answerLaterStart(window, message); });
+                     [&window](const HandOverMessage &message) { answerLaterStart(window, message); });
 
     Form9 splash(WindowScaling(state.screenWidth, state.screenHeight), screen.twipsPerPixel());
     splash.exec();

@@ -1,28 +1,50 @@
 #pragma once
 
+#include "app/HandOverMessage.h"
 #include "platform/LocalChannel.h"
 
+#include <QLockFile>
 #include <QObject>
+#include <QString>
 
-// One program per user: a later start asks the running one to come forward and then ends.
-// The channel lives in the user's runtime directory and only that user may connect.
+#include <memory>
+#include <optional>
+
+// One program per user, even when several start at once: whichever start takes the lock in the
+// user's runtime directory serves, and every other start hands its message over and ends. Only
+// that user may reach the channel.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class Start { Serving, HandedOver, Failed };
+
+    // How long a start keeps trying when it can neither take the lock nor reach the one that
+    // holds it (that one is just starting or just ending).
+    static constexpr int patienceMs = 5000;
+
     explicit SingleInstance(QObject *parent = nullptr);
 
-    // True when a running instance took the message; this instance should then end.
-    bool handOverToRunning(const QByteArray &message);
-    // Starts answering later starts.
-    bool listen();
+    Start start(const HandOverMessage &message);
+    // Why the start failed, in words for the user.
+    QString failure() const { return m_failure; }
 
-    static QString channelName();
+    // Where the lock and the socket live: the runtime directory, or, when its path is too long for
+    // a socket, a short folder of the user's own under /tmp, one per runtime directory. Nothing
+    // when no such folder can be had; failure says why.
+    static std::optional<QString> channelFolder(QString &failure);
+    // A flood of connections must find the channel's cap, not the descriptor limit.
+    static void raiseDescriptorLimit();
 
 signals:
-    void messageReceived(const QByteArray &message);
+    void messageReceived(const HandOverMessage &message);
 
 private:
+    bool serve(const QString &socketPath);
+
+    // Declared before the channel, so the channel closes before the lock is given up.
+    std::unique_ptr<QLockFile> m_lock;
     LocalChannel m_channel;
+    QString m_failure;
 };

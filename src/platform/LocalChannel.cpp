@@ -1,152 +1,136 @@
 #include "platform/LocalChannel.h"
 
 #include <QFile>
-#include <QSocketNotifier>
+#include <QLocalSocket>
 
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/time.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
-// A line longer than any message the program sends is not a message.
-constexpr qsizetype longestLine = 64 * 1024;
-constexpr int listenBacklog = 16;
+// The one byte that tells the sender its message was taken.
+constexpr char taken = HandOverMessage::end;
 
-bool toAddress(const QByteArray &path, sockaddr_un &address)
+int remainingMs(const QDeadlineTimer &deadline)
 {
-    address = sockaddr_un{};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || std::size_t(path.size()) >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    return true;
+    return int(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
 } // namespace
 
-LocalChannel::LocalChannel(QObject *parent) : QObject(parent) {}
+LocalChannel::LocalChannel(int connectionCap, QObject *parent)
+    : QObject(parent), m_cap(std::max(connectionCap, 1))
+{
+    connect(&m_server, &QLocalServer::newConnection, this, &LocalChannel::acceptConnections);
+    // Also how a server that closed itself is noticed: on a failed accept Qt closes it and
+    // removes the socket file.
+    m_watch.setInterval(1000);
+    m_watch.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_watch, &QTimer::timeout, this, &LocalChannel::watch);
+}
 
 LocalChannel::~LocalChannel()
 {
-    for (auto &[socket, connection] : m_connections)
-        ::close(socket);
-    if (m_listener >= 0) {
-        ::close(m_listener);
-        ::unlink(m_path.constData());
-    }
+    while (!m_connections.empty())
+        drop(m_connections.begin());
 }
 
-bool LocalChannel::sendLine(const QString &path, const QByteArray &line)
+int LocalChannel::defaultConnectionCap()
 {
-    sockaddr_un address;
-    if (!toAddress(QFile::encodeName(path), address))
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 256;
+    return int(std::clamp<rlim_t>(limit.rlim_cur / 8, 8, 256));
+}
+
+bool LocalChannel::send(const QString &path, const HandOverMessage &message, QDeadlineTimer deadline)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(remainingMs(deadline)))
         return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    // A running program that does not take the line within a second is not answering.
-    const timeval timeout{1, 0};
-    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    bool sent = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    const QByteArray data = line + '\n';
-    for (qsizetype done = 0; sent && done < data.size();) {
-        const ssize_t written = ::send(socket, data.constData() + done, std::size_t(data.size() - done), MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        sent = written > 0;
-        done += written;
-    }
-    ::close(socket);
-    return sent;
+    const std::string bytes = message.encode();
+    socket.write(bytes.data(), qint64(bytes.size()));
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(remainingMs(deadline)))
+            return false;
+    while (socket.bytesAvailable() == 0)
+        if (!socket.waitForReadyRead(remainingMs(deadline)))
+            return false;
+    char answer = 1;
+    return socket.read(&answer, 1) == 1 && answer == taken;
 }
 
 bool LocalChannel::listen(const QString &path)
 {
-    const QByteArray target = QFile::encodeName(path);
-    sockaddr_un address;
-    if (!toAddress(target, address))
-        return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0)
-        return false;
-    auto bindTo = [&] { return ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0; };
-    // What is there is left over from a run nobody answers for any more.
-    const bool bound = bindTo() || (errno == EADDRINUSE && ::unlink(target.constData()) == 0 && bindTo());
-    // The runtime directory is the user's own already; the socket is made the user's alone too.
-    if (!bound || ::chmod(target.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, listenBacklog) != 0) {
-        if (bound)
-            ::unlink(target.constData());
-        ::close(socket);
+    m_path = path;
+    QLocalServer::removeServer(path);
+    // The socket sits in a folder only the user can enter; it is made the user's alone as well.
+    if (!m_server.listen(path) || ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) != 0) {
+        m_server.close();
         return false;
     }
-    m_listener = socket;
-    m_path = target;
-    m_listenerNotifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &LocalChannel::acceptConnections);
+    m_watch.start();
     return true;
 }
 
 void LocalChannel::acceptConnections()
 {
-    for (;;) {
-        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        auto *notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this, socket] { readFrom(socket); });
-        m_connections[socket].notifier = notifier;
-        // The line may be there already.
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        // Every connection held has not sent its message yet; the oldest has had longest.
+        if (int(m_connections.size()) >= m_cap)
+            drop(m_connections.begin());
+        m_connections.push_back({socket, HandOverReader(), QDeadlineTimer(silenceLimitMs)});
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { readFrom(socket); });
         readFrom(socket);
     }
 }
 
-void LocalChannel::readFrom(int socket)
+void LocalChannel::readFrom(QLocalSocket *socket)
 {
-    const auto found = m_connections.find(socket);
+    const auto found =
+        std::find_if(m_connections.begin(), m_connections.end(),
+                     [socket](const Connection &connection) { return connection.socket == socket; });
     if (found == m_connections.end())
         return;
-    QByteArray &received = found->second.received;
     char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(socket, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (count <= 0) {
-            closeConnection(socket);
-            return;
-        }
-        received.append(buffer, count);
-        const qsizetype end = received.indexOf('\n');
-        if (end >= 0) {
-            const QByteArray line = received.left(end);
-            closeConnection(socket);
-            emit lineReceived(line);
-            return;
-        }
-        if (received.size() > longestLine) {
-            closeConnection(socket);
-            return;
-        }
+    HandOverReader::State state = HandOverReader::State::Waiting;
+    while (state == HandOverReader::State::Waiting && socket->bytesAvailable() > 0) {
+        const qint64 count = socket->read(buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        state = found->reader.take(buffer, std::size_t(count));
     }
+    if (state == HandOverReader::State::Waiting && socket->state() == QLocalSocket::ConnectedState)
+        return;
+    const std::optional<HandOverMessage> message = found->reader.message();
+    if (message) {
+        socket->write(&taken, 1);
+        socket->flush();
+    }
+    drop(found);
+    if (message)
+        emit messageReceived(*message);
 }
 
-void LocalChannel::closeConnection(int socket)
+void LocalChannel::watch()
 {
-    const auto found = m_connections.find(socket);
-    // The notifier may be the one whose signal is being handled: it goes once that is done.
-    found->second.notifier->setEnabled(false);
-    found->second.notifier->deleteLater();
-    m_connections.erase(found);
-    ::close(socket);
+    while (!m_connections.empty() && m_connections.front().silence.hasExpired())
+        drop(m_connections.begin());
+    if (!m_server.isListening())
+        listen(m_path);
+}
+
+void LocalChannel::drop(std::deque<Connection>::iterator connection)
+{
+    QLocalSocket *socket = connection->socket;
+    m_connections.erase(connection);
+    socket->disconnect(this);
+    // Sends what is still to be sent, then closes; the socket may be the one whose signal is
+    // being handled, so it goes once that is done.
+    socket->disconnectFromServer();
+    socket->deleteLater();
 }

@@ -1,44 +1,63 @@
 #pragma once
 
-#include <QByteArray>
+#include "app/HandOverReader.h"
+
+#include <QDeadlineTimer>
+#include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
-#include <map>
+#include <deque>
 
-class QSocketNotifier;
+class QLocalSocket;
 
-// A local socket only its user can reach, that takes one line from each connection: how a later
-// start of the program speaks to the running one. Plain POSIX sockets, so the program needs no
-// network library to start.
+// A local socket that takes one message from each connection and answers it once taken: how a
+// later start of the program speaks to the running one. Nothing a connection does can use up the
+// program's descriptors or its time: connections are capped well below the descriptor limit, the
+// oldest unfinished one makes room for a new one, and one that is silent too long is dropped.
 class LocalChannel : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit LocalChannel(QObject *parent = nullptr);
+    // How long a connection may take to send its whole message.
+    static constexpr int silenceLimitMs = 3000;
+
+    explicit LocalChannel(int connectionCap = defaultConnectionCap(), QObject *parent = nullptr);
     ~LocalChannel() override;
 
-    // Sends one line to the channel at path; false when nobody listens there.
-    static bool sendLine(const QString &path, const QByteArray &line);
-    // Listens at path, taking the place of whatever is there.
+    // Sends the message and waits until the deadline for the channel at path to have taken it;
+    // false when nobody took it.
+    static bool send(const QString &path, const HandOverMessage &message, QDeadlineTimer deadline);
+    // Listens at path, user-only. Whatever is there is replaced, so only the one that holds the
+    // program's lock may call it.
     bool listen(const QString &path);
+    QString errorString() const { return m_server.errorString(); }
+
+    // An eighth of the descriptors this process may open, between 8 and 256.
+    static int defaultConnectionCap();
 
 signals:
-    void lineReceived(const QByteArray &line);
+    void messageReceived(const HandOverMessage &message);
 
 private:
-    struct Connection {
-        QByteArray received;
-        QSocketNotifier *notifier = nullptr;
+    struct Connection
+    {
+        QLocalSocket *socket;
+        HandOverReader reader;
+        QDeadlineTimer silence;
     };
 
     void acceptConnections();
-    void readFrom(int socket);
-    void closeConnection(int socket);
+    void readFrom(QLocalSocket *socket);
+    void watch();
+    void drop(std::deque<Connection>::iterator connection);
 
-    int m_listener = -1;
-    QByteArray m_path;
-    QSocketNotifier *m_listenerNotifier = nullptr;
-    std::map<int, Connection> m_connections;
+    QLocalServer m_server;
+    QString m_path;
+    QTimer m_watch;
+    int m_cap;
+    // Oldest first.
+    std::deque<Connection> m_connections;
 };

@@ -1,0 +1,51 @@
+# Sourced by the tests that drive the real program on a private X server as a user would:
+# a scratch folder, the server with a window manager, and helpers to wait for windows and type.
+set -eu
+work=$(mktemp -d)
+display=":$((300 + $$ % 600))"
+pids=""
+cleanup() {
+    for pid in $pids; do kill -9 "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" DISPLAY="$display"
+unset QT_QPA_PLATFORM
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids="$pids $!"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids="$pids $!"
+
+# Windows come and go (the splash), so a search may fail on one that just closed: ask again.
+wait_for_window() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "no window named $1"
+    return 1
+}
+# Keys go to the active window, so wait until the named one has the focus (the splash is gone).
+wait_for_active() {
+    for _ in $(seq 200); do
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "$1 never became active"
+    return 1
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# Waits up to about five seconds for a file to appear.
+wait_for_file() {
+    for _ in $(seq 50); do [ -e "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+# The text of the Plus section starts at byte 2172 of a project file.
+plus_text_is() {
+    [ "$(dd if="$1" bs=1 skip=2172 count=${#2} 2>/dev/null)" = "$2" ]
+}
