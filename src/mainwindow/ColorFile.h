@@ -7,9 +7,11 @@
 // The two-byte file "color.dat" that remembers whether the section boxes are coloured.
 namespace ColorFile {
 
-// No value when the file is missing, unreadable or shorter than two bytes.
+// No value when the file is missing, unreadable or shorter than two bytes; a pipe or a device at the
+// name counts as missing.
 std::optional<std::int16_t> read(const std::string &path);
-// Writes the first two bytes; a longer file keeps the rest. False when it cannot be written.
+// Writes the first two bytes; a longer file keeps the rest. False when it cannot be written, and
+// when something other than a regular file is at the name (it is left alone).
 bool write(const std::string &path, std::int16_t value);
 
 } // namespace ColorFile

@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include "document/RegularFileDescriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,25 +10,18 @@ namespace {
 
 int openFlags(QIODevice::OpenMode mode)
 {
-    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    if (mode & QIODevice::WriteOnly) {
-        flags |= (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
-        if (!(mode & QIODevice::ExistingOnly))
-            flags |= O_CREAT;
-        if (mode & QIODevice::NewOnly)
-            flags |= O_EXCL;
-        if (mode & QIODevice::Append)
-            flags |= O_APPEND;
-    } else {
-        flags |= O_RDONLY;
-    }
+    if (!(mode & QIODevice::WriteOnly))
+        return O_RDONLY;
+    int flags = (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
+    if (!(mode & QIODevice::ExistingOnly))
+        flags |= O_CREAT;
+    if (mode & QIODevice::NewOnly)
+        flags |= O_EXCL;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    if (mode & QIODevice::Truncate)
+        flags |= O_TRUNC;
     return flags;
-}
-
-bool isRegular(int descriptor)
-{
-    struct stat status;
-    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -39,15 +34,9 @@ bool open(QFile &file, const QString &path, QIODevice::OpenMode mode)
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
         return false;
-    const int descriptor = ::open(name.constData(), openFlags(mode), 0666);
+    const int descriptor = RegularFileDescriptor::open(name.constData(), openFlags(mode));
     if (descriptor < 0)
         return false;
-    // Truncating only now, once the file is known to be regular.
-    const bool truncate = (mode & QIODevice::Truncate) && (mode & QIODevice::WriteOnly);
-    if (!isRegular(descriptor) || (truncate && ftruncate(descriptor, 0) != 0)) {
-        ::close(descriptor);
-        return false;
-    }
     const QIODevice::OpenMode qtMode =
         mode & ~(QIODevice::Truncate | QIODevice::ExistingOnly | QIODevice::NewOnly);
     if (!file.open(descriptor, qtMode, QFileDevice::AutoCloseHandle)) {

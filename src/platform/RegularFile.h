@@ -6,9 +6,8 @@
 
 #include <optional>
 
-// The one way the program opens a file by name. Only a regular file is ever opened, and opening never
-// waits: a named pipe or a device at the name would otherwise block the program, or be written to.
-// The check is made on the opened descriptor, so nothing can be swapped in between check and use.
+// How the windows open a file by name: RegularFileDescriptor's check (only a regular file, never
+// waiting on a pipe or a device), with the descriptor handed to a QFile.
 namespace RegularFile {
 
 // Opens `path` into `file` with `mode` (ReadOnly, WriteOnly or ReadWrite, with Append, Truncate,

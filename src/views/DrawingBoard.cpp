@@ -1,5 +1,7 @@
 #include "views/DrawingBoard.h"
 
+#include "platform/RegularFile.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,14 +21,17 @@ QImage DrawingBoard::emptyImage() const
 
 void DrawingBoard::loadPicture(const QString &fileName)
 {
-    const QImage picture(fileName);
+    // Read through the regular-file check: an image read by name would wait on a pipe.
+    const QImage picture = QImage::fromData(RegularFile::read(fileName).value_or(QByteArray()));
     m_image = emptyImage();
     paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, picture); });
 }
 
 bool DrawingBoard::savePicture(const QString &fileName) const
 {
-    return m_image.save(fileName, "BMP");
+    QFile file;
+    return RegularFile::open(file, fileName, QIODevice::WriteOnly | QIODevice::Truncate) &&
+           m_image.save(&file, "BMP") && file.flush();
 }
 
 void DrawingBoard::wipe()

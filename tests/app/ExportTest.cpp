@@ -166,7 +166,7 @@ TEST_F(ExportTest, RefusedFileGivesOpensMessageAndStatusTwo)
 
 TEST_F(ExportTest, NamedPipeIsRefusedAtOnceByBothExports)
 {
-    NamedPipe pipe(dir.filePath("x.kov"));
+    NamedPipe pipe(dir.filePath("x.kov").toStdString());
     ASSERT_TRUE(pipe.made());
     const Finished story = tallowby({"--story", dir.filePath("x.kov")});
     const Finished printed = tallowby({"--print-to", dir.filePath("out.txt"), dir.filePath("x.kov")});

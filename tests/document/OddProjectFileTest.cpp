@@ -88,7 +88,7 @@ class OddProjectFileRoute : public OddProjectFileTest, public ::testing::WithPar
 
 TEST_P(OddProjectFileRoute, NamedPipeIsRefusedAtOnceLikeAnInvalidFile)
 {
-    NamedPipe pipe(dir.filePath("x.kov"));
+    NamedPipe pipe(dir.filePath("x.kov").toStdString());
     ASSERT_TRUE(pipe.made());
     GetParam().open(window, fake.dialogs, dir.filePath("x.kov"));
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, OddProjectFileRoute, ::testing::ValuesIn(routes
 
 TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
 {
-    NamedPipe pipe(dir.filePath("x.kov"));
+    NamedPipe pipe(dir.filePath("x.kov").toStdString());
     ASSERT_TRUE(pipe.made());
     window.menunew->trigger();
     window.openSectionView(2);

@@ -3,10 +3,13 @@
 #include "document/RecoveryFile.h"
 #include "document/RecoveryKeeper.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/NamedPipe.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,10 +32,7 @@ protected:
         QTest::keyClicks(window.Text2, text);
         window.returnToMainView();
     }
-    int setAsideCopies()
-    {
-        return int(QDir(RecoveryFile::directory()).entryList({"recovery-*.kov"}).size());
-    }
+    int setAsideCopies() { return int(QDir(RecoveryFile::directory()).entryList({"recovery-*.kov"}).size()); }
 
     QTemporaryDir dir;
     FakePlatform fake;
@@ -110,5 +110,60 @@ TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
     window.fileCommands().offerRecovery();
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
+
+struct OddCopyCase
+{
+    const char *name;
+    const char *file;
+    bool pipe; // else a link to a device
+};
+
+void PrintTo(const OddCopyCase &oddCase, std::ostream *out)
+{
+    *out << oddCase.name;
+}
+
+class OddRecoveryCopy : public RecoveryTest, public ::testing::WithParamInterface<OddCopyCase>
+{
+};
+
+TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
+{
+    ASSERT_TRUE(QDir().mkpath(RecoveryFile::directory()));
+    const QString path = RecoveryFile::directory() + "/" + GetParam().file;
+    const int setAsideBefore = setAsideCopies();
+    std::unique_ptr<NamedPipe> pipe;
+    if (GetParam().pipe)
+        pipe = std::make_unique<NamedPipe>(path.toStdString());
+    else
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    {
+        ProgramState state;
+        tallow window(state, fake.platform);
+        typeIntoPlus(window, "work");
+        fake.dialogs.messageAnswers = {MessageAnswer::No};
+        window.menunew->trigger();
+    }
+    ProgramState state;
+    tallow window(state, fake.platform);
+    window.fileCommands().offerRecovery();
+
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u) << "only New's save prompt";
+    EXPECT_EQ(setAsideCopies(), setAsideBefore);
+    const QFileInfo standing(path);
+    EXPECT_TRUE(standing.exists() && !standing.isFile());
+    if (pipe) {
+        EXPECT_FALSE(pipe->readerWaited());
+        EXPECT_FALSE(pipe->writerWaited());
+    } else {
+        QFile::remove(path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
+                         ::testing::Values(OddCopyCase{"RecordIsAPipe", "recovery.kov", true},
+                                           OddCopyCase{"NameIsAPipe", "recovery.name", true},
+                                           OddCopyCase{"RecordIsADevice", "recovery.kov", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "mainwindow/ColorFile.h"
+#include "fakes/NamedPipe.h"
 #include "mainwindow/Palette.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,25 @@ TEST_F(ColorFileTest, LongerFileKeepsItsTailAndShortFileIsIgnored)
     EXPECT_EQ(contents(path), std::string("\0\0cdef", 6));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "x";
     EXPECT_FALSE(ColorFile::read(path));
+}
+
+TEST_F(ColorFileTest, PipeCountsAsMissingAndIsNeverWrittenTo)
+{
+    NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    EXPECT_FALSE(ColorFile::read(path));
+    EXPECT_FALSE(ColorFile::write(path, 0));
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+TEST_F(ColorFileTest, DeviceCountsAsMissingAndIsNeverWrittenTo)
+{
+    // /dev/zero would read as 0, which turns the section colours off.
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_FALSE(ColorFile::read(path));
+    EXPECT_FALSE(ColorFile::write(path, 0));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 TEST(Palette, ColoursAndTheirText)

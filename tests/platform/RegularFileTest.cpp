@@ -42,7 +42,7 @@ protected:
         case Kind::Missing:
             break;
         case Kind::Pipe:
-            pipe = std::make_unique<NamedPipe>(path);
+            pipe = std::make_unique<NamedPipe>(path.toStdString());
             break;
         case Kind::Device:
             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
@@ -129,7 +129,7 @@ TEST_F(RegularFileTest, KeepsOrCutsTheContentAsAsked)
 
 TEST_F(RegularFileTest, ReadGivesNothingForAnythingButARegularFile)
 {
-    NamedPipe pipe(path("pipe"));
+    NamedPipe pipe(path("pipe").toStdString());
     ASSERT_TRUE(pipe.made());
     EXPECT_FALSE(RegularFile::read(path("pipe")));
     EXPECT_FALSE(RegularFile::read(QStringLiteral("/dev/zero")));
@@ -139,7 +139,7 @@ TEST_F(RegularFileTest, ReadGivesNothingForAnythingButARegularFile)
 
 TEST_F(RegularFileTest, OtherIsWhatARenameMustNotReplace)
 {
-    NamedPipe pipe(path("pipe"));
+    NamedPipe pipe(path("pipe").toStdString());
     ASSERT_TRUE(pipe.made());
     QFile made(path("plain"));
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
 #include "platform/UserFiles.h"
 #include "views/DrawingBoard.h"
@@ -265,6 +266,36 @@ TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
     EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BlackboardTest, APipeAtTheBoardFileIsNeitherReadNorWritten)
+{
+    ASSERT_TRUE(makeDataFolder());
+    NamedPipe pipe(boardFile().toStdString());
+    ASSERT_TRUE(pipe.made());
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    board->menuexit->trigger();
+
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_FALSE(pipe.writerWaited());
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
+{
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), boardFile()));
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    board->menuexit->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
 }
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
