@@ -5,6 +5,7 @@
 #include "app/WindowScaler.h"
 #include "dialogs/Form5.h"
 #include "document/FieldText.h"
+#include "document/RecoveryKeeper.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
@@ -155,7 +156,11 @@ void Form2::connectControls()
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
-                [this, command = command] { (m_main.clipboardCommands().*command)(*Text1); });
+                [this, command = command] {
+                    (m_main.clipboardCommands().*command)(*Text1);
+                    // Cut and Paste mark the document changed themselves.
+                    m_main.recovery().documentChanged();
+                });
     connect(menureplace, &QAction::triggered, this, &Form2::openTitleWindow);
 }
 

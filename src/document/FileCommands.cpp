@@ -29,7 +29,10 @@ FileDialogSettings saveSettings()
             QStringLiteral("KOV|*.kov"), true};
 }
 
-bool isBlankName(const QString &name) { return name.trimmed().isEmpty(); }
+bool isBlankName(const QString &name)
+{
+    return name.trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -134,25 +137,31 @@ void FileCommands::showLoadedRecord()
     proj::documentReplaced();
 }
 
+// Only copies of instances that are gone are offered; one restored becomes this instance's own,
+// and any others wait for a later start.
 void FileCommands::offerRecovery()
 {
-    if (!RecoveryFile::exists())
-        return;
-    const std::optional<RecoveryFile::Recovered> recovered = RecoveryFile::read();
-    const MessageAnswer answer =
-        recovered ? m_platform.dialogs.message(QStringLiteral("Tallowby did not close properly last time.\r\n"
-                                                              "Restore the changes that were not saved?"),
-                                               MessageIcon::Question, MessageButtons::YesNo)
-                  : MessageAnswer::No;
-    if (answer != MessageAnswer::Yes) {
-        RecoveryFile::setAside();
+    for (RecoveryFile &orphan : RecoveryFile::orphans()) {
+        const std::optional<RecoveryFile::Recovered> recovered = orphan.read();
+        const MessageAnswer answer =
+            recovered
+                ? m_platform.dialogs.message(QStringLiteral("Tallowby did not close properly last time.\r\n"
+                                                            "Restore the changes that were not saved?"),
+                                             MessageIcon::Question, MessageButtons::YesNo)
+                : MessageAnswer::No;
+        if (answer != MessageAnswer::Yes) {
+            orphan.setAside();
+            continue;
+        }
+        m_state.record = recovered->record;
+        showLoadedRecord();
+        m_state.currentFileName = recovered->fileName;
+        m_state.changed = true;
+        qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
+        m_window.recovery().keepIfChanged();
+        orphan.remove();
         return;
     }
-    m_state.record = recovered->record;
-    showLoadedRecord();
-    m_state.currentFileName = recovered->fileName;
-    m_state.changed = true;
-    qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
 }
 
 std::optional<QString> FileCommands::chooseOpenName()

@@ -26,13 +26,14 @@ bool ProjectFile::read(const QString &path, ProjectRecord &record)
     return true;
 }
 
-bool ProjectFile::write(const QString &path, const ProjectRecord &record)
+bool ProjectFile::write(const QString &path, const ProjectRecord &record,
+                        QFileDevice::Permissions permissions)
 {
     // The new file is renamed over the old one, which would replace a pipe or a device standing there.
     if (RegularFile::isOther(path))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(permissions)))
         return false;
     const auto bytes = record.toBytes();
     if (file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) !=

@@ -2,6 +2,7 @@
 
 #include "document/FileCheck.h"
 
+#include <QFileDevice>
 #include <QString>
 
 struct ProjectRecord;
@@ -13,6 +14,8 @@ public:
     static FileCheck check(const QString &path);
     // Replaces the record only when a whole record could be read.
     static bool read(const QString &path, ProjectRecord &record);
-    // Atomic: on any failure the file on disk is as it was.
-    static bool write(const QString &path, const ProjectRecord &record);
+    // Atomic: on any failure the file on disk is as it was. Permissions, when given, are the new
+    // file's before it takes the name, so it is never readable by more.
+    static bool write(const QString &path, const ProjectRecord &record,
+                      QFileDevice::Permissions permissions = {});
 };

@@ -1,28 +1,48 @@
 #include "document/RecoveryKeeper.h"
 
 #include "app/ProgramState.h"
-#include "document/RecoveryFile.h"
 #include "mainwindow/tallow.h"
 
 namespace {
-constexpr int intervalMs = 30000;
-}
+constexpr int pauseMs = 1000;
+constexpr int longestWaitMs = 30000;
+} // namespace
 
 RecoveryKeeper::RecoveryKeeper(tallow &window) : m_window(window)
 {
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
-    m_timer.start();
+    for (QTimer *timer : {&m_pause, &m_longestWait}) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
+    }
+    m_pause.setInterval(pauseMs);
+    m_longestWait.setInterval(longestWaitMs);
+}
+
+void RecoveryKeeper::documentChanged()
+{
+    if (!m_window.state().changed)
+        return;
+    m_pause.start();
+    // Typing without a pause still gets its copy now and then.
+    if (!m_longestWait.isActive())
+        m_longestWait.start();
 }
 
 void RecoveryKeeper::keepIfChanged()
 {
+    m_pause.stop();
+    m_longestWait.stop();
     ProgramState &state = m_window.state();
     if (!state.changed)
         return;
     ProjectRecord copy = state.record;
     m_window.collectControlFields(copy);
-    RecoveryFile::write(copy, state.currentFileName);
+    m_copy.write(copy, state.currentFileName);
 }
 
-void RecoveryKeeper::discard() { RecoveryFile::remove(); }
+void RecoveryKeeper::discard()
+{
+    m_pause.stop();
+    m_longestWait.stop();
+    m_copy.remove();
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "document/RecoveryFile.h"
+
 #include <QObject>
 #include <QTimer>
 
 class tallow;
 
-// Writes the recovery copy while the document has unsaved changes: at most every 30 seconds,
-// and whenever the user switches views.
+// Keeps this instance's recovery copy while the document has unsaved changes: about a second
+// after the user stops typing (at the latest half a minute after the first change), and whenever
+// the user switches views.
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
@@ -14,11 +17,15 @@ class RecoveryKeeper : public QObject
 public:
     explicit RecoveryKeeper(tallow &window);
 
+    // Every edit: the copy follows once the edits pause.
+    void documentChanged();
     void keepIfChanged();
     // The document was saved, replaced or closed cleanly: no copy is needed any more.
     void discard();
 
 private:
     tallow &m_window;
-    QTimer m_timer;
+    RecoveryFile m_copy;
+    QTimer m_pause;
+    QTimer m_longestWait;
 };

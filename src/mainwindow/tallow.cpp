@@ -145,7 +145,11 @@ void tallow::connectControls()
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
-                [this, command = command] { (m_clipboardCommands.get()->*command)(*shownTextBox()); });
+                [this, command = command] {
+                    (m_clipboardCommands.get()->*command)(*shownTextBox());
+                    // Cut and Paste mark the document changed themselves.
+                    m_recovery->documentChanged();
+                });
     connect(Command8, &QPushButton::clicked, this, [this] { openItemList(7); });
     connect(menutodo, &QAction::triggered, this, [this] { openItemList(8); });
     connect(menubutton, &QAction::triggered, this, [this] {
@@ -603,7 +607,11 @@ void tallow::showOverallConfidence()
     Label5->setText(QString::number(Sections::overallConfidence(m_state.record.confidenceSum())));
 }
 
-void tallow::markChanged() { m_state.changed = true; }
+void tallow::markChanged()
+{
+    m_state.changed = true;
+    m_recovery->documentChanged();
+}
 
 void tallow::collectControlFields(ProjectRecord &record)
 {

@@ -49,3 +49,22 @@ wait_for_file() {
 plus_text_is() {
     [ "$(dd if="$1" bs=1 skip=2172 count=${#2} 2>/dev/null)" = "$2" ]
 }
+# The recovery copies of running or gone instances, not those set aside, newest last.
+recovery="$XDG_DATA_HOME/Tallowby/recovery"
+live_copies() {
+    ls -tr "$recovery" 2>/dev/null | grep '\.kov$' | grep -v '^set-aside-' || true
+}
+copy_count() { live_copies | wc -l; }
+# Waits up to about five seconds for the number of live copies to become $1.
+wait_for_copies() {
+    for _ in $(seq 50); do [ "$(copy_count)" -eq "$1" ] && return 0; sleep 0.1; done
+    echo "expected $1 recovery copies, found: $(live_copies | tr '\n' ' ')"
+    return 1
+}
+mode_of() { stat -c %a "$1"; }
+# Brings the main window of the process $1 forward and waits until it has the focus.
+activate_main_of() {
+    window=$(xdotool search --all --sync --onlyvisible --pid "$1" --name "^Tallowby  1.2$" | head -n 1)
+    xdotool windowactivate --sync "$window"
+    wait_for_active "Tallowby  1.2"
+}

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Types into the real program on a private X server, kills it, starts it again, answers Yes to
-# the recovery question and saves: the typed words must be in the saved file.
+# Types into the real program on a private X server and, as soon as the typing stops, kills it;
+# starts it again, answers Yes to the recovery question and saves: the typed words must be in
+# the saved file. The copy and its folder are the user's alone.
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/desktop-session.sh"
@@ -12,9 +13,13 @@ wait_for_window "Tallowby  1.2"
 wait_for_active "Tallowby  1.2"
 keys alt+p
 xdotool type --delay 30 "precious words"
-keys alt+t # back to the main view, which keeps the recovery copy
-wait_for_file "$XDG_DATA_HOME/Tallowby/recovery.kov" || { echo "no recovery copy was written"; exit 1; }
+# No view switch, no save: the copy must follow the typing by itself.
+wait_for_copies 1 || { echo "no recovery copy followed the typing"; exit 1; }
+copy="$recovery/$(live_copies)"
 kill -9 "$first"
+[ "$(mode_of "$recovery")" = 700 ] || { echo "the recovery folder is $(mode_of "$recovery")"; exit 1; }
+[ "$(mode_of "$copy")" = 600 ] || { echo "the recovery copy is $(mode_of "$copy")"; exit 1; }
+[ "$(mode_of "${copy%.kov}.name")" = 600 ] || { echo "the name file is $(mode_of "${copy%.kov}.name")"; exit 1; }
 
 "$exe" >/dev/null 2>&1 &
 pids="$pids $!"

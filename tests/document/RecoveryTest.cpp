@@ -4,6 +4,7 @@
 #include "document/RecoveryKeeper.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/ProjectFiles.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +26,8 @@ namespace {
 class RecoveryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RecoveryFile::remove(); }
-    void TearDown() override { RecoveryFile::remove(); }
+    void SetUp() override { QDir(RecoveryFile::directory()).removeRecursively(); }
+    void TearDown() override { QDir(RecoveryFile::directory()).removeRecursively(); }
 
     void typeIntoPlus(tallow &window, const char *text)
     {
@@ -32,7 +35,25 @@ protected:
         QTest::keyClicks(window.Text2, text);
         window.returnToMainView();
     }
-    int setAsideCopies() { return int(QDir(RecoveryFile::directory()).entryList({"recovery-*.kov"}).size()); }
+    // The copies of running or gone instances, not the ones set aside.
+    static QStringList copies()
+    {
+        QStringList live = QDir(RecoveryFile::directory()).entryList({"*.kov"}, QDir::Files);
+        live.removeIf([](const QString &name) { return name.startsWith("set-aside-"); });
+        return live;
+    }
+    static bool hasCopy() { return !copies().isEmpty(); }
+    static int setAsideCopies()
+    {
+        return int(QDir(RecoveryFile::directory()).entryList({"set-aside-*.kov"}).size());
+    }
+    // The Plus text a copy holds.
+    static QByteArray plusTextOf(const QString &copy)
+    {
+        QFile file(QDir(RecoveryFile::directory()).filePath(copy));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().mid(2172, 40).trimmed();
+    }
 
     QTemporaryDir dir;
     FakePlatform fake;
@@ -45,7 +66,7 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
         tallow window(state, fake.platform);
         state.currentFileName = dir.filePath("plan.kov").toStdString();
         typeIntoPlus(window, "typed before the crash");
-        EXPECT_TRUE(RecoveryFile::exists());
+        EXPECT_TRUE(hasCopy());
         // The window goes away without closing, as in a crash.
     }
     ProgramState state;
@@ -58,6 +79,9 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
     EXPECT_EQ(state.currentFileName, dir.filePath("plan.kov").toStdString());
     EXPECT_TRUE(state.changed);
+    // The restored work is this instance's copy now, and is kept as such.
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(plusTextOf(copies()[0]), "typed before the crash");
 }
 
 TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
@@ -73,7 +97,7 @@ TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
     window.fileCommands().offerRecovery();
     EXPECT_EQ(window.Text2->toPlainText(), "");
     EXPECT_FALSE(state.changed);
-    EXPECT_FALSE(RecoveryFile::exists());
+    EXPECT_FALSE(hasCopy());
     EXPECT_EQ(setAsideCopies(), 1);
 }
 
@@ -82,22 +106,22 @@ TEST_F(RecoveryTest, SaveNewAndCleanExitRemoveTheCopy)
     ProgramState state;
     auto window = std::make_unique<tallow>(state, fake.platform);
     typeIntoPlus(*window, "x");
-    ASSERT_TRUE(RecoveryFile::exists());
+    ASSERT_TRUE(hasCopy());
     fake.dialogs.saveAnswers = {dir.filePath("saved.kov")};
     window->menusave->trigger();
-    EXPECT_FALSE(RecoveryFile::exists());
+    EXPECT_FALSE(hasCopy());
 
     typeIntoPlus(*window, "y");
-    ASSERT_TRUE(RecoveryFile::exists());
+    ASSERT_TRUE(hasCopy());
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     window->menunew->trigger();
-    EXPECT_FALSE(RecoveryFile::exists());
+    EXPECT_FALSE(hasCopy());
 
     typeIntoPlus(*window, "z");
-    ASSERT_TRUE(RecoveryFile::exists());
+    ASSERT_TRUE(hasCopy());
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(window->close());
-    EXPECT_FALSE(RecoveryFile::exists());
+    EXPECT_FALSE(hasCopy());
 }
 
 TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
@@ -106,7 +130,7 @@ TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
     tallow window(state, fake.platform);
     window.openSectionView(3);
     window.returnToMainView();
-    EXPECT_FALSE(RecoveryFile::exists());
+    EXPECT_FALSE(hasCopy());
     window.fileCommands().offerRecovery();
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
@@ -131,6 +155,10 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
 {
     ASSERT_TRUE(QDir().mkpath(RecoveryFile::directory()));
     const QString path = RecoveryFile::directory() + "/" + GetParam().file;
+    // A copy left by an instance that is gone, but with something else in place of its record or
+    // its name.
+    if (!QString(GetParam().file).endsWith(".kov"))
+        ProjectFiles::write(RecoveryFile::directory() + "/gone.kov", ProjectRecord());
     const int setAsideBefore = setAsideCopies();
     std::unique_ptr<NamedPipe> pipe;
     if (GetParam().pipe)
@@ -161,9 +189,77 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
-                         ::testing::Values(OddCopyCase{"RecordIsAPipe", "recovery.kov", true},
-                                           OddCopyCase{"NameIsAPipe", "recovery.name", true},
-                                           OddCopyCase{"RecordIsADevice", "recovery.kov", false}),
+                         ::testing::Values(OddCopyCase{"RecordIsAPipe", "gone.kov", true},
+                                           OddCopyCase{"NameIsAPipe", "gone.name", true},
+                                           OddCopyCase{"RecordIsADevice", "gone.kov", false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Typing and then a crash: the copy is there about a second after the last key, with no view
+// switch to write it.
+TEST_F(RecoveryTest, TheCopyFollowsTypingWhenItPauses)
+{
+    ProgramState state;
+    tallow window(state, fake.platform);
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "fresh words");
+    ASSERT_TRUE(QTest::qWaitFor(hasCopy, 3000));
+    EXPECT_EQ(plusTextOf(copies()[0]), "fresh words");
+}
+
+TEST_F(RecoveryTest, TheCopyAndItsFolderAreTheUsersAlone)
+{
+    const mode_t saved = ::umask(022);
+    ProgramState state;
+    tallow window(state, fake.platform);
+    typeIntoPlus(window, "private");
+    ::umask(saved);
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(RecoveryFile::directory()), 0700u);
+    ASSERT_EQ(copies().size(), 1);
+    const QString copy = QDir(RecoveryFile::directory()).filePath(copies()[0]);
+    EXPECT_EQ(modeOf(copy), 0600u);
+    EXPECT_EQ(modeOf(copy.chopped(3) + "name"), 0600u);
+}
+
+// Two instances at once: neither is offered, moves or deletes the other's copy; once one is
+// gone, only its copy is offered.
+TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
+{
+    ProgramState firstState;
+    auto first = std::make_unique<tallow>(firstState, fake.platform);
+    typeIntoPlus(*first, "first instance");
+    ASSERT_EQ(copies().size(), 1);
+    const QString firstCopy = copies()[0];
+
+    ProgramState secondState;
+    tallow second(secondState, fake.platform);
+    second.fileCommands().offerRecovery();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    typeIntoPlus(second, "second instance");
+    ASSERT_EQ(copies().size(), 2);
+    fake.dialogs.saveAnswers = {dir.filePath("second.kov")};
+    second.menusave->trigger();
+    EXPECT_EQ(copies(), QStringList{firstCopy});
+    EXPECT_EQ(plusTextOf(firstCopy), "first instance");
+    typeIntoPlus(second, " again");
+
+    // The first goes away without closing, as in a crash.
+    first.reset();
+    ProgramState thirdState;
+    tallow third(thirdState, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    third.fileCommands().offerRecovery();
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(third.Text2->toPlainText(), "first instance");
+    EXPECT_EQ(second.Text2->toPlainText(), "second instance again");
+    ASSERT_EQ(copies().size(), 2);
+    EXPECT_FALSE(copies().contains(firstCopy));
+}
 
 } // namespace
