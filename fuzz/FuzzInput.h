@@ -2,6 +2,7 @@
 
 #include "document/ProjectRecord.h"
 #include "printing/PrintSource.h"
+#include "printing/PrintWrapper.h"
 #include "printing/PrintedArticle.h"
 #include "texttools/SearchableTexts.h"
 #include "views/StoryInputs.h"
@@ -33,11 +34,16 @@ public:
         value = static_cast<T>(bits);
     }
 
-    void operator()(std::string &text)
+    void operator()(std::string &text) { (*this)(text, 0xFFFF); }
+
+    // A text no longer than its field or the rule that reads it allows: bytes a longer one would
+    // spend are left for the fields behind it. Assigned in place, so a text kept from input to
+    // input is not allocated again.
+    void operator()(std::string &text, std::size_t limit)
     {
         std::uint16_t length = 0;
         (*this)(length);
-        const auto taken = std::min<std::size_t>(length, static_cast<std::size_t>(m_end - m_next));
+        const auto taken = std::min({std::size_t{length}, limit, static_cast<std::size_t>(m_end - m_next)});
         text.assign(reinterpret_cast<const char *>(m_next), taken);
         m_next += taken;
     }
@@ -75,10 +81,11 @@ public:
             m_bytes.push_back(static_cast<unsigned char>(bits >> (8 * i)));
     }
 
-    void operator()(const std::string &text)
+    void operator()(const std::string &text, std::size_t limit = 0xFFFF)
     {
-        (*this)(static_cast<std::uint16_t>(text.size()));
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        const std::size_t length = std::min(text.size(), limit);
+        (*this)(static_cast<std::uint16_t>(length));
+        m_bytes.insert(m_bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
     }
 
     void rest(const std::string &text) { m_bytes.insert(m_bytes.end(), text.begin(), text.end()); }
@@ -152,9 +159,19 @@ template <typename Bytes> void exchangeStoryInputs(Bytes &bytes, StoryInputs &in
 }
 
 // A print-out's inputs: the controls' texts, the record's confidences and item lists, an article
-// or none, the printer's page height, and which printer call fails (0: none does).
+// or none, the printer's page height, and which printer call fails (0: none does). Each text is
+// no longer than its field, and a wrapped one no longer than the print-out takes of it.
 struct FuzzPrintout
 {
+    static constexpr std::size_t titleWidth = 150;
+    static constexpr std::size_t sectionNameWidth = 11;
+    // "by " and the 18 characters of the owner's name; the 32 of the company name.
+    static constexpr std::size_t headerLineWidth = 32;
+    // A percentage with its sign.
+    static constexpr std::size_t numberWidth = 8;
+    // The article's masthead and headline quote the company, the owner and the title.
+    static constexpr std::size_t articleLineWidth = 2 * titleWidth;
+
     PrintSource source;
     ProjectRecord record;
     std::uint8_t withArticle = 0;
@@ -167,22 +184,27 @@ struct FuzzPrintout
         bytes(linesPerPage);
         bytes(failingCall);
         bytes(withArticle);
-        for (std::string *text :
-             {&source.title, &source.companyLine, &source.ownerLine, &source.ratingText, &source.overallText,
-              &article.masthead, &article.headline, &article.paragraph1, &article.paragraph2})
-            bytes(*text);
+        bytes(source.title, titleWidth);
+        bytes(source.companyLine, headerLineWidth);
+        bytes(source.ownerLine, headerLineWidth);
+        bytes(source.ratingText, numberWidth);
+        bytes(source.overallText, numberWidth);
+        bytes(article.masthead, articleLineWidth);
+        bytes(article.headline, articleLineWidth);
+        bytes(article.paragraph1, PrintWrapper::printedLength);
+        bytes(article.paragraph2, PrintWrapper::printedLength);
         for (auto &name : source.sectionNames)
-            bytes(name);
+            bytes(name, sectionNameWidth);
         for (auto &text : source.texts)
-            bytes(text);
+            bytes(text, PrintWrapper::printedLength);
         for (int section = 1; section <= 8; ++section)
             bytes(record.confidence(section));
         for (auto &count : record.itemcount)
             bytes(count);
         for (int list = 0; list < ProjectRecord::listCount; ++list) {
             for (int item = 0; item < ProjectRecord::itemsPerList; ++item) {
-                bytes(record.itemname[list][item]);
-                bytes(record.itemtext[list][item]);
+                bytes(record.itemname[list][item], std::size_t{ProjectRecord::itemNameWidth});
+                bytes(record.itemtext[list][item], std::size_t{ProjectRecord::itemTextWidth});
             }
         }
     }

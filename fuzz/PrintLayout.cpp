@@ -17,47 +17,64 @@ constexpr int firstPageFixedLines = 23;
 // A rest of up to 81 characters is printed whole, behind the three-blank indent at most.
 constexpr std::size_t longestWrappedLine = 3 + 81;
 
-// A printer that keeps the pages and fails at one chosen call, and checks that nothing but the
-// job's end follows a failure.
+// A printer that fails at one chosen call and checks each page as it is printed: it starts with
+// its numbered header and holds no more lines than the printer's page. It keeps no lines, so an
+// input costs no more allocations than the print-out itself makes.
 class FailingPrinter : public LineSink
 {
 public:
-    explicit FailingPrinter(std::uint16_t failingCall) : m_failingCall(failingCall) {}
+    void start(std::uint16_t failingCall, std::int16_t linesPerPage)
+    {
+        *this = FailingPrinter();
+        m_failingCall = failingCall;
+        m_linesPerPage = linesPerPage;
+    }
 
     bool printLine(const std::string &line) override
     {
         const bool worked = call(false);
-        if (worked)
-            m_pages.back().push_back(line);
+        if (worked) {
+            if (m_pageLines == headerNumberLine)
+                checkHeaderNumber(line);
+            ++m_pageLines;
+        }
         return worked;
     }
     bool emptyLine() override
     {
         const bool worked = call(true);
         if (worked)
-            m_pages.back().emplace_back();
+            ++m_pageLines;
         return worked;
     }
     bool newPage() override
     {
         const bool worked = call(false);
-        if (worked)
-            m_pages.emplace_back();
+        if (worked) {
+            checkPageEnd();
+            ++m_pageNumber;
+            m_pageLines = 0;
+        }
         return worked;
     }
     bool end() override
     {
         fuzzCheck(!m_ended, "the job ends once");
         m_ended = true;
-        return accept(false);
+        const bool worked = accept(false);
+        if (!m_failed)
+            checkPageEnd();
+        return worked;
     }
 
-    const std::vector<std::vector<std::string>> &pages() const { return m_pages; }
     bool failed() const { return m_failed; }
     bool emptyLineFailed() const { return m_emptyLineFailed; }
     bool ended() const { return m_ended; }
 
 private:
+    // Four empty lines, then the title with the page number.
+    static constexpr std::size_t headerNumberLine = 4;
+
     bool call(bool emptyLine)
     {
         fuzzCheck(!m_ended, "nothing is printed after the job's end");
@@ -74,12 +91,30 @@ private:
         return false;
     }
 
-    const std::uint16_t m_failingCall;
+    void checkHeaderNumber(const std::string &line)
+    {
+        const std::string number = "(" + std::to_string(m_pageNumber) + ".)";
+        fuzzCheck(line.size() >= number.size() &&
+                      line.compare(line.size() - number.size(), number.size(), number) == 0,
+                  "every page starts with its numbered header");
+    }
+
+    void checkPageEnd() const
+    {
+        fuzzCheck(m_pageLines > headerNumberLine, "every page starts with its numbered header");
+        fuzzCheck(m_linesPerPage <= firstPageFixedLines ||
+                      m_pageLines <= static_cast<std::size_t>(m_linesPerPage),
+                  "no page holds more lines than the printer's page");
+    }
+
+    std::uint16_t m_failingCall = 0;
+    std::int16_t m_linesPerPage = 0;
     std::uint32_t m_calls = 0;
     bool m_failed = false;
     bool m_emptyLineFailed = false;
     bool m_ended = false;
-    std::vector<std::vector<std::string>> m_pages{{}};
+    int m_pageNumber = 1;
+    std::size_t m_pageLines = 0;
 };
 
 void checkWrapping(const std::string &text)
@@ -99,11 +134,13 @@ void checkWrapping(const std::string &text)
 // printer that may fail at any call.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // Kept from input to input: every field is read afresh, and the texts keep their room.
+    static FuzzPrintout printout;
+    static FailingPrinter printer;
     FuzzInput input(data, size);
-    FuzzPrintout printout;
     printout.exchange(input);
+    printer.start(printout.failingCall, printout.linesPerPage);
 
-    FailingPrinter printer(printout.failingCall);
     bool articleWritten = false;
     NotebookPrintout::ArticleSource article;
     if (printout.withArticle & 1) {
@@ -123,20 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               "a failure is reported exactly when one happened");
     fuzzCheck(failure != PrintFailure::BlockEndError || printer.emptyLineFailed(),
               "a block-end error comes from an empty line");
-    if (!printer.failed()) {
-        const auto &pages = printer.pages();
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            const std::vector<std::string> &lines = pages[page];
-            const std::string number = "(" + std::to_string(page + 1) + ".)";
-            fuzzCheck(lines.size() >= 5 && lines[4].size() >= number.size() &&
-                          lines[4].compare(lines[4].size() - number.size(), number.size(), number) == 0,
-                      "every page starts with its numbered header");
-            fuzzCheck(printout.linesPerPage <= firstPageFixedLines ||
-                          lines.size() <= static_cast<std::size_t>(printout.linesPerPage),
-                      "no page holds more lines than the printer's page");
-        }
-    }
-
     for (const std::string &text : printout.source.texts)
         checkWrapping(text);
     checkWrapping(printout.article.paragraph1);

@@ -363,6 +363,26 @@ void writeHandOverSeeds(const fs::path &root)
     seeds.write("no-end", handOverSeed(64, "open /" + std::string(300, 'x')));
 }
 
+void writeColorFileSeeds(const fs::path &root)
+{
+    const SeedWriter seeds(root, "color-file-reading");
+    seeds.write("colours-off", bytesOf(std::string("\0\0", 2)));
+    seeds.write("colours-on", bytesOf(std::string("\1\0", 2)));
+    seeds.write("longer-file", bytesOf(std::string("\0\0", 2) + everyByte()));
+    seeds.write("one-byte", bytesOf(std::string("\0", 1)));
+}
+
+void writeRecoveryNameSeeds(const fs::path &root)
+{
+    const SeedWriter seeds(root, "recovery-name-reading");
+    seeds.write("path", bytesOf("/home/ann/Projects/plan.kov"));
+    seeds.write("untitled", bytesOf("-Untitled-"));
+    seeds.write("accented", bytesOf("/home/\xC3\xA9t\xC3\xA9/\xF0\x9F\x93\x9D.kov"));
+    seeds.write("nul-inside", bytesOf(std::string("/home/ann/.bashrc\0.kov", 22)));
+    seeds.write("not-utf-8", bytesOf("/tmp/\xFF\xFE.kov"));
+    seeds.write("surrogate", bytesOf("/tmp/\xED\xA0\x80.kov"));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -379,5 +399,7 @@ int main(int argc, char **argv)
     writeStorySeeds(root);
     writePdfSeeds(root);
     writeHandOverSeeds(root);
+    writeColorFileSeeds(root);
+    writeRecoveryNameSeeds(root);
     return 0;
 }

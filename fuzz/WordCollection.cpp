@@ -21,13 +21,14 @@ bool isWordCharacter(char c)
 // words the plain linear test finds, and every word must be one the list may show.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // Kept from input to input: each scan starts afresh, and the texts and lists keep their room.
+    static FuzzDocument document;
+    static WordCollector hashed(WordCollector::DuplicateTest::Hashed);
+    static WordCollector linear(WordCollector::DuplicateTest::Linear);
     FuzzInput input(data, size);
-    FuzzDocument document;
     document.exchange(input);
     const SearchableTexts texts = document.texts();
 
-    WordCollector hashed(WordCollector::DuplicateTest::Hashed);
-    WordCollector linear(WordCollector::DuplicateTest::Linear);
     const bool hashedLimitMessage = hashed.scan(texts);
     const bool linearLimitMessage = linear.scan(texts);
     fuzzCheck(hashed.words() == linear.words(), "hashed and linear collection find the same words");

@@ -1,6 +1,7 @@
 #include "document/RecoveryFile.h"
 
 #include "document/ProjectFile.h"
+#include "document/RecoveryName.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -71,7 +72,7 @@ std::optional<RecoveryFile::Recovered> RecoveryFile::read() const
     const std::optional<QByteArray> name = RegularFile::read(path("name"));
     if (!name)
         return std::nullopt;
-    recovered.fileName = name->toStdString();
+    recovered.fileName = RecoveryName::fromFile(name->toStdString());
     return recovered;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/ColorFile.h"
 
 #include "document/RegularFileDescriptor.h"
+#include "mainwindow/ColorFileFormat.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,24 +13,20 @@ std::optional<std::int16_t> read(const std::string &path)
     const int file = RegularFileDescriptor::open(path.c_str(), O_RDONLY);
     if (file < 0)
         return std::nullopt;
-    unsigned char bytes[2];
-    const bool whole = ::read(file, bytes, 2) == 2;
+    char bytes[ColorFileFormat::valueSize];
+    const ssize_t count = ::read(file, bytes, sizeof bytes);
     ::close(file);
-    if (!whole)
-        return std::nullopt;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+    return ColorFileFormat::value(std::string_view(bytes, count > 0 ? static_cast<std::size_t>(count) : 0));
 }
 
 bool write(const std::string &path, std::int16_t value)
 {
-    const auto bits = static_cast<std::uint16_t>(value);
-    const unsigned char bytes[2] = {static_cast<unsigned char>(bits & 0xFF),
-                                    static_cast<unsigned char>(bits >> 8)};
+    const auto bytes = ColorFileFormat::bytesOf(value);
     // Written in place at the start, so bytes beyond the first two survive; a missing file is created.
     const int file = RegularFileDescriptor::open(path.c_str(), O_WRONLY | O_CREAT);
     if (file < 0)
         return false;
-    const bool written = pwrite(file, bytes, 2, 0) == 2;
+    const bool written = pwrite(file, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
     return ::close(file) == 0 && written;
 }
 

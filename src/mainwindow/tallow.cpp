@@ -13,6 +13,7 @@
 #include "dialogs/Form7.h"
 #include "dialogs/history.h"
 #include "mainwindow/ColorFile.h"
+#include "mainwindow/ColorFileFormat.h"
 #include "mainwindow/MainWindowCaptions.h"
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
@@ -571,7 +572,7 @@ void tallow::toggleTextBoxColours()
 void tallow::readColorFile()
 {
     const QString file = UserFiles::colourFile();
-    if (ColorFile::read(QFile::encodeName(file).toStdString()) == std::optional<std::int16_t>(0))
+    if (!ColorFileFormat::boxesColoured(ColorFile::read(QFile::encodeName(file).toStdString())))
         menutextbox->setChecked(false);
 }
 

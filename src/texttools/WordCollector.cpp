@@ -23,8 +23,10 @@ bool isWordCharacter(char c)
 WordCollector::WordCollector(DuplicateTest duplicateTest) : m_duplicateTest(duplicateTest)
 {
     m_words.reserve(wordLimit);
-    if (m_duplicateTest == DuplicateTest::Hashed)
+    if (m_duplicateTest == DuplicateTest::Hashed) {
         m_slots.assign(slotCount, 0);
+        m_takenSlots.reserve(wordLimit);
+    }
 }
 
 bool WordCollector::scan(const SearchableTexts &texts)
@@ -78,11 +80,14 @@ bool WordCollector::remember(const std::string &word)
         if (m_words[m_slots[slot] - 1] == word)
             return false;
     m_slots[slot] = static_cast<std::uint16_t>(m_words.size() + 1);
+    m_takenSlots.push_back(static_cast<std::uint16_t>(slot));
     return true;
 }
 
 void WordCollector::clear()
 {
     m_words.clear();
-    std::fill(m_slots.begin(), m_slots.end(), 0);
+    for (const std::uint16_t slot : m_takenSlots)
+        m_slots[slot] = 0;
+    m_takenSlots.clear();
 }

@@ -44,4 +44,6 @@ private:
     std::vector<std::string> m_words;
     // Hashed test only: 0 for a free slot, else 1 + the index of a word in m_words.
     std::vector<std::uint16_t> m_slots;
+    // The slots taken, so starting afresh frees only those rather than the whole table.
+    std::vector<std::uint16_t> m_takenSlots;
 };

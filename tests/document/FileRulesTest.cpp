@@ -1,6 +1,7 @@
 #include "document/FieldText.h"
 #include "document/FileCheck.h"
 #include "document/FileNames.h"
+#include "document/RecoveryName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,5 +70,47 @@ TEST(FieldText, TrimmingAndAmpersands)
     EXPECT_TRUE(FieldText::isBlank("   "));
     EXPECT_FALSE(FieldText::isBlank(" x "));
 }
+
+struct RecoveryNameCase
+{
+    std::string stored;
+    std::string restored;
+};
+
+class RecoveryNameTest : public ::testing::TestWithParam<RecoveryNameCase>
+{
+};
+
+TEST_P(RecoveryNameTest, OnlyANameAFileCanCarryIsRestored)
+{
+    EXPECT_EQ(RecoveryName::fromFile(GetParam().stored), GetParam().restored);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RecoveryNameTest,
+    ::testing::ValuesIn(std::vector<RecoveryNameCase>{
+        {"/home/ann/plan.kov", "/home/ann/plan.kov"},
+        {"-Untitled-", "-Untitled-"},
+        // Any name Open took stays: a relative one, one without the extension, blanks and breaks.
+        {"plans/Bridge.KOV", "plans/Bridge.KOV"},
+        {"/home/ann/plan.bak", "/home/ann/plan.bak"},
+        {" /tmp/a\nb.kov ", " /tmp/a\nb.kov "},
+        {"/home/\xC3\xA9t\xC3\xA9/\xF0\x9F\x93\x9D.kov", "/home/\xC3\xA9t\xC3\xA9/\xF0\x9F\x93\x9D.kov"},
+        {"/" + std::string(RecoveryName::longestName - 1, 'a'),
+         "/" + std::string(RecoveryName::longestName - 1, 'a')},
+        // A name Save could not write to, or would write somewhere else.
+        {"", "-Untitled-"},
+        {"/home/ann/.bashrc\0.kov"s, "-Untitled-"},
+        {"/" + std::string(RecoveryName::longestName, 'a'), "-Untitled-"},
+        {"/tmp/\xFF\xFE.kov", "-Untitled-"},
+        {"/tmp/\xC3.kov", "-Untitled-"},
+        {"/tmp/\xC0\xAF.kov", "-Untitled-"},         // an overlong "/"
+        {"/tmp/\xED\xA0\x80.kov", "-Untitled-"},     // a surrogate
+        {"/tmp/\xF4\x90\x80\x80.kov", "-Untitled-"}, // beyond U+10FFFF
+        {"/tmp/plan.kov\xE2\x82", "-Untitled-"},     // cut in a character
+    }),
+    [](const auto &info) { return "name" + std::to_string(info.index); });
 
 } // namespace

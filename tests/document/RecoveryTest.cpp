@@ -124,6 +124,31 @@ TEST_F(RecoveryTest, SaveNewAndCleanExitRemoveTheCopy)
     EXPECT_FALSE(hasCopy());
 }
 
+TEST_F(RecoveryTest, ANameNoFileCanCarryComesBackUntitled)
+{
+    {
+        ProgramState state;
+        tallow window(state, fake.platform);
+        typeIntoPlus(window, "typed before the crash");
+    }
+    // Not UTF-8: as a window's text the name would become another file's.
+    QFile name(RecoveryFile::directory() + QStringLiteral("/recovery.name"));
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    name.write(QFile::encodeName(dir.path()) + "/plan\xFF.kov");
+    name.close();
+
+    ProgramState state;
+    tallow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.fileCommands().offerRecovery();
+    EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    fake.dialogs.saveAnswers = {dir.filePath("chosen.kov")};
+    window.menusave->trigger();
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"chosen.kov"}));
+}
+
 TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
 {
     ProgramState state;

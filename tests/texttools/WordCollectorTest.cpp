@@ -161,4 +161,22 @@ TEST(CollectWords, HashedDuplicateTestGivesTheLinearResult)
     }
 }
 
+TEST(CollectWords, ASecondScanStartsAfresh)
+{
+    // Every word of the first document must be new again in the second, however the first ended.
+    for (const int wordsPerText : {50, 2000}) {
+        const std::vector<std::string> texts = generatedTexts(6, wordsPerText);
+        using Sections = std::array<std::string, SearchableTexts::sectionCount>;
+        const Sections first = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
+        const Sections second = {texts[5], "", "", "", "", texts[0]};
+        const ProjectRecord record;
+        WordCollector hashed(WordCollector::DuplicateTest::Hashed);
+        hashed.scan(SearchableTexts(first, record));
+        hashed.scan(SearchableTexts(second, record));
+        WordCollector fresh(WordCollector::DuplicateTest::Hashed);
+        fresh.scan(SearchableTexts(second, record));
+        EXPECT_EQ(hashed.words(), fresh.words());
+    }
+}
+
 } // namespace
