@@ -4,8 +4,9 @@
 
 namespace {
 
-// Qt matches file names case-sensitively on Linux, yet project files come from systems where
-// "PLAN.KOV" and "plan.kov" are the same name; listing every letter-case spelling shows them all.
+// The desktop's dialogs match file names case by case on Linux, yet project files come from
+// systems where "PLAN.KOV" and "plan.kov" are the same name; listing every letter-case spelling
+// shows them all.
 QStringList caseVariants(const QString &pattern)
 {
     QStringList variants{QString()};
@@ -31,10 +32,15 @@ QString FileFilter::toQtFilter(const QString &filter)
     QStringList qtFilters;
     // A description without a pattern after it has nothing to list, so it is dropped.
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString &pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        const QStringList given = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QStringList shown, patterns;
+        for (const QString &pattern : given) {
+            shown.append(pattern.trimmed());
             patterns.append(caseVariants(pattern.trimmed()));
-        qtFilters.append(QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(QLatin1Char(' '))));
+        }
+        qtFilters.append(
+            QStringLiteral("%1 (%2) (%3)")
+                .arg(parts[i].trimmed(), shown.join(QLatin1Char(';')), patterns.join(QLatin1Char(' '))));
     }
     return qtFilters.join(QStringLiteral(";;"));
 }

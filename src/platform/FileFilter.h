@@ -6,7 +6,8 @@
 class FileFilter
 {
 public:
-    // "KOV|*.kov" becomes "KOV (*.kov *.koV ... *.KOV)". Several pairs are joined with ";;", and
-    // ";"-separated patterns within a pair are all kept.
+    // "KOV|*.kov" becomes "KOV (*.kov) (*.kov *.koV ... *.KOV)": the first part is what the
+    // dialog shows with QFileDialog::HideNameFilterDetails, the last the patterns it matches.
+    // Several pairs are joined with ";;", and ";"-separated patterns within a pair are all kept.
     static QString toQtFilter(const QString &filter);
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -137,14 +138,38 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogSettings &setting
 {
     QFileDialog dialog(QApplication::activeWindow(), settings.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
-    return runFileDialog(dialog, settings);
+    // The desktop's dialog asks about replacing the name as it was typed, before Qt adds the
+    // default extension ("notes" becomes "notes.KOV"); so the question is asked here instead,
+    // about the name that will be written, and No shows the dialog again.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    FileDialogSettings shown = settings;
+    for (;;) {
+        const std::optional<QString> name = runFileDialog(dialog, shown);
+        if (!name || !settings.confirmOverwrite || !QFileInfo::exists(*name) ||
+            replaceConfirmed(dialog, *name))
+            return name;
+        shown.initialName = *name;
+    }
+}
+
+bool QtDialogs::replaceConfirmed(const QFileDialog &dialog, const QString &fileName)
+{
+    QMessageBox box(
+        QMessageBox::Warning, dialog.windowTitle(),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog, const FileDialogSettings &settings)
 {
-    // Qt's own dialog behaves the same on every desktop, which the native ones do not.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog where it has one (and the portal's in a sandbox). The filter
+    // lists every letter-case spelling for dialogs that match case by case, and shows only
+    // the filter as the program names it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(FileFilter::toQtFilter(settings.filter));
     dialog.setDefaultSuffix(settings.defaultExtension);
     dialog.selectFile(settings.initialName);

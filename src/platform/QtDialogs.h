@@ -14,5 +14,6 @@ public:
     std::optional<QString> saveFileName(const FileDialogSettings &settings) override;
 
 private:
+    static bool replaceConfirmed(const QFileDialog &dialog, const QString &fileName);
     static std::optional<QString> runFileDialog(QFileDialog &dialog, const FileDialogSettings &settings);
 };

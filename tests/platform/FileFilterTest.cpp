@@ -30,14 +30,15 @@ TEST_P(FileFilterTest, ConvertsToQtFilter)
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, FileFilterTest,
-    ::testing::Values(FilterCase{"KOV|*.kov", "KOV (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
-                      // The same spellings whichever case the pattern was written in.
-                      FilterCase{"KOV|*.KOV", "KOV (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
-                      // Digits and punctuation have one spelling only.
-                      FilterCase{"Backup|*.k1", "Backup (*.k1 *.K1)"},
-                      FilterCase{"All files|*.*", "All files (*.*)"},
-                      FilterCase{"Text|*.tx;*.d", "Text (*.tx *.tX *.Tx *.TX *.d *.D)"},
-                      FilterCase{"KOV|*.k|All files|*.*", "KOV (*.k *.K);;All files (*.*)"},
-                      FilterCase{"All files|*.*|Dangling", "All files (*.*)"}, FilterCase{"", ""}));
+    ::testing::Values(
+        FilterCase{"KOV|*.kov", "KOV (*.kov) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+        // The same spellings whichever case the pattern was written in; it is shown as written.
+        FilterCase{"KOV|*.KOV", "KOV (*.KOV) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+        // Digits and punctuation have one spelling only.
+        FilterCase{"Backup|*.k1", "Backup (*.k1) (*.k1 *.K1)"},
+        FilterCase{"All files|*.*", "All files (*.*) (*.*)"},
+        FilterCase{"Text|*.tx;*.d", "Text (*.tx;*.d) (*.tx *.tX *.Tx *.TX *.d *.D)"},
+        FilterCase{"KOV|*.k|All files|*.*", "KOV (*.k) (*.k *.K);;All files (*.*) (*.*)"},
+        FilterCase{"All files|*.*|Dangling", "All files (*.*) (*.*)"}, FilterCase{"", ""}));
 
 } // namespace

@@ -1,12 +1,19 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +57,85 @@ TEST(QtDialogsTest, OpenAcceptsANameThatDoesNotExist)
     whenDialogShows(true);
     EXPECT_EQ(QtDialogs().openFileName(settingsFor(dir.filePath(QStringLiteral("missing.kov")))),
               dir.filePath(QStringLiteral("missing.kov")));
+}
+
+// The dialog as it shows: the desktop's own where it has one (the tests ask for Qt's), the
+// filter named as the program names it, every letter case of the extension listed.
+TEST(QtDialogsTest, FilterShowsAsTheProgramNamesItAndMatchesEveryLetterCase)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"PLAN.KOV", "notes.kov", "Mixed.KoV", "other.txt"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    bool native = true, detailsHidden = false;
+    QStringList filters, listed;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        detailsHidden = dialog->testOption(QFileDialog::HideNameFilterDetails);
+        const auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (int i = 0; i < types->count(); ++i)
+            filters << types->itemText(i);
+        const auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        const auto visibleFiles = [&] {
+            listed.clear();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                listed << view->model()->index(row, 0, root).data().toString();
+            listed.sort();
+            return listed.size() == 3;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(visibleFiles));
+        dialog->reject();
+    });
+    QtDialogs().openFileName(settingsFor(dir.filePath(QStringLiteral("*.KOV"))));
+    EXPECT_TRUE(native);
+    EXPECT_TRUE(detailsHidden);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("KOV (*.kov)")});
+    EXPECT_EQ(listed, (QStringList{"Mixed.KoV", "PLAN.KOV", "notes.kov"}));
+}
+
+// "notes" typed where notes.KOV exists becomes notes.KOV only after the dialog: the question
+// about replacing it must be about that name. No shows the dialog again, Yes takes the name.
+TEST(QtDialogsTest, ReplacingANameTheExtensionCompletesIsAskedFirst)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("notes.KOV"))).open(QIODevice::WriteOnly);
+    FileDialogSettings settings = settingsFor(dir.filePath(QStringLiteral("notes")));
+    settings.confirmOverwrite = true;
+    for (const bool replace : {false, true}) {
+        QStringList questions;
+        int dialogsShown = 0;
+        std::function<void()> answerNext;
+        answerNext = [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (QDialog *dialog = qobject_cast<QFileDialog *>(modal)) {
+                // Accepted the first time; after a No the second showing is cancelled.
+                ++dialogsShown == 1 ? dialog->accept() : dialog->reject();
+            } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+                questions << question->text();
+                question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else {
+                QTimer::singleShot(10, answerNext);
+                return;
+            }
+            if (questions.size() < 2 && dialogsShown < 3)
+                QTimer::singleShot(10, answerNext);
+        };
+        QTimer::singleShot(0, answerNext);
+        const std::optional<QString> name = QtDialogs().saveFileName(settings);
+        EXPECT_EQ(questions,
+                  QStringList{QStringLiteral("notes.KOV already exists.\nDo you want to replace it?")});
+        if (replace) {
+            EXPECT_EQ(name, dir.filePath(QStringLiteral("notes.KOV")));
+            EXPECT_EQ(dialogsShown, 1);
+        } else {
+            EXPECT_EQ(name, std::nullopt);
+            EXPECT_EQ(dialogsShown, 2);
+        }
+    }
 }
 
 TEST(QtDialogsTest, ALongRunWithoutBlanksIsWrappedWholeInsideTheScreen)

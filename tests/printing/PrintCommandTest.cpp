@@ -300,6 +300,60 @@ TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
     EXPECT_TRUE(page.contains("Overall: " + main.Label5->text().trimmed() + "%"));
 }
 
+struct SuggestedNameCase
+{
+    const char *name;
+    const char *currentFileName;
+    const char *title;
+    const char *suggested; // in the project's folder when it has one
+};
+
+void PrintTo(const SuggestedNameCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class PdfNameTest : public PdfPrintTest, public ::testing::WithParamInterface<SuggestedNameCase>
+{
+};
+
+// The dialog suggests the project's own name with ".pdf", beside it; an untitled project is
+// named by its title.
+TEST_P(PdfNameTest, SuggestsTheProjectsNameInItsFolder)
+{
+    state.currentFileName = GetParam().currentFileName;
+    main.Text7->setFileText(GetParam().title);
+    fake.dialogs.saveAnswers.push_back(std::nullopt);
+    print();
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.saveRequests[0].initialName, QString::fromUtf8(GetParam().suggested));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, PdfNameTest,
+    ::testing::ValuesIn(std::vector<SuggestedNameCase>{
+        {"Named", "/home/ann/plans/Bridge 2.kov", "Bridge plan", "/home/ann/plans/Bridge 2.pdf"},
+        {"UpperCaseExtension", "/home/ann/PLAN.KOV", "Bridge plan", "/home/ann/PLAN.pdf"},
+        {"DotsInTheName", "/home/ann/plan.v2.kov", "x", "/home/ann/plan.v2.pdf"},
+        {"Untitled", "-Untitled-", "Bridge plan", "Bridge plan.pdf"},
+        {"UntitledWithASlash", "-Untitled-", "  Costs 2024/25  ", "Costs 2024-25.pdf"},
+        {"UntitledWithoutATitle", "-Untitled-", "   ", "Tallowby.pdf"},
+    }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A PDF reader shows the project title for the file.
+TEST_F(PdfPrintTest, TheFileIsTitledWithTheProjectTitle)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    fake.dialogs.saveAnswers.push_back(path);
+    print();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Title:           Bridge plan\n"));
+}
+
 TEST_F(PdfPrintTest, EveryPageOfTheFileStartsWithItsHeader)
 {
     // Pages counted too long would spill onto pages of their own, without a header.
