@@ -132,7 +132,9 @@ TEST_F(RecoveryTest, ANameNoFileCanCarryComesBackUntitled)
         typeIntoPlus(window, "typed before the crash");
     }
     // Not UTF-8: as a window's text the name would become another file's.
-    QFile name(RecoveryFile::directory() + QStringLiteral("/recovery.name"));
+    ASSERT_EQ(copies().size(), 1);
+    QFile name(QDir(RecoveryFile::directory()).filePath(QString(copies()[0]).replace(".kov", ".name")));
+    ASSERT_TRUE(name.exists());
     ASSERT_TRUE(name.open(QIODevice::WriteOnly | QIODevice::Truncate));
     name.write(QFile::encodeName(dir.path()) + "/plan\xFF.kov");
     name.close();
