@@ -47,9 +47,11 @@ bench:
 	cmake --build $(BENCH_BUILD)
 	./bench/run-benchmarks $(BENCH_BUILD)
 
+# The program is installed stripped; the prefix's file type and program databases are updated
+# unless DESTDIR is set.
 PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

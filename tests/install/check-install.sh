@@ -1,22 +1,58 @@
 #!/bin/sh
-# Installs into a scratch prefix and checks what a desktop reads from there.
+# Installs as a user would, with make install into a scratch prefix, and checks what a desktop
+# reads from there: the file type of a project, the program that opens it, the metadata.
 set -eu
-build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
+source=$1
+build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
 app=org.tallowby.Tallowby
+
+make -s -C "$source" install BUILD="$build" PREFIX="$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; exit 1; }
+grep -q "Running update-mime-database $prefix/share/mime" "$work/install.log"
+grep -q "Running update-desktop-database $prefix/share/applications" "$work/install.log"
 test -x "$prefix/bin/tallowby"
+if readelf -S "$prefix/bin/tallowby" | grep -q '\.symtab'; then
+    echo "the installed program is not stripped"
+    exit 1
+fi
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 grep -qx 'Exec=tallowby %f' "$prefix/share/applications/$app.desktop"
 xmllint --noout "$prefix/share/mime/packages/$app.xml"
-update-mime-database "$prefix/share/mime"
-test -f "$prefix/share/mime/application/x-tallowby-project.xml"
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app.metainfo.xml"
 # The identification number's bytes, F0 12, are what the database matches at offset 0.
 od -An -tx1 "$prefix/share/mime/magic" | tr -d ' \n' | grep -q 'f012'
 test -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg"
 for size in 48 256; do
     test -s "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png"
 done
+
+# A desktop that knows only this prefix: no user folders, the program on the path.
+empty="$work/empty"
+mkdir -p "$empty" "$work/files"
+desktop() {
+    env PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$empty" \
+        XDG_CONFIG_HOME="$empty" XDG_CONFIG_DIRS="$empty" "$@"
+}
+# A project file by its name, and one without the extension by its identification number.
+printf '\360\022' >"$work/files/plan.kov"
+head -c 29368 /dev/zero >>"$work/files/plan.kov"
+cp "$work/files/plan.kov" "$work/files/notes"
+for file in plan.kov notes; do
+    desktop gio info -a standard::content-type "$work/files/$file" |
+        grep -q 'standard::content-type: application/x-tallowby-project' ||
+        { echo "gio does not see $file as a Tallowby project"; exit 1; }
+done
+desktop gio mime application/x-tallowby-project | grep -q "Default application for .*: $app.desktop" ||
+    { echo "gio names no program for Tallowby projects"; exit 1; }
+
+# A package staged with DESTDIR runs the databases itself, later, on the real prefix.
+make -s -C "$source" install BUILD="$build" PREFIX=/usr/local DESTDIR="$work/stage" >"$work/stage.log" 2>&1 ||
+    { cat "$work/stage.log"; exit 1; }
+grep -q "DESTDIR is set" "$work/stage.log"
+test -f "$work/stage/usr/local/share/mime/packages/$app.xml"
+test ! -e "$work/stage/usr/local/share/mime/mime.cache"
+test ! -e "$work/stage/usr/local/share/applications/mimeinfo.cache"
 echo "install tree is complete"
