@@ -52,7 +52,7 @@ QPushButton *TextEntryWindow::addButton(const char *name, const QRect &twips, co
 EightBitLineEdit *TextEntryWindow::addTextBox(const char *name, const QRect &twips, int maxLength)
 {
     m_textBox = add<EightBitLineEdit>(name, twips);
-    m_textBox->setMaxLength(maxLength);
+    m_textBox->setTypingLimit(maxLength);
     return m_textBox;
 }
 

@@ -370,8 +370,8 @@ void tallow::setProjectTitle(const std::string &fileText)
 {
     if (EightBitLineEdit *box = Text7.made())
         box->setFileText(fileText);
-    else // as the box would cut it
-        ideatitle->setText(fromFile(fileText).left(titleTypingLimit));
+    else
+        ideatitle->setText(fromFile(fileText));
 }
 
 QPushButton *tallow::sectionButton(int section) const

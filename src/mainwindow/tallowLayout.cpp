@@ -217,7 +217,7 @@ LimitedTextBox *tallow::makeSectionTextBox(int section)
 EightBitLineEdit *tallow::makeTitleBox()
 {
     auto *box = add<EightBitLineEdit>(centralWidget(), "Text7", {1080, 2880, 5175, 285});
-    box->setMaxLength(titleTypingLimit);
+    box->setTypingLimit(titleTypingLimit);
     // The title as shown so far.
     box->setText(ideatitle->text());
     box->hide();

@@ -7,6 +7,10 @@
 // The single-line text box: it holds only characters the file can store, and no line break. A
 // key that would type anything else is refused; pasted, dropped, composed or program-set text
 // has each such character (or line break) made '?'.
+//
+// Its typing limit limits what the user types, pastes or drops, never a text the program sets: a
+// text from the file keeps every character its field holds, and the box shows what fits. (Qt's
+// own maximum length cuts program-set text too, so it is not used.)
 class EightBitLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -17,6 +21,20 @@ public:
     std::string fileText() const;
     void setFileText(const std::string &fileText);
 
+    void setTypingLimit(int characters) { m_typingLimit = characters; }
+    int typingLimit() const { return m_typingLimit; }
+    // `after` as the change being made may leave it: a change by the user's keys, mouse or drop has
+    // what it inserted cut to the typing limit (a text already longer than the limit may keep its
+    // length, never grow), with `cursor` behind what was kept; a change by the program is kept whole.
+    QString limitChange(const QString &after, int &cursor) const;
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_typingLimit = 32767;
+    bool m_userEditing = false;
+    // The text as it was before the change being checked: Qt shows the validator only the new one.
+    QString m_acceptedText;
 };

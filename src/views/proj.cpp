@@ -178,7 +178,7 @@ proj::GraphText proj::addText(QWidget *client, const TextDesign &design, std::st
 {
     auto *box =
         ControlSetup::place(new EightBitLineEdit(client), design.boxName, design.boxTwips, design.points);
-    box->setMaxLength(design.maxLength);
+    box->setTypingLimit(design.maxLength);
     QLabel *shown = addLabel(client, design.labelName, design.labelTwips, design.points);
     ControlSetup::fill(shown, windowGrey);
     // Show mode always has the latest text; loading restores the changed flag afterwards.

@@ -56,7 +56,7 @@ welcome::welcome(ProgramState &state, Platform &platform, QWidget *parent, Rando
     Label3 = place(new QLabel(QStringLiteral("Enter first short text"), m_client), "Label3",
                    {1560, 4320, 2775, 255});
     Text1 = place(new EightBitLineEdit(m_client), "Text1", {1560, 4800, 6855, 285});
-    Text1->setMaxLength(phraseLimit);
+    Text1->setTypingLimit(phraseLimit);
     Command1 = place(new QPushButton(QStringLiteral("O&k"), m_client), "Command1", {5040, 3960, 1215, 495});
     Command1->setDefault(true);
     Label1 = addSignLine("Label1");

@@ -70,18 +70,22 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
 
 // The title box is made only for the Idea view; until then the title lives in ideatitle, cut
 // as the box would cut it.
-TEST_F(MainWindowTest, HoldsTheTitleAsTheTitleBoxWouldBeforeTheBoxIsMade)
+TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
 {
-    state.record.projecttitle = std::string(40, 'A');
+    state.record.projecttitle = std::string(150, 'A');
     window.distributeControlFields();
-    EXPECT_EQ(window.ideatitle->text(), QString(30, u'A'));
+    EXPECT_EQ(window.ideatitle->text(), QString(150, u'A'));
     ProjectRecord record;
     window.collectControlFields(record);
-    EXPECT_EQ(record.projecttitle, std::string(30, 'A'));
+    EXPECT_EQ(record.projecttitle, std::string(150, 'A'));
     window.openIdeaView();
-    EXPECT_EQ(window.Text7->text(), QString(30, u'A'));
+    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
+    // The typing limit keeps a longer title from growing, never cuts it.
+    window.Text7->end(false);
+    QTest::keyClicks(window.Text7, "B");
+    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
     QTest::keyClick(window.Text7, Qt::Key_Backspace);
-    EXPECT_EQ(window.ideatitle->text(), QString(29, u'A'));
+    EXPECT_EQ(window.ideatitle->text(), QString(149, u'A'));
     EXPECT_TRUE(state.changed);
 }
 

@@ -78,4 +78,64 @@ TEST(EightBitLineEdit, KeepsEveryByteTheProgramSets)
     EXPECT_EQ(edit.fileText(), bytes);
 }
 
+// What the user's keys do to a text the program set, in a box with a typing limit of 5.
+struct TypingCase
+{
+    const char *name;
+    const char *set;
+    int selectFrom, selectTo; // the cursor alone when equal
+    const char *pasted;       // typed when null
+    const char *typed;
+    const char *after;
+};
+
+void PrintTo(const TypingCase &typingCase, std::ostream *out)
+{
+    *out << typingCase.name;
+}
+
+class EightBitLineEditTyping : public ::testing::TestWithParam<TypingCase>
+{
+};
+
+TEST_P(EightBitLineEditTyping, LimitsTypingOnlyAndNeverCutsWhatTheProgramSet)
+{
+    const TypingCase &c = GetParam();
+    EightBitLineEdit edit;
+    edit.setTypingLimit(5);
+    edit.setFileText(c.set);
+    EXPECT_EQ(edit.fileText(), c.set);
+    edit.setSelection(c.selectFrom, c.selectTo - c.selectFrom);
+    if (c.pasted) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+    }
+    EXPECT_EQ(edit.fileText(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limit5, EightBitLineEditTyping,
+                         ::testing::ValuesIn(std::vector<TypingCase>{
+                             {"TypingStopsAtTheLimit", "ab", 2, 2, nullptr, "cdefg", "abcde"},
+                             {"PasteIsCutToTheRoomLeft", "ab", 1, 1, "12345", nullptr, "a123b"},
+                             {"PasteOverASelectionGetsItsRoom", "abcde", 1, 3, "12345", nullptr, "a12de"},
+                             {"LongerTextDoesNotGrow", "abcdefgh", 8, 8, nullptr, "x", "abcdefgh"},
+                             {"LongerTextTakesAsMuchAsIsReplaced", "abcdefgh", 2, 4, "123", nullptr,
+                              "ab12efgh"},
+                             {"LongerTextCanBeShortened", "abcdefgh", 0, 7, nullptr, "z", "zh"},
+                         }));
+
+TEST(EightBitLineEdit, UndoGivesBackALongerTextTheProgramSet)
+{
+    EightBitLineEdit edit;
+    edit.setTypingLimit(5);
+    edit.setFileText("abcdefgh");
+    edit.setCursorPosition(8);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.fileText(), "abcdefg");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.fileText(), "abcdefgh");
+}
+
 } // namespace
