@@ -15,6 +15,7 @@
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/Slider.h"
 #include "texttools/ClipboardCommands.h"
 #include "texttools/DoubleClickCommand.h"
 #include "texttools/SearchCommands.h"
@@ -109,11 +110,7 @@ void Form2::createControls(QWidget *client)
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label5 = addLabel(client, "Label5", {2880, 6120, 2055, 255}, QStringLiteral("Confidence for section:"));
     Label6 = addLabel(client, "Label6", {5040, 6120, 495, 255});
-    HScroll1 = add<QScrollBar>(client, "HScroll1", {5880, 6120, 2055, 255});
-    HScroll1->setOrientation(Qt::Horizontal);
-    HScroll1->setRange(0, 100);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(10);
+    HScroll1 = add<Slider>(client, "HScroll1", {5880, 6120, 2055, 255});
 }
 
 void Form2::createMenus(QMenuBar *bar)
@@ -124,6 +121,9 @@ void Form2::createMenus(QMenuBar *bar)
     menuedit->setObjectName(QStringLiteral("menuedit"));
     menufind = action(menuedit, "menufind", QStringLiteral("&Find"));
     menufindnext = action(menuedit, "menufindnext", QStringLiteral("Find &Next"));
+    // The keys the main window's Find first and Find Next have.
+    menufind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    menufindnext->setShortcut(QKeySequence(Qt::Key_F3));
     menuedit->addSeparator();
     menuall = action(menuedit, "menuall", QStringLiteral("Select &All"));
     menucopy = action(menuedit, "menucopy", QStringLiteral("&Copy"));
@@ -300,7 +300,8 @@ void Form2::deleteItem()
 void Form2::renameItem()
 {
     if (m_current == 0) {
-        m_platform.dialogs.message(QStringLiteral("No item current"), MessageIcon::None, MessageButtons::Ok);
+        m_platform.dialogs.message(QStringLiteral("No item current"), MessageIcon::Information,
+                                   MessageButtons::Ok);
         return;
     }
     storeCurrentItem();

@@ -2,6 +2,7 @@
 
 #include "app/WindowScaler.h"
 #include "mainwindow/Palette.h"
+#include "mainwindow/WindowGround.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
@@ -47,14 +48,18 @@ void WindowColours::apply(tallow &window, int colourNumber)
 {
     const QColor back = colour(colourNumber);
     const QColor text = colour(Palette::textColourOn(colourNumber));
+    // The labels stand on the coloured ground and do not fill their own: an empty one (Label3 in
+    // the main view) then paints nothing over its neighbours, and one that overlaps a box's
+    // border by a pixel leaves the border alone.
     for (QLabel *label : window.findChildren<QLabel *>()) {
         if (WindowScaler::tag(label) == QStringLiteral("donotcolor"))
             continue;
-        label->setAutoFillBackground(true);
+        label->setAutoFillBackground(false);
         paint(label, QPalette::Window, back, QPalette::WindowText, text);
     }
-    window.setAutoFillBackground(true);
-    paint(&window, QPalette::Window, back, QPalette::WindowText, text);
+    // The window's own palette would spread to the menu bar, and through it to the frames,
+    // buttons, text boxes and scroll bars: only the ground under the controls takes the colour.
+    window.ground()->setColour(back);
     if (Palette::validColour(colourNumber) == Palette::white)
         paint(window.ideatitle, QPalette::Window, back, QPalette::WindowText, QColor(0, 0, 128));
     window.update();

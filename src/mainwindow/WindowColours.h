@@ -10,7 +10,7 @@ class tallow;
 class WindowColours
 {
 public:
-    // Every label not tagged "donotcolor" and the window itself; a number outside 0..15 shows white.
+    // Every label not tagged "donotcolor" and the window's ground; a number outside 0..15 shows white.
     static void apply(tallow &window, int colourNumber);
     // Coloured: each section box in its own colour; otherwise all white with black text.
     static void setTextBoxesColoured(tallow &window, bool coloured);

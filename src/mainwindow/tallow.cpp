@@ -2,23 +2,24 @@
 
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
-#include "document/DefaultTexts.h"
-#include "document/FieldText.h"
-#include "document/FileNames.h"
-#include "document/FileCommands.h"
-#include "document/RecoveryKeeper.h"
 #include "dialogs/Form1.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form7.h"
 #include "dialogs/history.h"
+#include "document/DefaultTexts.h"
+#include "document/FieldText.h"
+#include "document/FileCommands.h"
+#include "document/FileNames.h"
+#include "document/RecoveryKeeper.h"
 #include "mainwindow/ColorFile.h"
 #include "mainwindow/ColorFileFormat.h"
 #include "mainwindow/MainWindowCaptions.h"
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
-#include "platform/Dialogs.h"
+#include "mainwindow/WindowGround.h"
 #include "platform/ControlText.h"
+#include "platform/Dialogs.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
 #include "platform/Platform.h"
@@ -79,10 +80,9 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("tallow"));
     setWindowTitle(QStringLiteral("Tallowby  1.2"));
-    auto *client = new QWidget(this);
+    auto *client = new WindowGround(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    setAutoFillBackground(true);
     WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
     // Scaled once before the controls are made, so they are made in the window's scaled font
     // rather than changed to it: a text box lays its text out again in every font it is given.
@@ -92,6 +92,7 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     Picture1 = new ConfidenceChart(client);
     createSectionButtons(client);
     createTextViews(client);
+    stackControls();
     createMenus();
     addShortcuts();
     connectControls();
@@ -380,6 +381,11 @@ QPushButton *tallow::sectionButton(int section) const
     return buttons[section - 2];
 }
 
+WindowGround *tallow::ground() const
+{
+    return static_cast<WindowGround *>(centralWidget());
+}
+
 bool tallow::isTextViewOpen() const { return Command1->text() == returnCaption; }
 
 void tallow::setLabel3Caption(const QString &caption)
@@ -478,10 +484,11 @@ void tallow::returnToMainView()
     Command1->setText(ideaCaption);
     for (int section = 2; section <= 6; ++section)
         sectionButton(section)->show();
+    // Nothing reads the section name in the main view, and an empty label paints nothing there.
+    setLabel3Caption(QString());
     if (fromIdea) {
         Text1->hide();
         Text7->hide();
-        setLabel3Caption(QString());
     } else {
         for (int section = 2; section <= 6; ++section)
             if (LimitedTextBox *box = madeSectionTextBox(section))

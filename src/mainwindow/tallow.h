@@ -25,6 +25,7 @@ struct ProjectRecord;
 class ClipboardCommands;
 class SearchCommands;
 class ToneWordIndicator;
+class WindowGround;
 struct Platform;
 struct ProgramState;
 
@@ -89,6 +90,8 @@ public:
 
     // New and Open: the document's background colour.
     void applyBackground();
+    // The client area under the controls, which shows the background colour.
+    WindowGround *ground() const;
 
     // What the main window does each time it becomes active again, after a modal window too.
     void activationHandling();
@@ -130,6 +133,7 @@ private:
     void createHeader(QWidget *client);
     void createSectionButtons(QWidget *client);
     void createTextViews(QWidget *client);
+    void stackControls();
     LimitedTextBox *makeSectionTextBox(int section);
     const LazyControl<LimitedTextBox> &lazySectionTextBox(int section) const;
     EightBitLineEdit *makeTitleBox();

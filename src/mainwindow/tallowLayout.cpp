@@ -9,6 +9,7 @@
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
+#include "platform/Slider.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,14 +26,9 @@ namespace {
 
 constexpr int sectionTextLimit = 2000;
 
-QScrollBar *addSlider(QWidget *parent, const char *name, const QRect &twips)
+Slider *addSlider(QWidget *parent, const char *name, const QRect &twips)
 {
-    auto *slider = add<QScrollBar>(parent, name, twips);
-    slider->setOrientation(Qt::Horizontal);
-    slider->setRange(0, 100);
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
-    return slider;
+    return add<Slider>(parent, name, twips);
 }
 
 } // namespace
@@ -114,6 +110,15 @@ void tallow::createTextViews(QWidget *client)
     HScroll2 = addSlider(client, "HScroll2", {4320, 6120, 1815, 255});
     for (QWidget *hidden : std::initializer_list<QWidget *>{Label12, Label6, Label7, HScroll2})
         hidden->hide();
+}
+
+// Where controls overlap, their order is the design's, not the order they happen to be made
+// in: the review stands over the section-name row it shares with Label3 and sectiontitle. The
+// title box and the section text boxes take their places as they are made.
+void tallow::stackControls()
+{
+    sectiontitle->stackUnder(Label10);
+    Label3->stackUnder(sectiontitle);
 }
 
 void tallow::createMenus()

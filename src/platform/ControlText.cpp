@@ -232,13 +232,21 @@ int ControlText::toControlLength(const std::string &fileText, int fileStart, int
     return toControlPosition(fileText, end) - toControlPosition(fileText, start);
 }
 
+bool ControlText::isAccessKey(const QKeyEvent &event)
+{
+    // AltGr comes without Alt on X11, and as Ctrl+Alt elsewhere.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+           !event.text().isEmpty();
+}
+
 QString ControlText::typedText(const QKeyEvent &event)
 {
     const QString text = event.text();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt is AltGr on some keyboards and does type.
     if (text.isEmpty() || modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier) || isAccessKey(event))
         return {};
     const char16_t first = text.front().unicode();
     if (first != u'\t' && (first < 0x20 || first == 0x7F))

@@ -36,6 +36,9 @@ public:
     static int toControlLength(const std::string &fileText, int fileStart, int fileLength);
 
     // The characters a key press types, or an empty text when it types none (navigation, Ctrl
-    // shortcuts, Enter, Backspace, Escape).
+    // shortcuts, access keys, Enter, Backspace, Escape).
     static QString typedText(const QKeyEvent &event);
+    // Alt with a letter (not AltGr): an access key, which never types its letter, even when no
+    // control of the window has it.
+    static bool isAccessKey(const QKeyEvent &event);
 };

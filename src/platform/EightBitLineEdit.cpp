@@ -1,7 +1,9 @@
 #include "platform/EightBitLineEdit.h"
 
+#include "platform/Bell.h"
 #include "platform/ControlText.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -105,9 +107,22 @@ bool EightBitLineEdit::event(QEvent *event)
 
 void EightBitLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (ControlText::isAccessKey(*event)) {
+        event->ignore();
+        return;
+    }
     if (!ControlText::isAllStorable(ControlText::typedText(*event))) {
+        Bell::current().ring();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A composed character the file cannot store still becomes '?', as the validator makes it.
+void EightBitLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!ControlText::isAllStorable(event->commitString()))
+        Bell::current().ring();
+    QLineEdit::inputMethodEvent(event);
 }

@@ -6,7 +6,8 @@
 
 // The single-line text box: it holds only characters the file can store, and no line break. A
 // key that would type anything else is refused; pasted, dropped, composed or program-set text
-// has each such character (or line break) made '?'.
+// has each such character (or line break) made '?'. A character refused or replaced as it is typed
+// or composed rings the bell.
 //
 // Its typing limit limits what the user types, pastes or drops, never a text the program sets: a
 // text from the file keeps every character its field holds, and the box shows what fits. (Qt's
@@ -31,6 +32,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     int m_typingLimit = 32767;

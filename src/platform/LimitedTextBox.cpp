@@ -1,5 +1,6 @@
 #include "platform/LimitedTextBox.h"
 
+#include "platform/Bell.h"
 #include "platform/ControlText.h"
 
 #include <QInputMethodEvent>
@@ -24,6 +25,8 @@ std::string LimitedTextBox::fileText() const
 
 LimitedTextBox::LimitedTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // The file's texts hold no tab characters, and Tab is how the keyboard reaches the next control.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             emit editedByUser();
@@ -62,6 +65,10 @@ int LimitedTextBox::fileSelectionLength() const
 
 void LimitedTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (ControlText::isAccessKey(*event)) {
+        event->ignore();
+        return;
+    }
     if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -73,6 +80,8 @@ void LimitedTextBox::keyPressEvent(QKeyEvent *event)
     const QString typed = breaksLine ? QStringLiteral("\n") : ControlText::typedText(*event);
     if (!deletes && !typed.isEmpty() &&
         (!ControlText::isAllStorable(typed) || ControlText::fileLength(typed) > roomForInsertion())) {
+        if (!ControlText::isAllStorable(typed))
+            Bell::current().ring();
         event->accept();
         return;
     }
@@ -89,6 +98,8 @@ void LimitedTextBox::inputMethodEvent(QInputMethodEvent *event)
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
+    if (!ControlText::isAllStorable(event->commitString()))
+        Bell::current().ring();
     const QString committed = ControlText::leftToFileLength(
         ControlText::replaceUnstorable(event->commitString()), roomForInsertion());
     const std::unique_ptr<QInputMethodEvent> fitted(event->clone());

@@ -6,7 +6,8 @@
 #include <string>
 
 // The multi-line text box. Its limit counts the text as the file stores it (a line break is two
-// characters), it never takes a character the file cannot store, and a double click selects the
+// characters), it never takes a character the file cannot store (typing or composing one rings
+// the bell), Tab moves on to the next control, and a double click selects the
 // blank-delimited word so a link such as "link:plan.kov" is taken whole.
 class LimitedTextBox : public QPlainTextEdit
 {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace {
 
@@ -87,6 +89,21 @@ ButtonSet qtButtons(MessageButtons buttons)
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
+// QMessageBox sizes itself to its text, and a short text left the title cut down to "T...W". The
+// title bar shows the title in a bold font beside the window's icon and its caption buttons.
+void keepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int captionRoom = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + captionRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 MessageAnswer answerFor(QMessageBox::StandardButton button)
 {
     switch (button) {
@@ -112,6 +129,7 @@ MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageB
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
     box.setEscapeButton(set.escape);
+    keepTitleWhole(box);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     return answerFor(pressed == QMessageBox::NoButton ? set.escape : pressed);

@@ -7,6 +7,7 @@
 #include "platform/EightBitLineEdit.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/SpinButton.h"
 #include "views/ControlSetup.h"
 #include "views/GraphRules.h"
 #include "views/helpform.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -54,28 +54,12 @@ QFrame *addLine(QWidget *parent, const char *name, const QRect &twips)
     return line;
 }
 
-QWidget *addSpin(QWidget *parent, int bar)
+SpinButton *addSpin(QWidget *parent, int bar)
 {
-    auto *spin = ControlSetup::place(new QWidget(parent), arrayName("Spin1", bar),
+    auto *spin = ControlSetup::place(new SpinButton(parent), arrayName("Spin1", bar),
                                      QRect(barLefts[bar], 5640, 255, 375));
-    auto *layout = new QVBoxLayout(spin);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (const auto &[name, arrow] : {std::pair{"up", Qt::UpArrow}, std::pair{"down", Qt::DownArrow}}) {
-        auto *button = new QToolButton(spin);
-        button->setObjectName(QLatin1String(name));
-        button->setArrowType(arrow);
-        button->setFocusPolicy(Qt::NoFocus);
-        // The arrows share the control's small height, whatever the style would like.
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        layout->addWidget(button);
-    }
+    spin->setName(QStringLiteral("Height of bar %1").arg(bar + 1));
     return spin;
-}
-
-QToolButton *arrow(QWidget *spin, const char *name)
-{
-    return spin->findChild<QToolButton *>(QLatin1String(name));
 }
 
 } // namespace
@@ -153,9 +137,9 @@ void proj::createBars(QWidget *client)
     // The arrows stand over the foot of the bars, so they come after them.
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
         Spin1[bar] = addSpin(client, bar);
-        connect(arrow(Spin1[bar], "up"), &QToolButton::clicked, this,
+        connect(Spin1[bar]->upArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepUp); });
-        connect(arrow(Spin1[bar], "down"), &QToolButton::clicked, this,
+        connect(Spin1[bar]->downArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepDown); });
     }
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {

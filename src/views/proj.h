@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SpinButton.h"
+
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
@@ -38,7 +40,7 @@ public:
     bool isShowMode() const;
 
     std::array<QLabel *, 9> Label1{}; // bars
-    std::array<QWidget *, 9> Spin1{}; // each holds the arrows "up" and "down"
+    std::array<SpinButton *, 9> Spin1{}; // each holds the arrows "up" and "down"
     QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
     std::array<EightBitLineEdit *, 2> Textvert{};
     std::array<QLabel *, 2> Labelvert{};

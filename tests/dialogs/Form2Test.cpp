@@ -293,7 +293,7 @@ TEST_F(Form2Test, DeletingTheMiddleItemRenumbersAndShowsNothing)
     QTest::mouseClick(editor->Command4, Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[1].text, "No item current");
-    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::None);
+    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Information);
     EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::Ok);
     EXPECT_TRUE(fake.dialogs.inputRequests.empty());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/FakeBell.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeLinePrinter.h"
@@ -20,6 +21,8 @@ struct FakePlatform
     FakeLinePrinter printer;
     FakeProgramStarter starter;
     FakeScreen screen;
+    // Rung by the text boxes, which reach it through Bell::current() while this fake lives.
+    FakeBell bell;
     // Declared after the fakes so they exist when it is bound to them.
     Platform platform{dialogs, clipboard, printer, starter, screen};
 };

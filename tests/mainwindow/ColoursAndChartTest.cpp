@@ -2,6 +2,7 @@
 #include "document/FileCommands.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/UserFolders.h"
+#include "mainwindow/WindowGround.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 #include "platform/UserFiles.h"
@@ -9,8 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -95,7 +98,7 @@ TEST_F(ColoursTest, RedThenBrightWhite)
         EXPECT_EQ(background(label), QColor(128, 0, 0)) << label->objectName().toStdString();
         EXPECT_EQ(textColour(label), QColor(Qt::white)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(background(window.get()), QColor(128, 0, 0));
+    EXPECT_EQ(window->ground()->colour(), QColor(128, 0, 0));
     EXPECT_EQ(background(window->Label9), QColor(0, 255, 0));
     EXPECT_EQ(background(window->Picture1->Label13[2]), QColor(255, 0, 0));
 
@@ -259,5 +262,34 @@ TEST_F(ColoursTest, HostileNumbersOpenShowAndSaveUnchanged)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size())));
 }
+
+// The colour is the window's ground and its labels' only: the menu bar, frames, buttons, text
+// boxes and sliders look as they do on white, whatever the colour.
+class ChromeColoursTest : public ColoursTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ChromeColoursTest, LeaveTheMenuBarAndTheControlsAlone)
+{
+    window->openSectionView(2);
+    QWidget *const chrome[] = {window->menuBar(), window->Frame1,   window->Frame2, window->Command2,
+                               window->HScroll1,  window->HScroll2, window->Text2};
+    const QPalette::ColorRole roles[] = {QPalette::Window,     QPalette::WindowText, QPalette::Button,
+                                         QPalette::ButtonText, QPalette::Base,       QPalette::Text};
+    std::vector<QPalette> before;
+    for (QWidget *control : chrome)
+        before.push_back(control->palette());
+    colourItem(GetParam())->trigger();
+    for (std::size_t i = 0; i < std::size(chrome); ++i)
+        for (const QPalette::ColorRole role : roles)
+            EXPECT_EQ(chrome[i]->palette().color(role), before[i].color(role))
+                << chrome[i]->objectName().toStdString() << " role " << role;
+    EXPECT_NE(window->ground()->colour(), QColor(Qt::white));
+    EXPECT_EQ(background(window->Label8), window->ground()->colour());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryColour, ChromeColoursTest,
+                         ::testing::Values("&Blue", "&Green", "&Cyan", "&Red", "&Magenta", "Br&own",
+                                           "&Light Gray", "Gra&y"));
 
 } // namespace

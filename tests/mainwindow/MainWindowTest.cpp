@@ -257,6 +257,52 @@ TEST_F(MainWindowTest, RatingSliderMarksChangedOnly)
     EXPECT_EQ(window.Label5->text().trimmed(), "100");
 }
 
+// The shown controls stacked above a control and overlapping it that paint anything there: a
+// label without a caption and without a ground of its own paints nothing.
+QStringList paintedOver(QWidget *control)
+{
+    QStringList result;
+    const QObjectList siblings = control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        auto *upper = qobject_cast<QWidget *>(siblings[i]);
+        if (!upper || !upper->isVisible() || !upper->geometry().intersects(control->geometry()))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(upper);
+        if (label && label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground())
+            continue;
+        result << upper->objectName();
+    }
+    return result;
+}
+
+// After any text view, on any background, the whole review shows in the main view.
+class ReviewLineTest : public MainWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ReviewLineTest, NothingCoversTheReviewBackInTheMainView)
+{
+    const int section = GetParam();
+    window.findChild<QAction *>("menucolor2(3)")->trigger();
+    if (section == 1)
+        window.openIdeaView();
+    else
+        window.openSectionView(section);
+    if (section > 1) {
+        // The section title overlaps the box's top border by a pixel and must not erase it.
+        const QObjectList siblings = window.sectiontitle->parentWidget()->children();
+        ASSERT_TRUE(window.sectiontitle->geometry().intersects(window.sectionTextBox(section)->geometry()));
+        EXPECT_TRUE(!window.sectiontitle->autoFillBackground() ||
+                    siblings.indexOf(window.sectiontitle) < siblings.indexOf(window.sectionTextBox(section)));
+    }
+    window.returnToMainView();
+    ASSERT_TRUE(window.Label10->isVisible());
+    EXPECT_EQ(paintedOver(window.Label10), QStringList());
+    EXPECT_EQ(window.Label3->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTextView, ReviewLineTest, ::testing::Range(1, 7));
+
 } // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +163,30 @@ TEST(QtDialogsTest, ALongRunWithoutBlanksIsWrappedWholeInsideTheScreen)
     EXPECT_EQ(QString(shownText).remove(QChar(0x200B)), command);
     EXPECT_TRUE(fits);
     EXPECT_TRUE(QApplication::primaryScreen()->geometry().contains(box));
+}
+
+// The desktop's title bar shows the title in a bold font beside the window's icon, its three
+// caption buttons and the gaps between them, together about five times as wide as the bar is
+// high; a box narrower than that cuts the title down to "T...W".
+TEST(QtDialogsTest, AShortMessageStillShowsItsWholeTitle)
+{
+    int width = 0;
+    int needed = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+        needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 5 * bar;
+        width = box->width();
+        icon = box->icon();
+        box->accept();
+    });
+    QtDialogs().message(QStringLiteral("No item current"), MessageIcon::Information, MessageButtons::Ok);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_GE(width, needed);
 }
 
 } // namespace

@@ -102,9 +102,10 @@ QChar randomCharacter(RandomSource &random, Box box)
         return QChar(eightBit[std::size_t(random.below(int(eightBit.size())))].character);
     if (kind < 95)
         return QChar(unstorable);
-    // The rest: line breaks and tabs where the box takes them, letters where it does not.
+    // The rest: line breaks where the box takes them, letters where it does not. No box takes a
+    // tab: Tab moves on to the next control.
     if (box == Box::MultiLine)
-        return kind < 98 ? QChar(u'\n') : QChar(u'\t');
+        return QChar(u'\n');
     return oneOf(random, lowerLetters);
 }
 
