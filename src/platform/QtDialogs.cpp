@@ -179,6 +179,7 @@ bool QtDialogs::replaceConfirmed(const QFileDialog &dialog, const QString &fileN
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    keepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 
