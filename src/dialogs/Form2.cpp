@@ -235,8 +235,14 @@ void Form2::storeCurrentItem()
 {
     if (m_current == 0 || Text1->isHidden())
         return;
-    itemText(m_current) = Text1->fileText();
+    writeCurrentNote(m_state.record);
     itemName(m_current) = ControlText::toFileText(Label1->text());
+}
+
+void Form2::writeCurrentNote(ProjectRecord &record) const
+{
+    if (m_current != 0 && !Text1->isHidden())
+        record.itemtext[listIndex()][m_current - 1] = Text1->fileText();
 }
 
 // Choosing by mouse, by keyboard or by the program all select an entry; a focus that only

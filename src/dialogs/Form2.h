@@ -16,6 +16,7 @@ class QPushButton;
 class tallow;
 struct Platform;
 struct ProgramState;
+struct ProjectRecord;
 
 // The item-list editor of sections 7 and 8: up to twenty named notes and the section's
 // confidence, edited directly in the record.
@@ -34,6 +35,8 @@ public:
 
     // Every way of closing stores the shown item and the confidence.
     void done(int result) override;
+    // The note being edited as it stands, for a copy of the record taken while the window is open.
+    void writeCurrentNote(ProjectRecord &record) const;
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     QListWidget *unsortedlist;

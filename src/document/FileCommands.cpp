@@ -34,6 +34,13 @@ bool isBlankName(const QString &name)
     return name.trimmed().isEmpty();
 }
 
+// A dialog may hand back what the user typed to filter its list, the pre-filled "*.kov" too: the
+// dialog shows again with that filter, and no file of that name is ever made or read.
+bool isPattern(const QString &name)
+{
+    return FileNames::isNamePattern(name.toStdString());
+}
+
 } // namespace
 
 FileCommands::FileCommands(ProgramState &state, Platform &platform, tallow &window)
@@ -149,6 +156,9 @@ void FileCommands::offerRecovery()
                                                             "Restore the changes that were not saved?"),
                                              MessageIcon::Question, MessageButtons::YesNo)
                 : MessageAnswer::No;
+        // Not answered: this copy and any others stay as they are, to be offered at the next start.
+        if (answer == MessageAnswer::NoButton)
+            return;
         if (answer != MessageAnswer::Yes) {
             orphan.setAside();
             continue;
@@ -166,10 +176,15 @@ void FileCommands::offerRecovery()
 
 std::optional<QString> FileCommands::chooseOpenName()
 {
+    FileDialogSettings settings = openSettings();
     for (;;) {
-        const std::optional<QString> name = m_platform.dialogs.openFileName(openSettings());
+        const std::optional<QString> name = m_platform.dialogs.openFileName(settings);
         if (!name)
             return std::nullopt;
+        if (isPattern(*name)) {
+            settings.initialName = *name;
+            continue;
+        }
         if (!QFileInfo::exists(*name)) {
             m_platform.dialogs.message(QStringLiteral("File not found"), MessageIcon::Information,
                                        MessageButtons::Ok);
@@ -201,6 +216,7 @@ bool FileCommands::save()
             return false;
         m_state.currentFileName = name->toStdString();
     }
+    proj::writeOpenTexts(m_state.record);
     m_window.collectControlFields(m_state.record);
     if (!ProjectFile::write(QString::fromStdString(m_state.currentFileName), m_state.record)) {
         showStop(QStringLiteral("Could not save file by that name"));
@@ -214,10 +230,15 @@ bool FileCommands::save()
 
 std::optional<QString> FileCommands::chooseSaveName()
 {
+    FileDialogSettings settings = saveSettings();
     for (;;) {
-        const std::optional<QString> name = m_platform.dialogs.saveFileName(saveSettings());
+        const std::optional<QString> name = m_platform.dialogs.saveFileName(settings);
         if (!name || isBlankName(*name))
             return std::nullopt;
+        if (isPattern(*name)) {
+            settings.initialName = *name;
+            continue;
+        }
         if (FileNames::hasProjectExtension(name->toStdString()))
             return name;
         showStop(QStringLiteral("Must be .KOV extension"));
@@ -226,6 +247,8 @@ std::optional<QString> FileCommands::chooseSaveName()
 
 bool FileCommands::closeDocument()
 {
+    // Closing with the graph window open keeps its texts, as its own Exit would.
+    proj::writeOpenTexts(m_state.record);
     if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::Stop)
         return false;
     m_window.recovery().discard();

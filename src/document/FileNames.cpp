@@ -22,4 +22,9 @@ std::string shortName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool isNamePattern(const std::string &path)
+{
+    return shortName(path).find_first_of("*?") != std::string::npos;
+}
+
 } // namespace FileNames

@@ -9,5 +9,8 @@ namespace FileNames {
 bool hasProjectExtension(const std::string &name);
 // What follows the last "/" or "\", the whole name when there is none.
 std::string shortName(const std::string &path);
+// Whether the name's last part holds "*" or "?": a pattern that filters a file list, never the
+// name of a file to create or read.
+bool isNamePattern(const std::string &path);
 
 } // namespace FileNames

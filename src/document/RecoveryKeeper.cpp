@@ -1,7 +1,9 @@
 #include "document/RecoveryKeeper.h"
 
 #include "app/ProgramState.h"
+#include "dialogs/Form2.h"
 #include "mainwindow/tallow.h"
+#include "views/proj.h"
 
 namespace {
 constexpr int pauseMs = 1000;
@@ -37,6 +39,11 @@ void RecoveryKeeper::keepIfChanged()
         return;
     ProjectRecord copy = state.record;
     m_window.collectControlFields(copy);
+    // What the open graph and item-list windows hold is unsaved work too.
+    proj::writeOpenTexts(copy);
+    const Form2 *editor = m_window.openItemListEditor();
+    if (editor && editor->isVisible())
+        editor->writeCurrentNote(copy);
     m_copy.write(copy, state.currentFileName);
 }
 

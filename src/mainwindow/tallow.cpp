@@ -53,6 +53,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <utility>
+
 using namespace MainWindowCaptions;
 
 namespace {
@@ -227,7 +229,10 @@ void tallow::openItemList(int section)
 {
     Form2 editor(*this, m_platform, section, this);
     editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
+    // Known while it is open, so the recovery copy holds the note being typed.
+    Form2 *const outer = std::exchange(m_itemListEditor, &editor);
     showModal(editor);
+    m_itemListEditor = outer;
 }
 
 LimitedTextBox *tallow::shownTextBox() const
@@ -677,11 +682,14 @@ void tallow::showNewDocument()
 
 void tallow::closeEvent(QCloseEvent *event)
 {
+    // The other windows go only once the user has said to go on: a question left unanswered
+    // keeps the program running as it was.
+    if (!m_fileCommands->closeDocument()) {
+        event->ignore();
+        return;
+    }
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible())
             other->close();
-    if (m_fileCommands->closeDocument())
-        event->accept();
-    else
-        event->ignore();
+    event->accept();
 }

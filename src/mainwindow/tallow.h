@@ -13,6 +13,7 @@
 class ConfidenceChart;
 class EightBitLineEdit;
 class FileCommands;
+class Form2;
 class LimitedTextBox;
 class QAction;
 class QFrame;
@@ -44,6 +45,8 @@ public:
     ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     void openItemList(int section);
+    // The item-list editor while it is open, or nullptr.
+    const Form2 *openItemListEditor() const { return m_itemListEditor; }
     // The box the Edit menu's clipboard commands work on.
     LimitedTextBox *shownTextBox() const;
 
@@ -174,4 +177,5 @@ private:
     std::int16_t m_ratingAsRead = 100;
     bool m_ratingMoved = true;
     QString m_request;
+    Form2 *m_itemListEditor = nullptr;
 };

@@ -6,7 +6,9 @@
 
 enum class MessageIcon { None, Information, Exclamation, Stop, Question };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+// NoButton: the box was closed by Esc or its close box. It answers nothing, least of all No: a
+// question that was not answered never throws work away.
+enum class MessageAnswer { Ok, Yes, No, Cancel, NoButton };
 
 struct FileDialogSettings
 {

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 
 namespace {
@@ -71,22 +72,19 @@ struct ButtonSet
 {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton first;
-    // What closing the box without choosing means.
-    QMessageBox::StandardButton escape;
 };
 
 ButtonSet qtButtons(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok:
-        return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+        return {QMessageBox::Ok, QMessageBox::Ok};
     case MessageButtons::YesNo:
-        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
     case MessageButtons::YesNoCancel:
-        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
-                QMessageBox::Cancel};
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes};
     }
-    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    return {QMessageBox::Ok, QMessageBox::Ok};
 }
 
 // QMessageBox sizes itself to its text, and a short text left the title cut down to "T...W". The
@@ -107,6 +105,8 @@ void keepTitleWhole(QMessageBox &box)
 MessageAnswer answerFor(QMessageBox::StandardButton button)
 {
     switch (button) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -114,7 +114,7 @@ MessageAnswer answerFor(QMessageBox::StandardButton button)
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return MessageAnswer::Ok;
+        return MessageAnswer::NoButton;
     }
 }
 
@@ -128,11 +128,19 @@ MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageB
     // The program's texts are never markup, even when they contain "<".
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
-    box.setEscapeButton(set.escape);
+    if (buttons != MessageButtons::Ok) {
+        // Left to itself Qt would make Esc and the close box press No or Cancel. A button no one
+        // sees, which both of them press, tells a question left unanswered from a No.
+        QPushButton *unanswered = box.addButton(QString(), QMessageBox::RejectRole);
+        unanswered->setObjectName(QStringLiteral("unanswered"));
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
     keepTitleWhole(box);
     box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    return answerFor(pressed == QMessageBox::NoButton ? set.escape : pressed);
+    if (!box.clickedButton())
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::NoButton;
+    return answerFor(box.standardButton(box.clickedButton()));
 }
 
 QString QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
@@ -189,7 +197,18 @@ std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog, const FileD
     // lists every letter-case spelling for dialogs that match case by case, and shows only
     // the filter as the program names it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(FileFilter::toQtFilter(settings.filter));
+    QStringList filters{FileFilter::toQtFilter(settings.filter)};
+    const QFileInfo initial(settings.initialName);
+    const QString pattern = initial.fileName();
+    // A name with wildcards is a filter: the list shows what it matches, where it points. The
+    // pre-filled one is the dialog's own filter already.
+    if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'))) {
+        if (settings.initialName.contains(QLatin1Char('/')))
+            dialog.setDirectory(initial.path());
+        if (pattern.compare(settings.filter.section(QLatin1Char('|'), 1, 1), Qt::CaseInsensitive) != 0)
+            filters.prepend(pattern);
+    }
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(settings.defaultExtension);
     dialog.selectFile(settings.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -124,9 +124,12 @@ void PrintCommand::run(tallow &main, Platform &platform, PrinterChoice &printers
     if (dialogs.message(QStringLiteral("Ready to Print?"), MessageIcon::Question,
                         MessageButtons::YesNoCancel) != MessageAnswer::Yes)
         return;
-    const bool withArticle =
-        dialogs.message(QStringLiteral("Print Newspaper article too?"), MessageIcon::Question,
-                        MessageButtons::YesNo) == MessageAnswer::Yes;
+    const MessageAnswer article = dialogs.message(QStringLiteral("Print Newspaper article too?"),
+                                                  MessageIcon::Question, MessageButtons::YesNo);
+    // Closing the question is not an answer to it: nothing is printed.
+    if (article == MessageAnswer::NoButton)
+        return;
+    const bool withArticle = article == MessageAnswer::Yes;
     // The ratings name section 1 by its button, which a text view shows as RETURN.
     if (main.isTextViewOpen())
         main.returnToMainView();

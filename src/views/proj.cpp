@@ -90,6 +90,12 @@ void proj::unload()
         loadedGraph->close();
 }
 
+void proj::writeOpenTexts(ProjectRecord &record)
+{
+    if (loadedGraph)
+        loadedGraph->writeTexts(record);
+}
+
 proj *proj::loaded()
 {
     return loadedGraph;
@@ -158,7 +164,8 @@ void proj::createAxis(QWidget *client)
     Line4 = addLine(client, "Line4", QRect(840, 4800, 480, 15));
 }
 
-proj::GraphText proj::addText(QWidget *client, const TextDesign &design, std::string &field)
+proj::GraphText proj::addText(QWidget *client, const TextDesign &design,
+                              std::function<std::string &(ProjectRecord &)> field)
 {
     auto *box =
         ControlSetup::place(new EightBitLineEdit(client), design.boxName, design.boxTwips, design.points);
@@ -170,26 +177,25 @@ proj::GraphText proj::addText(QWidget *client, const TextDesign &design, std::st
         shown->setText(text);
         m_main.markChanged();
     });
-    m_texts.push_back({box, shown, &field});
+    m_texts.push_back({box, shown, std::move(field)});
     return m_texts.back();
 }
 
 void proj::createTexts(QWidget *client)
 {
-    ProjectRecord &record = m_main.state().record;
     const GraphText title = addText(client,
                                     {QStringLiteral("Text2"), QStringLiteral("Label2"),
                                      QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375), 40, titlePoints},
-                                    record.graphtitle);
+                                    [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
     Text2 = title.box;
     Label2 = title.shown;
     ControlSetup::fill(Label2, titleGrey);
     for (int i = 0; i < 2; ++i) {
-        const GraphText axis = addText(client,
-                                       {arrayName("Textvert", i), arrayName("Labelvert", i),
-                                        QRect(120, i == 0 ? 1080 : 3600, 735, 375),
-                                        QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7},
-                                       record.vertlabel[i]);
+        const GraphText axis = addText(
+            client,
+            {arrayName("Textvert", i), arrayName("Labelvert", i), QRect(120, i == 0 ? 1080 : 3600, 735, 375),
+             QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7},
+            [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
         Textvert[i] = axis.box;
         Labelvert[i] = axis.shown;
     }
@@ -198,16 +204,16 @@ void proj::createTexts(QWidget *client)
             addText(client,
                     {arrayName("Text1", i), arrayName("labelhoriz", i), QRect(groupLefts[i], 6120, 1215, 285),
                      QRect(groupLefts[i], 6120, 1215, 255), 10},
-                    record.horizlabel[i]);
+                    [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
         Text1[i] = group.box;
         labelhoriz[i] = group.shown;
     }
     for (int i = 0; i < GraphRules::colourCount; ++i) {
-        const GraphText legend = addText(client,
-                                         {arrayName("graphlabel", i), arrayName("graphlabelshow", i),
-                                          QRect(6720, legendTops[i], 2655, 360),
-                                          QRect(6720, legendTops[i], 2535, 255), 25, legendPoints},
-                                         record.legendlabel[i]);
+        const GraphText legend = addText(
+            client,
+            {arrayName("graphlabel", i), arrayName("graphlabelshow", i),
+             QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25, legendPoints},
+            [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
         graphlabel[i] = legend.box;
         graphlabelshow[i] = legend.shown;
     }
@@ -252,7 +258,7 @@ void proj::fillFromDocument()
     ProgramState &state = m_main.state();
     const bool changed = state.changed;
     for (const GraphText &text : m_texts)
-        text.box->setFileText(FieldText::trimTrailingBlanks(*text.field));
+        text.box->setFileText(FieldText::trimTrailingBlanks(text.field(state.record)));
     for (int bar = 0; bar < GraphRules::barCount; ++bar)
         placeBar(bar);
     state.changed = changed;
@@ -340,9 +346,14 @@ void proj::designMode()
     Text2->setFocus();
 }
 
-void proj::writeTextsAndExit()
+void proj::writeTexts(ProjectRecord &record) const
 {
     for (const GraphText &text : m_texts)
-        *text.field = text.box->fileText();
+        text.field(record) = text.box->fileText();
+}
+
+void proj::writeTextsAndExit()
+{
+    writeTexts(m_main.state().record);
     close();
 }

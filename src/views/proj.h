@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QMenu;
 class QToolButton;
 class tallow;
 struct Platform;
+struct ProjectRecord;
 
 // "Projections": the document's bar graph of the user's own design, shown beside the main
 // window. Design mode edits the texts and the bar heights; show mode shows the finished graph.
@@ -33,6 +35,9 @@ public:
     static void documentReplaced();
     // Closes the graph window, if loaded, as its close box does.
     static void unload();
+    // Puts the texts of a loaded graph window into the record, as its Exit does, and leaves the
+    // window open: saving and the recovery copy keep what the user typed there.
+    static void writeOpenTexts(ProjectRecord &record);
     static proj *loaded();
 
     void showMode();
@@ -65,7 +70,7 @@ private:
     {
         EightBitLineEdit *box;
         QLabel *shown;
-        std::string *field;
+        std::function<std::string &(ProjectRecord &)> field;
     };
 
     struct TextDesign
@@ -82,7 +87,8 @@ private:
     void createAxis(QWidget *client);
     void createTexts(QWidget *client);
     void createMenus();
-    GraphText addText(QWidget *client, const TextDesign &design, std::string &field);
+    GraphText addText(QWidget *client, const TextDesign &design,
+                      std::function<std::string &(ProjectRecord &)> field);
 
     void fillFromDocument();
     void reload();
@@ -91,6 +97,7 @@ private:
     void showAllColours();
     void hideEmptyColours();
     void setTextsEditable(bool editable);
+    void writeTexts(ProjectRecord &record) const;
     void writeTextsAndExit();
 
     tallow &m_main;

@@ -1,6 +1,7 @@
 #include "app/ProgramState.h"
 #include "document/FileCommands.h"
 #include "document/ProjectRecord.h"
+#include "document/RecoveryFile.h"
 #include "fakes/FakePlatform.h"
 #include "mainwindow/tallow.h"
 #include "platform/EightBitLineEdit.h"
@@ -285,6 +286,91 @@ TEST_F(FileCommandsTest, YesWithoutASaveKeepsTheDocument)
     fake.dialogs.saveAnswers.push_back(path("kept.kov"));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(fileBytes(path("kept.kov")).mid(2172, 8), QByteArray("precious"));
+}
+
+// Esc or the close box at a save question: how the command was started, and what it is.
+struct UnansweredCase
+{
+    const char *name;
+    void (*command)(tallow &window, const QString &other);
+};
+
+class UnansweredPromptTest : public FileCommandsTest, public ::testing::WithParamInterface<UnansweredCase>
+{
+protected:
+    static bool hasRecoveryCopy()
+    {
+        return !QDir(RecoveryFile::directory()).entryList({"*.kov"}, QDir::Files).isEmpty();
+    }
+};
+
+TEST_P(UnansweredPromptTest, EndsTheCommandWithTheWorkIntact)
+{
+    const QString other = path("other.kov");
+    writeBytes(other, recordBytes(ProjectRecord()));
+    QDir(RecoveryFile::directory()).removeRecursively();
+    saveAs(path("plan.kov"));
+    typeInto(2, "unsaved work");
+    window.returnToMainView();
+    ASSERT_TRUE(hasRecoveryCopy());
+
+    fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
+    GetParam().command(window, other);
+
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
+    EXPECT_TRUE(fake.dialogs.saveRequests.size() == 1u && fake.dialogs.openRequests.empty());
+    EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.currentFileName, path("plan.kov").toStdString());
+    EXPECT_FALSE(state.handoverFlag);
+    EXPECT_EQ(fileBytes(path("plan.kov")), recordBytes(ProjectRecord()));
+    EXPECT_TRUE(hasRecoveryCopy());
+    EXPECT_TRUE(state.history.entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnansweredPromptTest,
+    ::testing::Values(
+        UnansweredCase{"Exit", [](tallow &window, const QString &) { EXPECT_FALSE(window.close()); }},
+        UnansweredCase{"New", [](tallow &window, const QString &) { window.menunew->trigger(); }},
+        UnansweredCase{"Open", [](tallow &window, const QString &) { window.MENUOPEN->trigger(); }},
+        UnansweredCase{"HandedOver",
+                       [](tallow &window, const QString &other) { window.openFromOutside(other); }},
+        UnansweredCase{"HistoryChoice",
+                       [](tallow &window, const QString &other) {
+                           window.state().handoverText = other.toStdString();
+                           window.state().handoverFlag = true;
+                           window.postRequest(QStringLiteral("history"));
+                           window.activationHandling();
+                       }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A pattern typed into a file dialog, or the pre-filled "*.kov" left there, filters its list.
+TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)
+{
+    typeInto(2, "x");
+    fake.dialogs.saveAnswers = {path("*.kov"), path("plan?.kov"), std::nullopt};
+    window.menusave->trigger();
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 3u);
+    EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, path("*.kov"));
+    EXPECT_EQ(fake.dialogs.saveRequests[2].initialName, path("plan?.kov"));
+    EXPECT_EQ(fake.dialogs.saveRequests[2].title, "Tallowby Save File");
+
+    writeBytes(path("*.kov"), recordBytes(ProjectRecord()));
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    fake.dialogs.openAnswers = {path("*.kov"), std::nullopt};
+    window.MENUOPEN->trigger();
+    ASSERT_EQ(fake.dialogs.openRequests.size(), 2u);
+    EXPECT_EQ(fake.dialogs.openRequests[1].initialName, path("*.kov"));
+    EXPECT_EQ(fake.dialogs.openRequests[1].title, "Tallowby Open File");
+    // Neither "File not found" nor the file's contents: the list was only filtered.
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(window.Text2->toPlainText(), "x");
+    QFile::remove(path("*.kov"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
 }
 
 TEST_F(FileCommandsTest, NewResetsEverything)

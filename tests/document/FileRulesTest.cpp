@@ -45,6 +45,16 @@ TEST(FileNames, ShortNameFollowsLastSeparator)
     EXPECT_EQ(FileNames::shortName("-Untitled-"), "-Untitled-");
 }
 
+TEST(FileNames, WildcardsInTheLastPartMakeAPattern)
+{
+    EXPECT_TRUE(FileNames::isNamePattern("*.kov"));
+    EXPECT_TRUE(FileNames::isNamePattern("/home/ann/plan?.kov"));
+    EXPECT_TRUE(FileNames::isNamePattern("/home/ann/*"));
+    EXPECT_FALSE(FileNames::isNamePattern("/home/ann/plan.kov"));
+    // A folder may be called anything; only the name being chosen filters.
+    EXPECT_FALSE(FileNames::isNamePattern("/home/a*n/plan.kov"));
+}
+
 TEST(FileCheck, RefusalsAndTheirMessages)
 {
     const unsigned char right[] = {0xF0, 0x12};

@@ -1,4 +1,5 @@
 #include "app/ProgramState.h"
+#include "dialogs/Form2.h"
 #include "document/FileCommands.h"
 #include "document/RecoveryFile.h"
 #include "document/RecoveryKeeper.h"
@@ -6,15 +7,21 @@
 #include "fakes/NamedPipe.h"
 #include "fakes/ProjectFiles.h"
 #include "mainwindow/tallow.h"
+#include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
+#include "views/proj.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -99,6 +106,66 @@ TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
     EXPECT_FALSE(state.changed);
     EXPECT_FALSE(hasCopy());
     EXPECT_EQ(setAsideCopies(), 1);
+}
+
+TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
+{
+    {
+        ProgramState state;
+        tallow window(state, fake.platform);
+        typeIntoPlus(window, "from the crash");
+    }
+    const int setAsideBefore = setAsideCopies();
+    {
+        ProgramState state;
+        tallow window(state, fake.platform);
+        fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
+        window.fileCommands().offerRecovery();
+        EXPECT_EQ(window.Text2->toPlainText(), "");
+        EXPECT_FALSE(state.changed);
+        // Neither this run's own work nor its clean end touches the copy.
+        typeIntoPlus(window, "this run");
+        window.recovery().keepIfChanged();
+        fake.dialogs.messageAnswers = {MessageAnswer::No};
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(setAsideCopies(), setAsideBefore);
+    ProgramState state;
+    tallow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.fileCommands().offerRecovery();
+    EXPECT_EQ(fake.dialogs.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(window.Text2->toPlainText(), "from the crash");
+}
+
+// What the graph and item-list windows hold while they are open is unsaved work as well.
+TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
+{
+    ProgramState state;
+    tallow window(state, fake.platform);
+    state.record.itemcount[0] = 1;
+    state.record.itemname[0][0] = "Ann";
+    proj &graph = proj::showFor(window, fake.platform);
+    graph.menudesign->trigger();
+    QTest::keyClicks(graph.Text2, "Graph title");
+    QTimer::singleShot(0, [&window] {
+        auto *editor = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        editor->unsortedlist->setCurrentRow(0);
+        QTest::keyClicks(editor->Text1, "note typed");
+        window.recovery().keepIfChanged();
+        editor->close();
+    });
+    window.openItemList(7);
+    proj::unload();
+
+    ASSERT_EQ(copies().size(), 1);
+    QFile copy(QDir(RecoveryFile::directory()).filePath(copies()[0]));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray bytes = copy.readAll();
+    EXPECT_EQ(bytes.mid(29312, 40).trimmed(), "Graph title");
+    EXPECT_EQ(bytes.mid(12379, 400).trimmed(), "note typed");
 }
 
 TEST_F(RecoveryTest, SaveNewAndCleanExitRemoveTheCopy)

@@ -6,9 +6,10 @@
 #include <vector>
 
 // Records every box the program shows and answers from queues the test fills in advance.
-// An empty queue answers like a user who just presses Enter or Esc: Ok for an Ok box and No for
-// a question (never Cancel, so an unplanned "save changes?" neither saves nor stops the command),
-// an empty text for an input box and a cancelled file dialog.
+// An empty queue answers Ok for an Ok box and No for a question (never Cancel or NoButton, so an
+// unplanned "save changes?" neither saves nor stops the command), an empty text for an input box
+// and a cancelled file dialog. A test that closes a question by Esc or its close box queues
+// MessageAnswer::NoButton.
 class FakeDialogs : public Dialogs
 {
 public:

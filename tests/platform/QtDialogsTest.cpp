@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -28,6 +29,88 @@ void whenDialogShows(bool accept)
         ASSERT_NE(dialog, nullptr);
         accept ? dialog->accept() : dialog->reject();
     });
+}
+
+// How a user leaves a message box.
+enum class Leaving { Esc, CloseBox, Yes, No, Cancel, Enter };
+
+struct BoxCase
+{
+    MessageButtons buttons;
+    Leaving leaving;
+    MessageAnswer expected;
+};
+
+void whenBoxShows(Leaving leaving)
+{
+    QTimer::singleShot(0, [leaving] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        switch (leaving) {
+        case Leaving::Esc:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Leaving::CloseBox:
+            box->close();
+            break;
+        case Leaving::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Leaving::Yes:
+        case Leaving::No:
+        case Leaving::Cancel: {
+            const auto standard = leaving == Leaving::Yes  ? QMessageBox::Yes
+                                  : leaving == Leaving::No ? QMessageBox::No
+                                                           : QMessageBox::Cancel;
+            ASSERT_NE(box->button(standard), nullptr);
+            box->button(standard)->click();
+            break;
+        }
+        }
+    });
+}
+
+class MessageBoxTest : public ::testing::TestWithParam<BoxCase>
+{
+};
+
+TEST_P(MessageBoxTest, OnlyAButtonAnswersAQuestion)
+{
+    whenBoxShows(GetParam().leaving);
+    EXPECT_EQ(QtDialogs().message(QStringLiteral("Data has changed.\r\nSave   plan.kov ?"),
+                                  MessageIcon::Exclamation, GetParam().buttons),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxTest,
+    ::testing::Values(BoxCase{MessageButtons::YesNo, Leaving::Esc, MessageAnswer::NoButton},
+                      BoxCase{MessageButtons::YesNo, Leaving::CloseBox, MessageAnswer::NoButton},
+                      BoxCase{MessageButtons::YesNo, Leaving::Yes, MessageAnswer::Yes},
+                      BoxCase{MessageButtons::YesNo, Leaving::No, MessageAnswer::No},
+                      BoxCase{MessageButtons::YesNo, Leaving::Enter, MessageAnswer::Yes},
+                      BoxCase{MessageButtons::YesNoCancel, Leaving::Esc, MessageAnswer::NoButton},
+                      BoxCase{MessageButtons::YesNoCancel, Leaving::CloseBox, MessageAnswer::NoButton},
+                      BoxCase{MessageButtons::YesNoCancel, Leaving::Cancel, MessageAnswer::Cancel},
+                      BoxCase{MessageButtons::YesNoCancel, Leaving::No, MessageAnswer::No},
+                      BoxCase{MessageButtons::Ok, Leaving::Esc, MessageAnswer::Ok},
+                      BoxCase{MessageButtons::Ok, Leaving::CloseBox, MessageAnswer::Ok}));
+
+TEST(QtDialogsTest, AQuestionShowsOnlyItsOwnButtons)
+{
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QStringList shown;
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                shown << button->text().remove(QLatin1Char('&'));
+        shown.sort();
+        EXPECT_EQ(shown, QStringList({"No", "Yes"}));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(QtDialogs().message(QStringLiteral("Save?"), MessageIcon::Exclamation, MessageButtons::YesNo),
+              MessageAnswer::No);
 }
 
 FileDialogSettings settingsFor(const QString &initialName)
@@ -187,6 +270,20 @@ TEST(QtDialogsTest, AShortMessageStillShowsItsWholeTitle)
     QtDialogs().message(QStringLiteral("No item current"), MessageIcon::Information, MessageButtons::Ok);
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_GE(width, needed);
+}
+
+// A pattern handed back by the dialog comes back to it as the filter of its list.
+TEST(QtDialogsTest, AWildcardNameFiltersTheList)
+{
+    QTemporaryDir dir;
+    QTimer::singleShot(0, [&dir] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(dialog->selectedNameFilter(), "plan*");
+        dialog->reject();
+    });
+    QtDialogs().saveFileName(settingsFor(dir.filePath(QStringLiteral("plan*"))));
 }
 
 } // namespace

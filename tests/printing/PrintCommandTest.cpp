@@ -85,7 +85,18 @@ TEST_P(DeclinedPrintTest, OnlyYesToTheFirstQuestionPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeclinedPrintTest,
-                         ::testing::Values(MessageAnswer::No, MessageAnswer::Cancel));
+                         ::testing::Values(MessageAnswer::No, MessageAnswer::Cancel,
+                                           MessageAnswer::NoButton));
+
+// Closing the article question is no answer to it: no print-out without the article either.
+TEST_F(PrintCommandTest, ArticleQuestionClosedUnansweredPrintsNothing)
+{
+    answer({MessageAnswer::Yes, MessageAnswer::NoButton});
+    print();
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "Print Newspaper article too?");
+    EXPECT_TRUE(printed().isEmpty());
+}
 
 TEST_F(PrintCommandTest, PrintsTheNotebookOnTheDefaultPrinter)
 {

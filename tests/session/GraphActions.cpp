@@ -73,6 +73,18 @@ void GraphActions::documentReplaced()
         takeTextsFromDocument();
 }
 
+void GraphActions::documentSaved()
+{
+    if (isOpen())
+        keepTexts();
+}
+
+void GraphActions::keepTexts()
+{
+    for (GraphText &kept : m_texts)
+        kept.field = kept.edited.text();
+}
+
 void GraphActions::takeTextsFromDocument()
 {
     DocumentModel &model = m_context.model;
@@ -102,7 +114,11 @@ void GraphActions::step()
     RandomSource &random = m_context.random;
     if (random.chance(40)) {
         GraphText &chosen = m_texts[std::size_t(random.below(int(m_texts.size())))];
+        const std::string before = chosen.edited.text();
         m_context.typist.edit(*chosen.box, chosen.edited);
+        // Not in the document before Exit or Save, but a change the user must be asked about.
+        if (chosen.edited.text() != before)
+            m_context.mustBeMarkedChanged = true;
         return;
     }
     const int bar = random.below(9);
@@ -130,10 +146,10 @@ void GraphActions::leave()
     if (choice < 80) {
         m_context.log.add("  Exit");
         m_graph->menuexit->trigger();
-        for (GraphText &kept : m_texts)
-            kept.field = kept.edited.text();
+        keepTexts();
     } else {
-        // The bars are in the document already; the texts typed since it opened are not kept.
+        // The bars are in the document already; the texts typed since its last Exit or Save are
+        // not kept.
         m_context.log.add("  close box");
         m_graph->close();
     }

@@ -12,8 +12,8 @@ class proj;
 struct SessionContext;
 
 // The projection graph, a window beside the main window: bar heights by their arrows, which go
-// into the document at once, and the graph's texts, which only its Exit keeps. It may stay open
-// while the user works elsewhere.
+// into the document at once, and the graph's texts, which its Exit and every Save keep and its
+// close box throws away since then. It may stay open while the user works elsewhere.
 class GraphActions
 {
 public:
@@ -23,6 +23,8 @@ public:
     void work();
     // New and Open fill an open graph from the new document; what was typed in it is gone.
     void documentReplaced();
+    // A save of any kind takes the open graph's texts into the document first.
+    void documentSaved();
 
 private:
     // A text of the graph: its box, the field that Exit copies it into, what the box holds.
@@ -38,6 +40,7 @@ private:
     void takeTextsFromDocument();
     void step();
     void leave();
+    void keepTexts();
 
     SessionContext &m_context;
     QPointer<proj> m_graph;

@@ -191,12 +191,17 @@ bool MainWindowActions::answerSavePrompt(const char *command)
         return true;
     }
     const int choice = m_context.random.below(100);
-    const MessageAnswer answer = choice < 10   ? MessageAnswer::Cancel
+    // Esc or the close box answers nothing: the command ends as Cancel ends it.
+    const MessageAnswer answer = choice < 5    ? MessageAnswer::Cancel
+                                 : choice < 10 ? MessageAnswer::NoButton
                                  : choice < 40 ? MessageAnswer::Yes
                                                : MessageAnswer::No;
     m_context.dialogs().messageAnswers.push_back(answer);
     if (answer != MessageAnswer::Yes) {
-        m_context.log.add(std::string(command) + (answer == MessageAnswer::No ? ", No" : ", Cancel"));
+        const char *said = answer == MessageAnswer::No       ? ", No"
+                           : answer == MessageAnswer::Cancel ? ", Cancel"
+                                                             : ", Esc";
+        m_context.log.add(std::string(command) + said);
         return answer == MessageAnswer::No;
     }
     QString file = QString::fromStdString(m_context.state().currentFileName);
@@ -205,6 +210,7 @@ bool MainWindowActions::answerSavePrompt(const char *command)
         m_context.dialogs().saveAnswers.push_back(file);
     }
     m_context.log.add(std::string(command) + ", Yes, saved as " + file.toStdString());
+    m_graph.documentSaved();
     m_context.savedFiles[file] = m_context.model;
     return true;
 }

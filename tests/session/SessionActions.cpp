@@ -110,6 +110,7 @@ void SessionActions::saveAndReopen()
     if (m_context.state().currentFileName == DefaultTexts::untitled)
         dialogs.saveAnswers.push_back(m_context.newFileName(QStringLiteral("session")));
     m_context.log.add("Save");
+    m_graph.documentSaved();
     m_context.main().menusave->trigger();
     EXPECT_TRUE(dialogs.saveAnswers.empty()) << "Save did not ask for a name";
     for (std::size_t i = messages; i < dialogs.messages.size(); ++i)

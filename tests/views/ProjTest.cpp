@@ -294,6 +294,101 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
     EXPECT_EQ(state.record.barheight[0], 54);
 }
 
+// The texts typed in the open graph window, and the ways they must reach the file.
+struct GraphSaveCase
+{
+    const char *name;
+    void (*save)(tallow &main, FakeDialogs &dialogs, const QString &file);
+};
+
+class GraphTextSaveTest : public GraphWindow, public ::testing::TestWithParam<GraphSaveCase>
+{
+};
+
+TEST_P(GraphTextSaveTest, TextsTypedInTheOpenGraphReachTheFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plan.kov"));
+    proj &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral("Sales"));
+    QTest::keyClicks(graph.Text1[2], QStringLiteral("Q3"));
+    QTest::keyClicks(graph.graphlabel[0], QStringLiteral("North"));
+    EXPECT_TRUE(state.changed);
+
+    GetParam().save(main, fake.dialogs, file);
+
+    ProjectRecord saved;
+    ASSERT_TRUE(ProjectFile::read(file, saved));
+    EXPECT_EQ(trimmed(saved.graphtitle), "Sales");
+    EXPECT_EQ(trimmed(saved.horizlabel[2]), "0Q3");
+    EXPECT_EQ(trimmed(saved.legendlabel[0]), "North");
+    EXPECT_FALSE(state.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, GraphTextSaveTest,
+    ::testing::Values(GraphSaveCase{"Save",
+                                    [](tallow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.saveAnswers = {file};
+                                        // Ctrl+S in the main window, the graph left open beside it.
+                                        main.show();
+                                        main.activateWindow();
+                                        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+                                        QTest::keySequence(&main, QKeySequence::Save);
+                                    }},
+                      GraphSaveCase{"YesAtNew",
+                                    [](tallow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.messageAnswers = {MessageAnswer::Yes};
+                                        dialogs.saveAnswers = {file};
+                                        main.menunew->trigger();
+                                    }},
+                      GraphSaveCase{"YesAtExit",
+                                    [](tallow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.messageAnswers = {MessageAnswer::Yes};
+                                        dialogs.saveAnswers = {file};
+                                        EXPECT_TRUE(main.close());
+                                        EXPECT_EQ(proj::loaded(), nullptr);
+                                    }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
+{
+    QTemporaryDir dir;
+    proj &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral("Saved"));
+    fake.dialogs.saveAnswers = {dir.filePath(QStringLiteral("plan.kov"))};
+    main.menusave->trigger();
+    QTest::keyClicks(graph.Text2, QStringLiteral(" not"));
+    EXPECT_TRUE(state.changed);
+    graph.close();
+    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
+
+    // Exit after a save changes nothing that is not marked.
+    proj &again = openInDesignMode();
+    state.changed = false;
+    again.menuexit->trigger();
+    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
+    EXPECT_FALSE(state.changed);
+}
+
+TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
+{
+    proj &graph = openInDesignMode();
+    QTest::keyClicks(graph.Textvert[1], QStringLiteral("Mid"));
+    // Esc at the question: the program and its graph go on as they were.
+    fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
+    EXPECT_FALSE(main.close());
+    ASSERT_EQ(proj::loaded(), &graph);
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.Textvert[1]->text(), "0Mid");
+    EXPECT_TRUE(state.changed);
+
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(proj::loaded(), nullptr);
+    EXPECT_EQ(trimmed(state.record.vertlabel[1]), "0Mid");
+}
+
 TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
 {
     for (int bar : {0, 3, 6})
