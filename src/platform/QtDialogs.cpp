@@ -206,7 +206,7 @@ std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog, const FileD
         if (settings.initialName.contains(QLatin1Char('/')))
             dialog.setDirectory(initial.path());
         if (pattern.compare(settings.filter.section(QLatin1Char('|'), 1, 1), Qt::CaseInsensitive) != 0)
-            filters.prepend(pattern);
+            filters.prepend(QStringLiteral("%1 (%1)").arg(pattern));
     }
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(settings.defaultExtension);

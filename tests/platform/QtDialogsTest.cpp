@@ -280,7 +280,8 @@ TEST(QtDialogsTest, AWildcardNameFiltersTheList)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
-        EXPECT_EQ(dialog->selectedNameFilter(), "plan*");
+        EXPECT_TRUE(dialog->selectedNameFilter().startsWith("plan*"))
+            << dialog->selectedNameFilter().toStdString();
         dialog->reject();
     });
     QtDialogs().saveFileName(settingsFor(dir.filePath(QStringLiteral("plan*"))));
