@@ -1,6 +1,5 @@
 #include "app/ButtonPanelStyle.h"
 #include "app/CommandLine.h"
-#include "app/LazyIconEngine.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -28,8 +27,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(new ButtonPanelStyle);
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
-    QApplication::setWindowIcon(QIcon(
-        new LazyIconEngine({{QSize(48, 48), QStringLiteral(":/icons/org.tallowby.Tallowby-48.png")},
-                            {QSize(256, 256), QStringLiteral(":/icons/org.tallowby.Tallowby-256.png")}})));
+    // The window's own icon is the small picture only: an X11 desktop is sent every size a window
+    // icon has, decoded, when the first window is made, and the larger sizes come from the
+    // installed icon theme through the desktop entry.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/org.tallowby.Tallowby-48.png"), QSize(48, 48));
+    QApplication::setWindowIcon(icon);
     return Program::run(line);
 }
