@@ -1,15 +1,16 @@
 // Starts the program and the empty-window baseline in turn as whole processes and prints table
 // rows for their time to the main window shown and their peak memory, with the ratios.
+// startup_comparison [program]: another build of the program in its place, to judge a change.
 
-#include "startup/ScratchFolder.h"
+#include "startup/PrivateDisplay.h"
 #include "startup/TimedStart.h"
 #include "support/Figures.h"
-#include "support/OffscreenDesktop.h"
 #include "support/ResultRow.h"
 #include "support/Samples.h"
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -48,21 +49,24 @@ void printRows(const Comparison &comparison, const std::string &figure, const st
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const std::string program = argc > 1 ? argv[1] : STARTUP_PROGRAM;
     try {
-        const ScratchFolder screenFolder;
-        const TimedStart start({{"QT_QPA_PLATFORM", OffscreenDesktop::platform(screenFolder.path())},
+        const PrivateDisplay display;
+        const TimedStart start({{"QT_QPA_PLATFORM", "xcb"},
+                                {"DISPLAY", display.name()},
+                                {"DBUS_SESSION_BUS_ADDRESS", display.busAddress()},
                                 {"QT_PLUGIN_PATH", PROBE_PLUGIN_PATH},
                                 {"QT_QPA_GENERIC_PLUGINS", "startupprobe"}});
         Comparison time, memory;
         for (int run = 0; run < warmUps + pairs; ++run) {
-            const TimedStart::Result program = start.run(STARTUP_PROGRAM);
+            const TimedStart::Result measured = start.run(program);
             const TimedStart::Result baseline = start.run(BASELINE_PROGRAM);
             if (run < warmUps)
                 continue;
-            time.add(program.shownSeconds, baseline.shownSeconds);
-            memory.add(program.peakBytes, baseline.peakBytes);
+            time.add(measured.shownSeconds, baseline.shownSeconds);
+            memory.add(measured.peakBytes, baseline.peakBytes);
         }
         printRows(time, "start-up to the main window shown",
                   "empty maximised window with a menu bar (baseline)", Figures::duration);
