@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "document/FileNames.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -102,4 +104,23 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (line.seed && line.mode == Mode::Window)
         return refused(line, QStringLiteral("--seed goes with --story or --print-to"));
     return line;
+}
+
+void CommandLine::takeRawNames(const std::vector<std::string> &rawArguments)
+{
+    for (const std::string &argument : rawArguments) {
+        if (FileNames::isValidUtf8(argument))
+            continue;
+        // The name itself, or the value of an option written "--print-to=OUT".
+        const std::string::size_type equals = argument.find('=');
+        for (const std::string &raw :
+             {argument, equals == std::string::npos ? std::string() : argument.substr(equals + 1)}) {
+            // The text Qt made of it, as parse() was given it.
+            const std::string asText = QString::fromLocal8Bit(raw.c_str()).toStdString();
+            if (!file.empty() && asText == file)
+                file = raw;
+            if (!output.empty() && asText == output)
+                output = raw;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the program was asked to do when it was started.
 struct CommandLine
@@ -22,4 +23,7 @@ struct CommandLine
     // them; needs an application object for the usage text. Qt's own window-system options
     // (-platform, -style, ...) are accepted and left to the GUI application.
     static CommandLine parse(const QStringList &arguments);
+    // Takes the project and output names back as the bytes they were given in (argv) where those
+    // are not UTF-8: Qt's text arguments hold another name for them, which must not be opened.
+    void takeRawNames(const std::vector<std::string> &rawArguments);
 };

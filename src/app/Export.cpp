@@ -40,9 +40,12 @@ public:
     {
     }
 
-    // Open's check and its message on standard error when the file is refused.
+    // Open's check and its message on standard error when the file is refused (or its name is not
+    // UTF-8).
     bool open(const std::string &file)
     {
+        if (!m_window.fileCommands().acceptsOutsideName(file))
+            return false;
         const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
         const FileCheck check = ProjectFile::check(path);
         const bool loaded = check == FileCheck::Accepted && m_window.fileCommands().load(path);
@@ -107,7 +110,8 @@ int cannotWrite(const std::string &output)
 int Export::printTo(const CommandLine &line)
 {
     HiddenProject project;
-    if (!project.open(line.file))
+    // An output name that is not UTF-8 would be written under another name.
+    if (!project.open(line.file) || !project.window().fileCommands().acceptsOutsideName(line.output))
         return 2;
     const QString output = QString::fromStdString(line.output);
     if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {

@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "app/WindowScaling.h"
 #include "document/FileCommands.h"
+#include "document/FileNames.h"
 #include "mainwindow/tallow.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
@@ -16,11 +17,31 @@
 #include "views/Form9.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
+
+// A file named by the bytes of its name, as an argument or a later start gives it.
+void openNamed(tallow &window, const std::string &file)
+{
+    if (window.fileCommands().acceptsOutsideName(file))
+        window.openFromOutside(QString::fromStdString(file));
+}
+
+// The full path to hand over and open. The running instance may have another working directory;
+// a name that is not UTF-8 keeps its own bytes, so that it is refused by what it is.
+std::string fullPath(const std::string &file)
+{
+    if (file.empty())
+        return file;
+    if (FileNames::isValidUtf8(file))
+        return QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
+    return file.front() == '/' ? file : QFile::encodeName(QDir::currentPath()).toStdString() + '/' + file;
+}
 
 // Another start of the program: come forward, and open the file it was given.
 void answerLaterStart(tallow &window, const HandOverMessage &message)
@@ -29,18 +50,16 @@ void answerLaterStart(tallow &window, const HandOverMessage &message)
     window.raise();
     window.activateWindow();
     if (message.kind == HandOverMessage::Kind::Open)
-        window.openFromOutside(QString::fromStdString(message.file));
+        openNamed(window, message.file);
 }
 
 int runWindow(const CommandLine &line)
 {
-    // The running instance may have another working directory, so hand over a full path.
-    const QString file =
-        line.file.empty() ? QString() : QFileInfo(QString::fromStdString(line.file)).absoluteFilePath();
+    const std::string file = fullPath(line.file);
     SingleInstance::raiseDescriptorLimit();
     SingleInstance instance;
     const HandOverMessage message =
-        file.isEmpty() ? HandOverMessage{} : HandOverMessage{HandOverMessage::Kind::Open, file.toStdString()};
+        file.empty() ? HandOverMessage{} : HandOverMessage{HandOverMessage::Kind::Open, file};
     switch (instance.start(message)) {
     case SingleInstance::Start::HandedOver:
         return 0;
@@ -74,8 +93,8 @@ int runWindow(const CommandLine &line)
     window.fileCommands().offerRecovery();
     // A later start may have asked for something while the splash was up.
     window.activationHandling();
-    if (!file.isEmpty())
-        window.openFromOutside(file);
+    if (!file.empty())
+        openNamed(window, file);
     return QApplication::exec();
 }
 

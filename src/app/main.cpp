@@ -6,6 +6,8 @@
 #include <QIcon>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
         // need no display; the GUI application made below still sees Qt's own options.
         const QCoreApplication core(argc, argv);
         line = CommandLine::parse(QCoreApplication::arguments());
+        line.takeRawNames(std::vector<std::string>(argv, argv + argc));
         if (const std::optional<int> status = Program::answerWithoutWindows(line))
             return *status;
     }

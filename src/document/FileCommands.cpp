@@ -146,6 +146,15 @@ void FileCommands::showLoadedRecord()
 
 // Only copies of instances that are gone are offered; one restored becomes this instance's own,
 // and any others wait for a later start.
+bool FileCommands::acceptsOutsideName(const std::string &nameBytes)
+{
+    if (FileNames::isValidUtf8(nameBytes))
+        return true;
+    qCInfo(documentLog) << "refused a name that is not UTF-8";
+    showStop(QStringLiteral("File name is not valid UTF-8"));
+    return false;
+}
+
 void FileCommands::offerRecovery()
 {
     for (RecoveryFile &orphan : RecoveryFile::orphans()) {

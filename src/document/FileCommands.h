@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class tallow;
 enum class MessageButtons;
@@ -23,6 +24,9 @@ public:
     // Reads a file that passed its check and shows it as Open does, unchanged; nothing else of
     // Open (no prompt, no history). False when the file could not be read after all.
     bool load(const QString &path);
+    // A file named from outside (argument, hand-over, drop) by the bytes of its name: false, with
+    // the refusal shown, when they are not UTF-8, which no name the windows hold can be.
+    bool acceptsOutsideName(const std::string &nameBytes);
     // At start-up: a copy of unsaved work left by a run that did not end cleanly is offered back.
     void offerRecovery();
 

@@ -52,6 +52,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QUrl>
 
 #include <utility>
 
@@ -295,6 +296,14 @@ QString droppedProject(const QMimeData *data)
     return FileNames::hasProjectExtension(path.toStdString()) ? path : QString();
 }
 
+// The bytes of the dropped file's name: the URL keeps those that are not UTF-8 percent-encoded,
+// where its local file name has made them into other characters.
+std::string droppedNameBytes(const QMimeData *data)
+{
+    return QByteArray::fromPercentEncoding(data->urls().front().path(QUrl::FullyEncoded).toLatin1())
+        .toStdString();
+}
+
 } // namespace
 
 void tallow::dragEnterEvent(QDragEnterEvent *event)
@@ -309,7 +318,8 @@ void tallow::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    openFromOutside(path);
+    if (m_fileCommands->acceptsOutsideName(droppedNameBytes(event->mimeData())))
+        openFromOutside(path);
 }
 
 void tallow::focusIdeaTitle()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +73,29 @@ TEST(CommandLine, RefusesWhatItCannotDo)
         EXPECT_FALSE(line.error.empty());
         EXPECT_FALSE(line.usage.empty());
     }
+}
+
+// The line as main() makes it: Qt's text arguments, then the names taken back as given.
+CommandLine parseRaw(const std::vector<std::string> &raw)
+{
+    QStringList arguments;
+    for (const std::string &argument : raw)
+        arguments << QString::fromLocal8Bit(argument.c_str());
+    CommandLine line = CommandLine::parse(arguments);
+    line.takeRawNames(raw);
+    return line;
+}
+
+TEST(CommandLine, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    EXPECT_EQ(parseRaw({"tallowby", "\xFF\xFE.kov"}).file, "\xFF\xFE.kov");
+    const CommandLine print =
+        parseRaw({"tallowby", "--print-to", "\xE9t\xE9.txt", "/home/\xC3\xA9t\xC3\xA9.kov"});
+    EXPECT_EQ(print.output, "\xE9t\xE9.txt");
+    EXPECT_EQ(print.file, "/home/\xC3\xA9t\xC3\xA9.kov");
+    const CommandLine joined = parseRaw({"tallowby", "--print-to=\xFF.txt", "\xFE.kov"});
+    EXPECT_EQ(joined.output, "\xFF.txt");
+    EXPECT_EQ(joined.file, "\xFE.kov");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "document/ProjectRecord.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/ProjectFiles.h"
+#include "fakes/RawArgument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,9 +12,28 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include <dirent.h>
+
 #include <sys/stat.h>
 
 namespace {
+
+// The names in a folder as the file system holds them, UTF-8 or not.
+std::set<std::string> filesIn(const QString &folder)
+{
+    std::set<std::string> names;
+    if (DIR *listing = opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = readdir(listing)) {
+            if (entry->d_name[0] != '.')
+                names.insert(entry->d_name);
+        }
+        closedir(listing);
+    }
+    return names;
+}
 
 struct Finished
 {
@@ -26,6 +48,16 @@ protected:
     {
         QProcess process;
         return run(process, arguments);
+    }
+    // With `raw` as the last argument, byte for byte, through a shell.
+    Finished tallowby(const QStringList &arguments, const QByteArray &raw)
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(RawArgument::shell(),
+                      RawArgument::shellArguments(QStringLiteral(TALLOWBY_EXECUTABLE), arguments, raw));
+        process.waitForFinished(30000);
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
     Finished run(QProcess &process, const QStringList &arguments)
     {
@@ -357,6 +389,24 @@ TEST_F(CommandLineProcessTest, QtsOwnPlatformOptionReachesTheApplication)
         withoutDisplay({"-platform", "minimal", "--print-to", "-", project(ProjectRecord())});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("Project Rating:"));
+}
+
+TEST_F(ExportTest, NameThatIsNotUtf8IsRefusedForWhatItIs)
+{
+    // A valid project: only its name is wrong.
+    ProjectFiles::writeNamedByBytes(QFile::encodeName(dir.path()) + "/\xFF\xFE.kov", ProjectRecord());
+    const QString plan = project(ProjectRecord());
+    const Finished story = tallowby({"--story"}, "\xFF\xFE.kov");
+    const Finished printed = tallowby({"--print-to", dir.filePath("out.txt")}, "\xFF\xFE.kov");
+    const Finished output = tallowby({plan}, "--print-to=\xFF\xFE.txt");
+    for (const Finished &run : {story, printed, output}) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains("tallowby: File name is not valid UTF-8\n")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("Invalid file format"));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    // Nothing was written, under either name.
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"plan.kov", "\xFF\xFE.kov"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fakes/ProjectFiles.h"
+#include "fakes/RawArgument.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -35,6 +36,16 @@ public:
 
     QProcess &start(const QStringList &arguments)
     {
+        return launch(QStringLiteral(TALLOWBY_EXECUTABLE), arguments);
+    }
+    // With `raw` as the last argument, byte for byte, through a shell.
+    QProcess &start(const QStringList &arguments, const QByteArray &raw)
+    {
+        return launch(RawArgument::shell(),
+                      RawArgument::shellArguments(QStringLiteral(TALLOWBY_EXECUTABLE), arguments, raw));
+    }
+    QProcess &launch(const QString &program, const QStringList &arguments)
+    {
         auto &process = *m_processes.emplace_back(std::make_unique<QProcess>());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
@@ -42,7 +53,7 @@ public:
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tallowby.*.info=true"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_runtimeDir);
-        process.start(QStringLiteral(TALLOWBY_EXECUTABLE), arguments);
+        process.start(program, arguments);
         return process;
     }
 
@@ -115,6 +126,24 @@ TEST_F(SingleInstance, SecondStartWithAFileHasTheFirstOpenIt)
     EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(starts.logShows(first, "opened " + plan.toUtf8())) << starts.log(first).toStdString();
+}
+
+// Qt holds names as text, which cannot carry these bytes: the name is refused for what it is, not
+// taken for another file and called an invalid one.
+TEST_F(SingleInstance, NameThatIsNotUtf8IsRefusedByTheArgumentAndTheHandOver)
+{
+    ProjectFiles::writeNamedByBytes(QFile::encodeName(runtime.path()) + "/\xFF\xFE.kov", ProjectRecord());
+    QProcess &first = starts.start({}, "\xFF\xFE.kov");
+    EXPECT_TRUE(starts.logShows(first, "refused a name that is not UTF-8"))
+        << starts.log(first).toStdString();
+    EXPECT_FALSE(starts.log(first).contains("opened"));
+
+    QProcess &second = starts.start({}, "\xFF\xFE.kov");
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return starts.log(first).count("refused a name that is not UTF-8") == 2; }, 10000))
+        << starts.log(first).toStdString();
 }
 
 // A killed instance leaves its lock and its socket behind: the next start takes both over.

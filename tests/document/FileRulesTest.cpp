@@ -55,6 +55,41 @@ TEST(FileNames, WildcardsInTheLastPartMakeAPattern)
     EXPECT_FALSE(FileNames::isNamePattern("/home/a*n/plan.kov"));
 }
 
+struct Utf8Case
+{
+    const char *name;
+    std::string bytes;
+    bool valid;
+};
+
+class Utf8NameTest : public ::testing::TestWithParam<Utf8Case>
+{
+};
+
+TEST_P(Utf8NameTest, OnlyWellFormedUtf8IsANameTheWindowsCanHold)
+{
+    EXPECT_EQ(FileNames::isValidUtf8(GetParam().bytes), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Utf8NameTest,
+                         ::testing::ValuesIn(std::vector<Utf8Case>{
+                             {"Empty", "", true},
+                             {"Ascii", "/home/ann/plan.kov", true},
+                             {"TwoThreeAndFourBytes", "/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80.kov",
+                              true},
+                             {"LastCharacters", "\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
+                             {"ByteOrderMarkBytes", "/tmp/\xFF\xFE.kov", false},
+                             {"Latin1", "/tmp/\xE9t\xE9.kov", false},
+                             {"LoneContinuation", "\x80", false},
+                             {"CutShort", "plan\xE2\x82", false},
+                             {"OverlongSlash", "\xC0\xAF", false},
+                             {"OverlongThreeBytes", "\xE0\x80\xAF", false},
+                             {"Surrogate", "\xED\xA0\x80", false},
+                             {"PastTheLastCharacter", "\xF4\x90\x80\x80", false},
+                             {"FiveBytes", "\xF8\x88\x80\x80\x80", false},
+                         }),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(FileCheck, RefusalsAndTheirMessages)
 {
     const unsigned char right[] = {0xF0, 0x12};

@@ -104,6 +104,25 @@ TEST_F(DesktopTest, TheBoxesOwnEditingKeysMarkTheDocumentChanged)
     EXPECT_FALSE(state.changed);
 }
 
+TEST_F(DesktopTest, DroppedFileWhoseNameIsNotUtf8IsRefusedForItsName)
+{
+    window.openFromOutside(project("open.kov", "Acme"));
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xFF\xFE.kov";
+    ProjectFiles::writeNamedByBytes(name, ProjectRecord());
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "File name is not valid UTF-8");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(state.currentFileName, dir.filePath("open.kov").toStdString());
+}
+
 TEST_F(DesktopTest, DroppedProjectFileOpens)
 {
     QMimeData data;
