@@ -216,20 +216,52 @@ void FileCommands::saveFromMenu()
     save();
 }
 
+void FileCommands::saveAsFromMenu()
+{
+    if (m_window.isTextViewOpen())
+        m_window.returnToMainView();
+    saveUnderChosenName(currentNameOrPattern());
+}
+
 bool FileCommands::save()
 {
-    const std::string remembered = m_state.currentFileName;
-    if (m_state.currentFileName == DefaultTexts::untitled) {
-        const std::optional<QString> name = chooseSaveName();
+    if (m_state.currentFileName == DefaultTexts::untitled)
+        return saveUnderChosenName(saveSettings().initialName);
+    if (writeDocument(QString::fromStdString(m_state.currentFileName)))
+        return true;
+    // The file's folder may have gone or become read-only: the work can still go elsewhere.
+    return saveUnderChosenName(currentNameOrPattern());
+}
+
+QString FileCommands::currentNameOrPattern() const
+{
+    // The full name, so that the dialog opens in the document's folder with its short name.
+    return m_state.currentFileName == DefaultTexts::untitled
+               ? saveSettings().initialName
+               : QString::fromStdString(m_state.currentFileName);
+}
+
+bool FileCommands::saveUnderChosenName(const QString &initialName)
+{
+    QString shown = initialName;
+    for (;;) {
+        const std::optional<QString> name = chooseSaveName(shown);
         if (!name)
             return false;
-        m_state.currentFileName = name->toStdString();
+        if (writeDocument(*name)) {
+            m_state.currentFileName = name->toStdString();
+            return true;
+        }
+        shown = *name;
     }
+}
+
+bool FileCommands::writeDocument(const QString &path)
+{
     proj::writeOpenTexts(m_state.record);
     m_window.collectControlFields(m_state.record);
-    if (!ProjectFile::write(QString::fromStdString(m_state.currentFileName), m_state.record)) {
+    if (!ProjectFile::write(path, m_state.record)) {
         showStop(QStringLiteral("Could not save file by that name"));
-        m_state.currentFileName = remembered;
         return false;
     }
     m_state.changed = false;
@@ -237,9 +269,10 @@ bool FileCommands::save()
     return true;
 }
 
-std::optional<QString> FileCommands::chooseSaveName()
+std::optional<QString> FileCommands::chooseSaveName(const QString &initialName)
 {
     FileDialogSettings settings = saveSettings();
+    settings.initialName = initialName;
     for (;;) {
         const std::optional<QString> name = m_platform.dialogs.saveFileName(settings);
         if (!name || isBlankName(*name))

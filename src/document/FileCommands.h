@@ -19,6 +19,8 @@ public:
     void newDocument();
     void open();
     void saveFromMenu();
+    // Always asks for a name, as an untitled Save does.
+    void saveAsFromMenu();
     // Whether the main window may close; false only when the user asked to save and it failed.
     bool closeDocument();
     // Reads a file that passed its check and shows it as Open does, unchanged; nothing else of
@@ -33,10 +35,15 @@ public:
 private:
     enum class Prompt { GoOn, Stop };
     Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
+    // Writes to the document's file, asking for a name when it has none or cannot be written.
     bool save();
+    // Asks until a name could be written or the dialog is cancelled; false when nothing was saved.
+    bool saveUnderChosenName(const QString &initialName);
+    bool writeDocument(const QString &path);
+    QString currentNameOrPattern() const;
     void showLoadedRecord();
     std::optional<QString> chooseOpenName();
-    std::optional<QString> chooseSaveName();
+    std::optional<QString> chooseSaveName(const QString &initialName);
     void showStop(const QString &text);
 
     ProgramState &m_state;

@@ -134,6 +134,7 @@ void tallow::connectControls()
     connect(menunew, &QAction::triggered, this, [this] { m_fileCommands->newDocument(); });
     connect(MENUOPEN, &QAction::triggered, this, [this] { m_fileCommands->open(); });
     connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
+    connect(menusaveas, &QAction::triggered, this, [this] { m_fileCommands->saveAsFromMenu(); });
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
     connect(menuhistory, &QAction::triggered, this, &tallow::showHistory);
     connect(menufind, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });

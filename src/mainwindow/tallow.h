@@ -117,8 +117,8 @@ public:
     QScrollBar *HScroll1, *HScroll2;
     ConfidenceChart *Picture1;
 
-    QAction *menunew, *MENUOPEN, *menusave, *menuhistory, *menucompany, *menuyourname, *menureview,
-        *menumessage, *menutextbox, *menuprintit, *menuexit;
+    QAction *menunew, *MENUOPEN, *menusave, *menusaveas, *menuhistory, *menucompany, *menuyourname,
+        *menureview, *menumessage, *menutextbox, *menuprintit, *menuexit;
     QMenu *menucolor;
     std::array<QAction *, 15> menucolor2{}; // indices 0..7 and 14
     QAction *menufind, *menufindnext, *menuwordlist, *menuselectall, *menucopy, *menupaste, *menucut,

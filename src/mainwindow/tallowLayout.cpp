@@ -129,6 +129,7 @@ void tallow::createMenus()
     menunew = action(file, "menunew", QStringLiteral("&New"));
     MENUOPEN = action(file, "MENUOPEN", QStringLiteral("&Open"));
     menusave = action(file, "menusave", QStringLiteral("&Save"));
+    menusaveas = action(file, "menusaveas", QStringLiteral("Save &As..."));
     menuhistory = action(file, "menuhistory", QStringLiteral("&History"));
     file->addSeparator();
     menucompany = action(file, "menucompany", QStringLiteral("Co&mpany Name"));
@@ -192,6 +193,11 @@ void tallow::addShortcuts()
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);
+    // The desktop's own Save As keys; where it names none (Qt's generic and offscreen desktops),
+    // the Ctrl+Shift+S that the others use.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    menusaveas->setShortcuts(
+        saveAs.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
 }
 
 LimitedTextBox *tallow::makeSectionTextBox(int section)

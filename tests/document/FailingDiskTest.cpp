@@ -4,14 +4,17 @@
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -101,12 +104,99 @@ TEST_F(FailingDiskTest, ReadOnlyDirectory)
     if (disk.mounted())
         ASSERT_TRUE(disk.makeReadOnly());
     else if (::geteuid() != 0)
-        QFile::setPermissions(plain.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // The file too: a writable file in a read-only folder is saved in place.
+        QFile::setPermissions(path, QFileDevice::ReadOwner) &&
+            QFile::setPermissions(plain.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     else
         GTEST_SKIP() << "root without the right to mount: no way to make a directory read-only";
     openTypeAndSave(path);
     expectRefusedAndUntouched(path);
     QFile::setPermissions(plain.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A folder closed to the user, and in it a project file the user may write. As root the test
+// runs the save in a child without the capabilities that let root write any folder.
+class ReadOnlyFolder
+{
+public:
+    static constexpr const char *variable = "TALLOWBY_READ_ONLY_FOLDER";
+
+    ReadOnlyFolder()
+    {
+        // Longer than a record: the save leaves exactly one.
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(existingProject() + QByteArray(1000, 'x'));
+        file.close();
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    }
+    ~ReadOnlyFolder()
+    {
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("plan.kov")); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(FailingDiskTest, WritableFileInAReadOnlyFolderIsSavedInPlace)
+{
+    ReadOnlyFolder folder;
+    const ino_t before = inodeOf(folder.path());
+    ASSERT_NE(before, 0u);
+    if (::geteuid() != 0) {
+        openTypeAndSave(folder.path());
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "setpriv (util-linux) is needed to save without root's rights";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ReadOnlyFolder::variable), folder.folder());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {"--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search",
+                              QCoreApplication::applicationFilePath(),
+                              "--gtest_filter=FailingDiskTest.SavesInAReadOnlyFolderWithoutRootsRights"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    }
+    const QByteArray saved = contents(folder.path());
+    EXPECT_EQ(saved.size(), ProjectRecord::fileSize);
+    EXPECT_EQ(saved.mid(2172, 9), "new words");
+    EXPECT_EQ(saved.mid(12347, 14), "Kept As It Was");
+    EXPECT_EQ(inodeOf(folder.path()), before) << "the file was replaced, not written in place";
+}
+
+// The child of the test above; on its own it has nothing to do.
+TEST_F(FailingDiskTest, SavesInAReadOnlyFolderWithoutRootsRights)
+{
+    const QString folder = qEnvironmentVariable(ReadOnlyFolder::variable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by WritableFileInAReadOnlyFolderIsSavedInPlace";
+    // The folder really is closed to this process.
+    QFile probe(folder + QStringLiteral("/probe.kov"));
+    ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+    openTypeAndSave(folder + QStringLiteral("/plan.kov"));
+    for (const FakeDialogs::Message &message : fake.dialogs.messages)
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_FALSE(state.changed);
 }
 
 TEST_F(FailingDiskTest, FullFileSystem)

@@ -232,6 +232,85 @@ TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChangedFlag)
     EXPECT_TRUE(state.changed);
 }
 
+// A folder that has gone: the user chooses another place, or keeps the work unsaved.
+TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    const QString lost = dir.filePath("gone/plan.kov");
+    saveAs(lost);
+    ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
+    typeInto(2, "kept");
+    fake.dialogs.saveAnswers = {std::nullopt};
+    window.menusave->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, lost);
+    EXPECT_EQ(fake.dialogs.saveRequests[1].title, "Tallowby Save File");
+    EXPECT_TRUE(fake.dialogs.saveRequests[1].confirmOverwrite);
+    EXPECT_EQ(state.currentFileName, lost.toStdString());
+    EXPECT_TRUE(state.changed);
+
+    // Yes at the Exit question, the same failure, another name: the work is saved there.
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    fake.dialogs.saveAnswers = {path("elsewhere.kov")};
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Could not save file by that name");
+    EXPECT_EQ(fileBytes(path("elsewhere.kov")).mid(2172, 4), QByteArray("kept"));
+    EXPECT_EQ(state.currentFileName, path("elsewhere.kov").toStdString());
+    EXPECT_FALSE(state.changed);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveWhoseDialogIsCancelledKeepsTheProgramRunning)
+{
+    typeInto(2, "x");
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    fake.dialogs.saveAnswers = {dir.filePath("no/such/dir/plan.kov"), std::nullopt};
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, dir.filePath("no/such/dir/plan.kov"));
+    EXPECT_EQ(window.Text2->toPlainText(), "x");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+}
+
+TEST_F(FileCommandsTest, SaveAsAlwaysAsksStartingFromTheDocumentsName)
+{
+    ASSERT_EQ(window.menusaveas->text(), "Save &As...");
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    EXPECT_EQ(window.menusaveas->shortcut(),
+              desktops.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : desktops.front());
+    saveAs(path("plan.kov"));
+    typeInto(2, "second version");
+    fake.dialogs.saveAnswers = {path("copy.txt"), path("copy.kov")};
+    window.menusaveas->trigger();
+    EXPECT_FALSE(window.isTextViewOpen());
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 3u);
+    const FileDialogSettings &asked = fake.dialogs.saveRequests[1];
+    EXPECT_EQ(asked.initialName, path("plan.kov"));
+    EXPECT_EQ(asked.title, "Tallowby Save File");
+    EXPECT_EQ(asked.filter, "KOV|*.kov");
+    EXPECT_EQ(asked.defaultExtension, "KOV");
+    EXPECT_TRUE(asked.confirmOverwrite);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Must be .KOV extension");
+    EXPECT_EQ(fileBytes(path("copy.kov")).mid(2172, 14), QByteArray("second version"));
+    EXPECT_EQ(fileBytes(path("plan.kov")).mid(2172, 14), QByteArray(14, ' '));
+    EXPECT_EQ(state.currentFileName, path("copy.kov").toStdString());
+    EXPECT_FALSE(state.changed);
+
+    // Cancelled, nothing changes; untitled, it starts from the pattern as Save does.
+    typeInto(2, "!");
+    window.menusaveas->trigger();
+    EXPECT_EQ(state.currentFileName, path("copy.kov").toStdString());
+    EXPECT_TRUE(state.changed);
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    window.menunew->trigger();
+    window.menusaveas->trigger();
+    EXPECT_EQ(fake.dialogs.saveRequests.back().initialName, "*.kov");
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+}
+
 TEST_F(FileCommandsTest, NamedDocumentSavesWithoutDialogEvenWhenTheFileWasDeleted)
 {
     saveAs(path("plan.kov"));

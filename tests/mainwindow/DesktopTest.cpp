@@ -59,9 +59,13 @@ TEST_F(DesktopTest, FileFromOutsideOpensWithoutADialogOrIsRefusedLikeOpen)
 TEST_F(DesktopTest, ShortcutsTriggerTheirCommands)
 {
     const std::pair<QAction *, QKeySequence> expected[] = {
-        {window.menunew, QKeySequence(Qt::CTRL | Qt::Key_N)},  {window.MENUOPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {window.menusave, QKeySequence(Qt::CTRL | Qt::Key_S)}, {window.menuprintit, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {window.menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)}, {window.menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {window.menunew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {window.MENUOPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {window.menusave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {window.menusaveas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {window.menuprintit, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {window.menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {window.menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {window.menufindnext, QKeySequence(Qt::Key_F3)},
     };
     for (const auto &[item, keys] : expected) {

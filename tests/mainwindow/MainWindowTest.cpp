@@ -112,9 +112,10 @@ TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
 
 TEST_F(MainWindowTest, MenusInOrder)
 {
-    EXPECT_EQ(captions("menufile"), QStringList({"&New", "&Open", "&Save", "&History", "-", "Co&mpany Name",
-                                                 "&Your Name", "&Review", "&Message", "-", "&Background Color",
-                                                 "&Textbox Color", "-", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(captions("menufile"),
+              QStringList({"&New", "&Open", "&Save", "Save &As...", "&History", "-", "Co&mpany Name",
+                           "&Your Name", "&Review", "&Message", "-", "&Background Color", "&Textbox Color",
+                           "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(captions("menuedit"), QStringList({"&Find first", "Find &Next", "&Word List", "-", "Select &All",
                                                  "&Copy", "&Paste", "Cu&t", "&Button Name"}));
     EXPECT_EQ(captions("menuwindow"),
