@@ -18,6 +18,7 @@
 #include <dirent.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -252,6 +253,30 @@ TEST_F(ExportTest, PrintToAFifoFeedsItsReader)
     ASSERT_TRUE(readerDone) << "the reader got no end of file";
     EXPECT_TRUE(reader.readAllStandardOutput().contains("   Project Rating:        100%\r\n"));
     EXPECT_EQ(kind(fifo), mode_t(S_IFIFO));
+}
+
+// A device is written into, never replaced by a file. The run is made as an ordinary user, as
+// which nothing could replace /dev/null even if the program tried: it would only fail.
+TEST_F(ExportTest, PrintToACharacterDeviceWritesIntoIt)
+{
+    const QString file = project(ProjectRecord());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    if (::geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                                  TALLOWBY_EXECUTABLE, "--print-to", "/dev/null", file});
+    else
+        process.start(QStringLiteral(TALLOWBY_EXECUTABLE), {"--print-to", "/dev/null", file});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
 struct DescriptorCase
