@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,6 +85,27 @@ void WindowScaler::scale(QWidget *window, const WindowScaling &scaling, double t
     scaleOne(window, scaling, twipsPerPixel, true);
     for (QWidget *control : window->findChildren<QWidget *>())
         scaleOne(control, scaling, twipsPerPixel, false);
+}
+
+void WindowScaler::keepInside(QWidget *window, const QRect &available)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    // Until the window is shown its frame is unknown: leave room for a caption as high as the
+    // style's title bar.
+    const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize frame(inner.left() - outer.left() + outer.right() - inner.right(),
+                      std::max(inner.top() - outer.top(), caption) + outer.bottom() - inner.bottom());
+    const QSize size = inner.size().boundedTo(available.size() - frame);
+    window->resize(size);
+    // A window left for the desktop to place is placed inside by the desktop.
+    if (!window->testAttribute(Qt::WA_Moved))
+        return;
+    // A window's position is its frame's.
+    const QSize whole = size + frame;
+    window->move(
+        std::clamp(window->x(), available.left(), available.left() + available.width() - whole.width()),
+        std::clamp(window->y(), available.top(), available.top() + available.height() - whole.height()));
 }
 
 void WindowScaler::scaleControl(QWidget *control, const WindowScaling &scaling, double twipsPerPixel)

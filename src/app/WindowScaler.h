@@ -21,6 +21,11 @@ public:
 
     // Places the window's designed controls (the window too, when it has a design rectangle).
     static void scale(QWidget *window, const WindowScaling &scaling, double twipsPerPixel);
+    // Keeps a scaled window, its caption included, inside the screen's available area (pixels):
+    // smaller where it would not fit, and moved in where it was placed partly outside. The design
+    // height of a window with a menu bar holds the menu bar, which the window's own height
+    // includes, so nothing is added for it.
+    static void keepInside(QWidget *window, const QRect &available);
     // Places one designed control made after its window was scaled.
     static void scaleControl(QWidget *control, const WindowScaling &scaling, double twipsPerPixel);
 

@@ -24,6 +24,7 @@ Form1::Form1(tallow &main, Platform &platform, QWidget *parent)
 {
     Label1 = addLabel("Label1", {120, 240, 2415, 495}, QStringLiteral("Click name to change"));
     List1 = add<QListWidget>("List1", {480, 600, 1215, 1395});
+    List1->setAccessibleName(QStringLiteral("Button names"));
     Label2 = addLabel("Label2", {240, 2280, 2175, 615},
                       QStringLiteral("New name:                     (precede letter with  &&   to make it a hot key)"));
     Text1 = addTextBox("Text1", {480, 3000, 1695, 360}, nameLimit);

@@ -10,6 +10,7 @@
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
 #include "mainwindow/tallow.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ControlText.h"
 #include "platform/Dialogs.h"
 #include "platform/LimitedTextBox.h"
@@ -75,11 +76,13 @@ Form2::Form2(tallow &main, Platform &platform, int section, QWidget *parent)
     setClipboardItemsEnabled(false);
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
                         m_platform.screen.twipsPerPixel());
+    WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(section)));
     const QString name = section == 7 ? main.Command8->text() : main.menutodo->text();
     setWindowTitle(ControlText::toControlText(FieldText::removeAmpersands(ControlText::toFileText(name))));
+    nameSectionControls();
     applySectionColours();
     positionSlider();
 }
@@ -103,6 +106,9 @@ void Form2::createControls(QWidget *client)
     Text1 = add<LimitedTextBox>(client, "Text1", {2280, 2400, 7335, 3135});
     Text1->setMaxFileLength(itemTextLimit);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("Item note"));
+    AccessibleNames::setEmptyCaptionName(Label1, QStringLiteral("Item name"));
+    AccessibleNames::setEmptyCaptionName(Label2, QStringLiteral("Section title"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{Label1, Command4, Text1})
         hidden->hide();
     Label3 = addLabel(client, "Label3", {3000, 5760, 4935, 255},
@@ -110,6 +116,7 @@ void Form2::createControls(QWidget *client)
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label5 = addLabel(client, "Label5", {2880, 6120, 2055, 255}, QStringLiteral("Confidence for section:"));
     Label6 = addLabel(client, "Label6", {5040, 6120, 495, 255});
+    AccessibleNames::setEmptyCaptionName(Label6, QStringLiteral("Confidence value"));
     HScroll1 = add<Slider>(client, "HScroll1", {5880, 6120, 2055, 255});
 }
 
@@ -119,6 +126,7 @@ void Form2::createMenus(QMenuBar *bar)
     menuexit = action(bar, "menuexit", QStringLiteral("E&xit"));
     menuedit = bar->addMenu(QStringLiteral("&Edit"));
     menuedit->setObjectName(QStringLiteral("menuedit"));
+    AccessibleNames::nameAfterTitle(menuedit);
     menufind = action(menuedit, "menufind", QStringLiteral("&Find"));
     menufindnext = action(menuedit, "menufindnext", QStringLiteral("Find &Next"));
     // The keys the main window's Find first and Find Next have.
@@ -194,9 +202,18 @@ bool Form2::event(QEvent *event)
     return handled;
 }
 
+// The list and the slider are read as the section's: "People items", "Confidence for People".
+void Form2::nameSectionControls()
+{
+    unsortedlist->setAccessibleName(windowTitle() + QStringLiteral(" items"));
+    HScroll1->setAccessibleName(QStringLiteral("Confidence for ") + windowTitle());
+}
+
 void Form2::activationHandling()
 {
     Label2->setText(windowTitle());
+    // The title window may have renamed the section.
+    nameSectionControls();
     m_firstDisplay = true;
     if (m_initialised)
         return;

@@ -57,6 +57,7 @@ private:
     void createMenus(QMenuBar *bar);
     void connectControls();
     void applySectionColours();
+    void nameSectionControls();
     void positionSlider();
 
     void activationHandling();

@@ -21,6 +21,7 @@ Form4::Form4(tallow &main, Platform &platform, QWidget *parent)
     Label1 = addLabel("Label1", {240, 120, 4215, 375},
                       QStringLiteral("What will the reviewer say about your finished project?"));
     Text1 = addTextBox("Text1", {240, 720, 6975, 285}, reviewLimit);
+    Text1->setAccessibleName(QStringLiteral("Review"));
     Command1 = addButton("Command1", {5880, 0, 855, 495}, QStringLiteral("O&k"));
     Command1->setDefault(true);
 

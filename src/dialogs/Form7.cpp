@@ -23,6 +23,7 @@ Form7::Form7(tallow &main, Platform &platform, QWidget *parent)
     menuexit = addExitMenu();
     Label1 = addLabel("Label1", {120, 240, 1215, 495}, QStringLiteral(" Your Name"));
     Text1 = addTextBox("Text1", {120, 960, 2775, 285}, nameLimit);
+    Text1->setAccessibleName(QStringLiteral("Your name"));
     Command1 = addButton("Command1", {2280, 0, 735, 495}, QStringLiteral("O&k"));
     Command1->setDefault(true);
 

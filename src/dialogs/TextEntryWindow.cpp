@@ -58,10 +58,10 @@ EightBitLineEdit *TextEntryWindow::addTextBox(const char *name, const QRect &twi
 
 QAction *TextEntryWindow::addExitMenu()
 {
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("menubar"));
-    layout()->setMenuBar(m_menuBar);
-    QAction *exit = m_menuBar->addAction(QStringLiteral("E&xit"));
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menubar"));
+    layout()->setMenuBar(bar);
+    QAction *exit = bar->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("menuexit"));
     return exit;
 }
@@ -69,9 +69,8 @@ QAction *TextEntryWindow::addExitMenu()
 void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platform)
 {
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
-    // The design's height is the client area's; the menu bar comes on top of it.
-    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    setFixedSize(width(), height() + menuHeight);
+    WindowScaler::keepInside(this, platform.screen.availableArea());
+    setFixedSize(size());
 }
 
 bool TextEntryWindow::event(QEvent *event)

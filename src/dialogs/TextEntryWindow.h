@@ -40,6 +40,5 @@ private:
     void place(QWidget *control, const char *name, const QRect &twips);
 
     QWidget *m_client;
-    QMenuBar *m_menuBar = nullptr;
     EightBitLineEdit *m_textBox = nullptr;
 };

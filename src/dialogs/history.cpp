@@ -37,10 +37,12 @@ history::history(tallow &main, Platform &platform, QWidget *parent)
     WindowScaler::design(Command2, QRect(5400, 120, 855, 495));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Files opened"));
     WindowScaler::design(List1, QRect(360, 840, 8175, 1590));
 
     ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    WindowScaler::keepInside(this, platform.screen.availableArea());
 
     for (const std::string &entry : state.history.entries()) {
         List1->addItem(QString::fromStdString(entry));

@@ -18,6 +18,7 @@
 #include "mainwindow/Sections.h"
 #include "mainwindow/WindowColours.h"
 #include "mainwindow/WindowGround.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ControlText.h"
 #include "platform/Dialogs.h"
 #include "platform/EightBitLineEdit.h"
@@ -206,6 +207,8 @@ void tallow::changeEvent(QEvent *event)
 
 void tallow::activationHandling()
 {
+    // The naming windows may have renamed sections while they were open.
+    nameSectionControls();
     QStringList names;
     for (int section = 2; section <= 7; ++section)
         names << sectionButton(section)->text();
@@ -402,6 +405,21 @@ WindowGround *tallow::ground() const
     return static_cast<WindowGround *>(centralWidget());
 }
 
+QString tallow::sectionTitle(int section) const
+{
+    return section == 1 ? QStringLiteral("Idea") : AccessibleNames::titleName(sectionButton(section)->text());
+}
+
+void tallow::nameSectionControls()
+{
+    for (int section = 1; section <= 6; ++section)
+        if (LimitedTextBox *box = madeSectionTextBox(section))
+            box->setAccessibleName(sectionTitle(section));
+    const int shown = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
+    if (shown >= 1 && shown <= 6)
+        HScroll2->setAccessibleName(QStringLiteral("Confidence for ") + sectionTitle(shown));
+}
+
 bool tallow::isTextViewOpen() const { return Command1->text() == returnCaption; }
 
 void tallow::setLabel3Caption(const QString &caption)
@@ -428,6 +446,7 @@ void tallow::positionSectionSlider(int section)
     m_state.loading = true;
     HScroll2->setValue(m_state.record.confidence(section));
     m_state.loading = false;
+    nameSectionControls();
     // The slider's change handling clears the flag, but only when the value moved.
     m_sectionEntry = false;
 }
@@ -669,6 +688,7 @@ void tallow::distributeControlFields()
     m_ratingMoved = false;
     Label17->setText(QStringLiteral("by ") + fromFile(shown(record.yourname)));
     m_state.bylineCopy = toFile(Label17->text());
+    nameSectionControls();
 }
 
 void tallow::showNewDocument()
@@ -689,6 +709,7 @@ void tallow::showNewDocument()
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
     menutodo->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+    nameSectionControls();
 }
 
 void tallow::closeEvent(QCloseEvent *event)

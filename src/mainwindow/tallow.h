@@ -68,6 +68,10 @@ public:
     std::string projectTitleFileText() const;
     void setProjectTitle(const std::string &fileText);
     QPushButton *sectionButton(int section) const;     // 2..6, and 7 for Command8
+    // A section's name as a title, for screen readers: "Idea", or the button's caption without "&".
+    QString sectionTitle(int section) const;
+    // The section boxes and the section slider are named after the sections they hold.
+    void nameSectionControls();
 
     // Copying the control-held fields between the controls and the record.
     void collectControlFields(ProjectRecord &record);

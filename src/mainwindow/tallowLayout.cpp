@@ -6,6 +6,7 @@
 #include "document/DefaultTexts.h"
 #include "mainwindow/MainWindowCaptions.h"
 #include "mainwindow/WindowColours.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/LimitedTextBox.h"
@@ -63,6 +64,20 @@ void tallow::createHeader(QWidget *client)
     setDesignFont(Label10, 8.25);
     hitword = addLabel(client, "hitword", {7800, 2640, 1335, 615});
     setDesignFont(hitword, 22.5);
+
+    HScroll1->setAccessibleName(QStringLiteral("Project rating"));
+    const std::pair<QLabel *, const char *> emptyCaptionNames[] = {
+        {Label5, "Overall confidence"},
+        {Label1, "Project rating value"},
+        {Label8, "Company name"},
+        {Label9, "Company bar"},
+        {ideatitle, "Project title"},
+        {Label17, "Byline"},
+        {Label10, "Review"},
+        {hitword, "Typed word"},
+    };
+    for (const auto &[label, name] : emptyCaptionNames)
+        AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
 }
 
 void tallow::createSectionButtons(QWidget *client)
@@ -81,6 +96,8 @@ void tallow::createSectionButtons(QWidget *client)
         own.setColor(QPalette::Window, own.color(QPalette::Window));
         frame->setPalette(own);
     }
+    Frame1->setAccessibleName(QStringLiteral("Section buttons 2 and 3"));
+    Frame2->setAccessibleName(QStringLiteral("Section buttons 4 to 6"));
     Command4 = addButton(Frame2, "Command4", {240, 240, 1815, 375}, DefaultTexts::sectionNames[2]);
     Command5 = addButton(Frame2, "Command5", {240, 720, 1815, 375}, DefaultTexts::sectionNames[3]);
     Command6 = addButton(Frame2, "Command6", {240, 1200, 1815, 375}, DefaultTexts::sectionNames[4]);
@@ -110,6 +127,10 @@ void tallow::createTextViews(QWidget *client)
     HScroll2 = addSlider(client, "HScroll2", {4320, 6120, 1815, 255});
     for (QWidget *hidden : std::initializer_list<QWidget *>{Label12, Label6, Label7, HScroll2})
         hidden->hide();
+    AccessibleNames::setEmptyCaptionName(Label3, QStringLiteral("Section name"));
+    AccessibleNames::setEmptyCaptionName(sectiontitle, QStringLiteral("Section title"));
+    AccessibleNames::setEmptyCaptionName(Label7, QStringLiteral("Section confidence value"));
+    HScroll2->setAccessibleName(QStringLiteral("Section confidence"));
 }
 
 // Where controls overlap, their order is the design's, not the order they happen to be made
@@ -126,6 +147,7 @@ void tallow::createMenus()
     const auto action = DesignedControls::addAction;
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("menufile"));
+    AccessibleNames::nameAfterTitle(file);
     menunew = action(file, "menunew", QStringLiteral("&New"));
     MENUOPEN = action(file, "MENUOPEN", QStringLiteral("&Open"));
     menusave = action(file, "menusave", QStringLiteral("&Save"));
@@ -139,6 +161,7 @@ void tallow::createMenus()
     file->addSeparator();
     menucolor = file->addMenu(QStringLiteral("&Background Color"));
     menucolor->setObjectName(QStringLiteral("menucolor"));
+    AccessibleNames::nameAfterTitle(menucolor);
     const std::pair<int, const char *> colours[] = {{0, "&Blue"},    {1, "&Green"},      {2, "&Cyan"},
                                                     {3, "&Red"},     {4, "&Magenta"},    {5, "Br&own"},
                                                     {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
@@ -157,6 +180,7 @@ void tallow::createMenus()
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("menuedit"));
+    AccessibleNames::nameAfterTitle(edit);
     menufind = action(edit, "menufind", QStringLiteral("&Find first"));
     menufindnext = action(edit, "menufindnext", QStringLiteral("Find &Next"));
     menuwordlist = action(edit, "menuwordlist", QStringLiteral("&Word List"));
@@ -170,6 +194,7 @@ void tallow::createMenus()
 
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("menuwindow"));
+    AccessibleNames::nameAfterTitle(window);
     menunews = action(window, "menunews", QStringLiteral("&News Story"));
     menuprojs = action(window, "menuprojs", QStringLiteral("&Projection graph"));
     menublackboard = action(window, "menublackboard", QStringLiteral("&Blackboard"));
@@ -213,6 +238,7 @@ LimitedTextBox *tallow::makeSectionTextBox(int section)
     // Where it would be had it been made with the window: under the labels made after it.
     box->stackUnder(Label3);
     WindowColours::colourTextBox(box, section, menutextbox->isChecked());
+    box->setAccessibleName(sectionTitle(section));
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &tallow::textKeyPressed);
     // The box's own cut, paste and undo change the document as much as typing does.
@@ -229,6 +255,7 @@ EightBitLineEdit *tallow::makeTitleBox()
 {
     auto *box = add<EightBitLineEdit>(centralWidget(), "Text7", {1080, 2880, 5175, 285});
     box->setTypingLimit(titleTypingLimit);
+    box->setAccessibleName(QStringLiteral("Project title"));
     // The title as shown so far.
     box->setText(ideatitle->text());
     box->hide();

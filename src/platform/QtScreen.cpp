@@ -12,6 +12,11 @@ QSize QtScreen::sizeInPixels()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
+QRect QtScreen::availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
 double QtScreen::twipsPerPixel()
 {
     return twipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchX();

@@ -8,4 +8,5 @@ class QtScreen : public Screen
 public:
     QSize sizeInPixels() override;
     double twipsPerPixel() override;
+    QRect availableArea() override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class Screen
@@ -9,4 +10,6 @@ public:
     // In logical pixels, so a high-density screen scales like an ordinary one.
     virtual QSize sizeInPixels() = 0;
     virtual double twipsPerPixel() = 0;
+    // Where windows may go, without the desktop's panels; the whole screen unless told otherwise.
+    virtual QRect availableArea() { return QRect(QPoint(0, 0), sizeInPixels()); }
 };

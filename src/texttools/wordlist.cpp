@@ -67,6 +67,7 @@ wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
     layout->addWidget(client);
 
     List1 = add<QListWidget>(client, "List1", {240, 240, 3375, 4455});
+    List1->setAccessibleName(QStringLiteral("Words"));
     List1->setSortingEnabled(true);
     // Every entry is one short word in one font: measuring one item lays out all four thousand.
     List1->setUniformItemSizes(true);
@@ -87,6 +88,7 @@ wordlist::wordlist(tallow &main, Platform &platform, QWidget *parent)
 
     ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    WindowScaler::keepInside(this, platform.screen.availableArea());
 
     connect(menuexit, &QAction::triggered, this, &QDialog::reject);
     connect(Command2, &QPushButton::clicked, this, &wordlist::findWord);

@@ -2,6 +2,7 @@
 
 #include "app/WindowScaler.h"
 #include "document/FieldText.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ControlText.h"
 
 #include <QLabel>
@@ -58,6 +59,8 @@ ConfidenceChart::ConfidenceChart(QWidget *parent) : QFrame(parent)
     }
     Label14[0]->setText(QStringLiteral("Idea"));
     Label14[totalRow]->setText(QStringLiteral("Total Confidence"));
+    setAccessibleName(QStringLiteral("Confidence chart"));
+    nameBars();
     WindowScaler::design(Label14[totalRow], {120, rowTops[totalRow], 1815, 255}, 9.75);
     hide();
 }
@@ -76,4 +79,12 @@ void ConfidenceChart::setSectionNames(const QStringList &names)
     for (int row = 1; row <= 7 && row <= names.size(); ++row)
         Label14[row]->setText(ControlText::toControlText(
             FieldText::removeAmpersands(ControlText::toFileText(names[row - 1]))));
+    nameBars();
+}
+
+// The bars have no caption: each is read as the bar of the name beside it.
+void ConfidenceChart::nameBars()
+{
+    for (int row = 0; row <= totalRow; ++row)
+        AccessibleNames::setEmptyCaptionName(Label13[row], Label14[row]->text() + QStringLiteral(" bar"));
 }

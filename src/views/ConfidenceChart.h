@@ -29,5 +29,7 @@ public:
     QLabel *Label15, *Label16, *Label18;
 
 private:
+    void nameBars();
+
     int m_fullLength = 0;
 };

@@ -6,24 +6,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent), m_image(emptyImage())
+DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent)
 {
+    startEmpty();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage DrawingBoard::emptyImage() const
+QImage DrawingBoard::emptyImage(qreal pixelRatio) const
 {
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::black);
     return image;
+}
+
+void DrawingBoard::startEmpty()
+{
+    m_image = emptyImage(1);
+    m_shown = emptyImage(devicePixelRatioF());
 }
 
 void DrawingBoard::loadPicture(const QString &fileName)
 {
     // Read through the regular-file check: an image read by name would wait on a pipe.
     const QImage picture = QImage::fromData(RegularFile::read(fileName).value_or(QByteArray()));
-    m_image = emptyImage();
+    startEmpty();
     paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, picture); });
 }
 
@@ -37,7 +45,7 @@ bool DrawingBoard::savePicture(const QString &fileName) const
 void DrawingBoard::wipe()
 {
     m_changed = true;
-    m_image = emptyImage();
+    startEmpty();
     update();
 }
 
@@ -47,10 +55,11 @@ void DrawingBoard::setPen(const QColor &colour, int width)
     m_penWidth = width;
 }
 
+// Both images take every drawing; a painter on the shown one works in points like the other.
 template <typename Draw> void DrawingBoard::paintOnImage(Draw draw)
 {
-    {
-        QPainter painter(&m_image);
+    for (QImage *image : {&m_image, &m_shown}) {
+        QPainter painter(image);
         painter.setPen(QPen(m_penColour, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setFont(font());
         draw(painter);
@@ -80,15 +89,20 @@ int DrawingBoard::write(QPoint topLeft, const QString &text)
 
 void DrawingBoard::paintEvent(QPaintEvent *event)
 {
-    QPainter(this).drawImage(event->rect(), m_image, event->rect());
+    const qreal ratio = m_shown.devicePixelRatio();
+    const QRectF source(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio);
+    QPainter(this).drawImage(QRectF(event->rect()), m_shown, source);
 }
 
 // The board is sized once its window is laid out; what was drawn before stays in the corner.
 void DrawingBoard::resizeEvent(QResizeEvent *)
 {
     const QImage before = m_image;
-    m_image = emptyImage();
-    paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, before); });
+    const QImage shownBefore = m_shown;
+    startEmpty();
+    paintOnImage([&](QPainter &painter) {
+        painter.drawImage(0, 0, painter.device() == &m_image ? before : shownBefore);
+    });
 }
 
 void DrawingBoard::mousePressEvent(QMouseEvent *event)

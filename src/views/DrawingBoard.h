@@ -5,7 +5,9 @@
 #include <QWidget>
 
 // A picture area that keeps everything drawn on it in an image of its own size, so the drawing
-// survives repaints and can be saved and loaded as a picture file.
+// survives repaints and can be saved and loaded as a picture file. What it shows is drawn a
+// second time at the screen's pixel density, so that on a dense screen the chalk is as sharp as
+// the text around it; the picture file keeps one pixel per point, as before.
 class DrawingBoard : public QWidget
 {
     Q_OBJECT
@@ -13,7 +15,10 @@ class DrawingBoard : public QWidget
 public:
     explicit DrawingBoard(QWidget *parent = nullptr);
 
+    // One pixel per point: what is saved.
     const QImage &image() const { return m_image; }
+    // At the screen's pixel ratio: what is shown.
+    const QImage &shownImage() const { return m_shown; }
     // A picture that cannot be read leaves the board empty.
     void loadPicture(const QString &fileName);
     bool savePicture(const QString &fileName) const;
@@ -44,9 +49,11 @@ protected:
 
 private:
     template <typename Draw> void paintOnImage(Draw draw);
-    QImage emptyImage() const;
+    QImage emptyImage(qreal pixelRatio) const;
+    void startEmpty();
 
     QImage m_image;
+    QImage m_shown;
     QColor m_penColour = Qt::white;
     int m_penWidth = 3;
     bool m_changed = false;

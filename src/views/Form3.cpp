@@ -92,7 +92,18 @@ Form3::Form3(const ProgramState &state, Platform &platform, QWidget *parent)
     choosePen(Palette::white, penWidth);
     for (int i = 0; i < int(Picture3.size()); ++i)
         fill(Picture3[i], WindowColours::colour(firstPaletteColour + i));
+    nameControls();
     Picture1->setFocus();
+}
+
+void Form3::nameControls()
+{
+    Picture1->setAccessibleName(QStringLiteral("Blackboard"));
+    Picture2->setAccessibleName(QStringLiteral("Current chalk"));
+    const char *const chalks[] = {"Grey",      "Light blue",    "Light green", "Light cyan",
+                                  "Light red", "Light magenta", "Yellow",      "White"};
+    for (std::size_t i = 0; i < Picture3.size() && i < std::size(chalks); ++i)
+        Picture3[i]->setAccessibleName(QString::fromLatin1(chalks[i]) + QStringLiteral(" chalk"));
 }
 
 void Form3::createControls(QWidget *client)
@@ -119,6 +130,7 @@ void Form3::placeOnScreen(const ProgramState &state)
     adjustSize();
     const WindowPlacement placement = WindowPlacement::forScreen(state.screenWidth, state.screenHeight);
     move(toPixels({placement.leftTwips, placement.topTwips}));
+    WindowScaler::keepInside(this, m_platform.screen.availableArea());
     if (placement.maximised)
         setWindowState(Qt::WindowMaximized);
 }

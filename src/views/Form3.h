@@ -37,6 +37,7 @@ protected:
 
 private:
     void createControls(QWidget *client);
+    void nameControls();
     void placeOnScreen(const ProgramState &state);
     void choosePen(int colourNumber, int width);
     void boardMoved(QPoint position);

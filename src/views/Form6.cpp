@@ -4,6 +4,7 @@
 #include "app/WindowScaler.h"
 #include "app/WindowScaling.h"
 #include "mainwindow/tallow.h"
+#include "platform/AccessibleNames.h"
 #include "platform/Clipboard.h"
 #include "platform/ControlText.h"
 #include "platform/Dialogs.h"
@@ -123,6 +124,20 @@ void Form6::createControls(QWidget *client)
     Label10->setText(shown(StoryText::designSidebar));
     Line4 = addLine(client, "Line4", {7080, 4920}, {9465, 4920});
     Line5 = addLine(client, "Line5", {7080, 4920}, {7080, 6735});
+
+    // The page's rules and blocks are read as what they are; its texts by their words.
+    for (QLabel *rule : {Label2, Label6, Label7, Label9, Label12})
+        AccessibleNames::setEmptyCaptionName(rule, QStringLiteral("Rule"));
+    for (QFrame *line : {Line1, Line2, Line3, Line4, Line5})
+        line->setAccessibleName(QStringLiteral("Rule"));
+    const std::pair<QLabel *, const char *> texts[] = {
+        {Label3, "Newspaper name"}, {Label8, "Dateline"},        {Label1, "Article"},
+        {Label11, "Second column"}, {Label5, "Picture caption"}, {Label10, "Sidebar"},
+    };
+    for (const auto &[label, name] : texts)
+        AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
+    for (QLabel *picture : {Picture1, Picture2, Picture3})
+        AccessibleNames::setEmptyCaptionName(picture, QStringLiteral("Story picture"));
 }
 
 QLabel *Form6::addLabel(QWidget *client, const char *name, const QRect &twips, double points, const QString &family)
@@ -157,6 +172,7 @@ void Form6::placeOnScreen(const ProgramState &state)
     adjustSize();
     const WindowPlacement placement = WindowPlacement::forScreen(state.screenWidth, state.screenHeight);
     move(toPixels(QPoint(int(placement.leftTwips), int(placement.topTwips))));
+    WindowScaler::keepInside(this, m_platform.screen.availableArea());
     if (placement.maximised)
         setWindowState(Qt::WindowMaximized);
 }
@@ -176,11 +192,12 @@ void Form6::showPage()
     Label10->setText(shown(m_page.sidebar));
 
     const QSize box = Picture1->contentsRect().size();
-    Picture3->setPixmap(StoryPictures::greyBuilding(box));
-    Picture2->setPixmap(StoryPictures::fallingChart(box));
+    const qreal ratio = devicePixelRatioF();
+    Picture3->setPixmap(StoryPictures::greyBuilding(box, ratio));
+    Picture2->setPixmap(StoryPictures::fallingChart(box, ratio));
     switch (m_page.picture) {
     case StoryPicture::ColourfulBuilding:
-        Picture1->setPixmap(StoryPictures::colourfulBuilding(box));
+        Picture1->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
         break;
     case StoryPicture::GreyBuilding:
         Picture1->setPixmap(Picture3->pixmap());

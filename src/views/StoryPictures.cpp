@@ -13,9 +13,11 @@ namespace {
 // Every picture is composed on this canvas and stretched to the box.
 const QSizeF canvas(150, 215);
 
-QPixmap paint(const QSize &size, const std::function<void(QPainter &)> &draw)
+// Drawn at the screen's pixel density, so the picture is as sharp as the text beside it.
+QPixmap paint(const QSize &size, qreal pixelRatio, const std::function<void(QPainter &)> &draw)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::black);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -195,16 +197,19 @@ void drawFallingChart(QPainter &painter)
 
 namespace StoryPictures {
 
-QPixmap colourfulBuilding(const QSize &size)
+QPixmap colourfulBuilding(const QSize &size, qreal pixelRatio)
 {
-    return paint(size, [](QPainter &painter) { drawBuilding(painter, sunnyDay); });
+    return paint(size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, sunnyDay); });
 }
 
-QPixmap greyBuilding(const QSize &size)
+QPixmap greyBuilding(const QSize &size, qreal pixelRatio)
 {
-    return paint(size, [](QPainter &painter) { drawBuilding(painter, overcastDay); });
+    return paint(size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, overcastDay); });
 }
 
-QPixmap fallingChart(const QSize &size) { return paint(size, drawFallingChart); }
+QPixmap fallingChart(const QSize &size, qreal pixelRatio)
+{
+    return paint(size, pixelRatio, drawFallingChart);
+}
 
 } // namespace StoryPictures

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/WindowScaler.h"
 #include "mainwindow/tallow.h"
+#include "platform/AccessibleNames.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "views/ControlSetup.h"
@@ -112,6 +113,8 @@ helpform::helpform(tallow &main, Platform &platform) : m_client(new QWidget(this
                        "buttons (arrows) to change the heights of the bars in the graph, and fill in the "
                        "blanks as needed. If all three bars of any given color are set to zero, then "
                        "that color will not display."));
+    AccessibleNames::setEmptyCaptionName(Picture1, QStringLiteral("New features picture"));
+    AccessibleNames::setEmptyCaptionName(Picture2, QStringLiteral("Building picture"));
     for (QWidget *later :
          std::initializer_list<QWidget *>{Label3, Label5, Picture2, Label8, Picture1, Label4})
         later->hide();
@@ -125,7 +128,8 @@ helpform::helpform(tallow &main, Platform &platform) : m_client(new QWidget(this
     const ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
-    setFixedSize(width(), height() + menuBar()->sizeHint().height());
+    WindowScaler::keepInside(this, platform.screen.availableArea());
+    setFixedSize(size());
     Picture2->setPixmap(HelpPictures::greyBuilding(Picture2->size(), devicePixelRatioF()));
     Picture1->setPixmap(HelpPictures::newFeatures(Picture1->size(), devicePixelRatioF()));
 }

@@ -4,6 +4,7 @@
 #include "app/WindowScaler.h"
 #include "document/FieldText.h"
 #include "mainwindow/tallow.h"
+#include "platform/AccessibleNames.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -123,7 +124,7 @@ proj::proj(tallow &main, Platform &platform) : m_main(main), m_platform(platform
     const ProgramState &state = m_main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         m_platform.screen.twipsPerPixel());
-    resize(width(), height() + menuBar()->sizeHint().height());
+    WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
     m_fullBarHeight = Label1[0]->height();
     m_barBaseTop = Label1[0]->y();
@@ -138,6 +139,7 @@ void proj::createBars(QWidget *client)
 {
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
         Label1[bar] = addLabel(client, arrayName("Label1", bar), QRect(barLefts[bar], 1320, 375, 4695));
+        AccessibleNames::setEmptyCaptionName(Label1[bar], QStringLiteral("Bar %1").arg(bar + 1));
         ControlSetup::fill(Label1[bar], barColours[bar % GraphRules::colourCount]);
     }
     // The arrows stand over the foot of the bars, so they come after them.
@@ -151,6 +153,8 @@ void proj::createBars(QWidget *client)
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
         colorlab[colour] =
             addLabel(client, arrayName("colorlab", colour), QRect(6120, legendTops[colour], 495, 255));
+        AccessibleNames::setEmptyCaptionName(colorlab[colour],
+                                             QStringLiteral("Colour %1 key").arg(colour + 1));
         ControlSetup::fill(colorlab[colour], barColours[colour]);
     }
 }
@@ -162,6 +166,9 @@ void proj::createAxis(QWidget *client)
     Line5 = addLine(client, "Line5", QRect(840, 2640, 480, 15));
     Line3 = addLine(client, "Line3", QRect(840, 3720, 480, 15));
     Line4 = addLine(client, "Line4", QRect(840, 4800, 480, 15));
+    Line1->setAccessibleName(QStringLiteral("Axis"));
+    for (QFrame *tick : {Line2, Line5, Line3, Line4})
+        tick->setAccessibleName(QStringLiteral("Axis mark"));
 }
 
 proj::GraphText proj::addText(QWidget *client, const TextDesign &design,
@@ -177,6 +184,9 @@ proj::GraphText proj::addText(QWidget *client, const TextDesign &design,
         shown->setText(text);
         m_main.markChanged();
     });
+    // The box and the label that shows its text in show mode are read by what they hold.
+    box->setAccessibleName(design.accessibleName);
+    AccessibleNames::setEmptyCaptionName(shown, design.accessibleName);
     m_texts.push_back({box, shown, std::move(field)});
     return m_texts.back();
 }
@@ -185,7 +195,8 @@ void proj::createTexts(QWidget *client)
 {
     const GraphText title = addText(client,
                                     {QStringLiteral("Text2"), QStringLiteral("Label2"),
-                                     QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375), 40, titlePoints},
+                                     QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375), 40, titlePoints,
+                                     QStringLiteral("Graph title")},
                                     [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
     Text2 = title.box;
     Label2 = title.shown;
@@ -194,25 +205,25 @@ void proj::createTexts(QWidget *client)
         const GraphText axis = addText(
             client,
             {arrayName("Textvert", i), arrayName("Labelvert", i), QRect(120, i == 0 ? 1080 : 3600, 735, 375),
-             QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7},
+             QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7, 0, QStringLiteral("Vertical label %1").arg(i + 1)},
             [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
         Textvert[i] = axis.box;
         Labelvert[i] = axis.shown;
     }
     for (int i = 0; i < 3; ++i) {
-        const GraphText group =
-            addText(client,
-                    {arrayName("Text1", i), arrayName("labelhoriz", i), QRect(groupLefts[i], 6120, 1215, 285),
-                     QRect(groupLefts[i], 6120, 1215, 255), 10},
-                    [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
+        const GraphText group = addText(
+            client,
+            {arrayName("Text1", i), arrayName("labelhoriz", i), QRect(groupLefts[i], 6120, 1215, 285),
+             QRect(groupLefts[i], 6120, 1215, 255), 10, 0, QStringLiteral("Group label %1").arg(i + 1)},
+            [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
         Text1[i] = group.box;
         labelhoriz[i] = group.shown;
     }
     for (int i = 0; i < GraphRules::colourCount; ++i) {
         const GraphText legend = addText(
             client,
-            {arrayName("graphlabel", i), arrayName("graphlabelshow", i),
-             QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25, legendPoints},
+            {arrayName("graphlabel", i), arrayName("graphlabelshow", i), QRect(6720, legendTops[i], 2655, 360),
+             QRect(6720, legendTops[i], 2535, 255), 25, legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
             [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
         graphlabel[i] = legend.box;
         graphlabelshow[i] = legend.shown;
@@ -225,6 +236,7 @@ void proj::createMenus()
     menuexit->setObjectName(QStringLiteral("menuexit"));
     menuwindow = menuBar()->addMenu(QStringLiteral("&Window"));
     menuwindow->setObjectName(QStringLiteral("menuwindow"));
+    AccessibleNames::nameAfterTitle(menuwindow);
     menudesign = menuwindow->addAction(QStringLiteral("&Design"));
     menudesign->setObjectName(QStringLiteral("menudesign"));
     menushow = menuwindow->addAction(QStringLiteral("&Show"));

@@ -79,6 +79,7 @@ private:
         QRect boxTwips, labelTwips;
         int maxLength;
         double points = 0;
+        QString accessibleName;
     };
 
     proj(tallow &main, Platform &platform);

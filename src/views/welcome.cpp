@@ -4,6 +4,7 @@
 #include "app/WindowScaler.h"
 #include "app/WindowScaling.h"
 #include "mainwindow/WindowColours.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ControlText.h"
 #include "platform/EightBitLineEdit.h"
 #include "platform/Platform.h"
@@ -64,6 +65,10 @@ welcome::welcome(ProgramState &state, Platform &platform, QWidget *parent, Rando
     Label4 = place(new QLabel(m_client), "Label4", {600, 1320, 8295, 735});
     Label4->setAutoFillBackground(true);
     Label4->hide();
+    Text1->setAccessibleName(QStringLiteral("Message text"));
+    AccessibleNames::setEmptyCaptionName(Label1, QStringLiteral("First sign line"));
+    AccessibleNames::setEmptyCaptionName(Label2, QStringLiteral("Second sign line"));
+    AccessibleNames::setEmptyCaptionName(Label4, QStringLiteral("Message"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -75,6 +80,7 @@ welcome::welcome(ProgramState &state, Platform &platform, QWidget *parent, Rando
 
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
+    WindowScaler::keepInside(this, platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
     Text1->setFocus();
 }

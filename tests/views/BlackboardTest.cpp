@@ -300,6 +300,7 @@ TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
 {
+    fake.screen.size = QSize(1024, 768);
     state.screenWidth = 1024;
     state.screenHeight = 768;
     auto board = openBoard();
@@ -313,6 +314,23 @@ TEST_F(BlackboardTest, IsMaximisedOnTheDesignScreen)
 {
     auto board = openBoard();
     EXPECT_TRUE(board->isMaximized());
+}
+
+// The board shows its drawing at the screen's pixel ratio and keeps the one-pixel-per-point
+// image for the file beside it.
+TEST_F(BlackboardTest, ShowsTheDrawingAtThePixelRatioAndSavesItAtOne)
+{
+    auto board = openBoard();
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    const DrawingBoard *surface = board->Picture1;
+    const qreal ratio = surface->devicePixelRatioF();
+    EXPECT_EQ(surface->shownImage().devicePixelRatio(), ratio);
+    EXPECT_EQ(surface->shownImage().size(), surface->size() * ratio);
+    EXPECT_EQ(surface->image().devicePixelRatio(), 1.0);
+    EXPECT_EQ(surface->image().size(), surface->size());
+    EXPECT_EQ(surface->image().format(), QImage::Format_RGB32);
+    EXPECT_FALSE(isEmpty(surface->shownImage()));
+    EXPECT_EQ(surface->shownImage().pixelColor(QPoint(45, 30) * ratio), surface->image().pixelColor(45, 30));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
+#include "views/Form6.h"
 #include "app/ProgramState.h"
 #include "fakes/FakePlatform.h"
 #include "mainwindow/tallow.h"
 #include "platform/ControlText.h"
 #include "platform/LimitedTextBox.h"
 #include "texttools/ClipboardText.h"
-#include "views/Form6.h"
 #include "views/ScriptedDraws.h"
+#include "views/StoryPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,6 +169,7 @@ class Form6PlacementTest : public Form6Test, public ::testing::WithParamInterfac
 
 TEST_P(Form6PlacementTest, PlacedByTheScreenNotScaled)
 {
+    fake.screen.size = QSize(GetParam().width, GetParam().height);
     state.screenWidth = GetParam().width;
     state.screenHeight = GetParam().height;
     Form6 story(main, fake.platform, scriptedDraws(firstChoices));
@@ -220,6 +222,23 @@ TEST_F(Form6Test, NextStoryAvoidsThePreviousChoices)
     Form6 second(main, fake.platform, scriptedDraws({0.2, 0.3, 0.7, 0.9, 0}));
     EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{1, 3, 6}));
     EXPECT_TRUE(second.Label1->text().contains("It came as no surprise that The Project VP pulled another rabbit"));
+}
+
+// On a screen of twice the density the pictures have twice the pixels, in the same place.
+TEST(StoryPicturesTest, AreDrawnAtThePixelRatioAskedFor)
+{
+    const QSize box(121, 153);
+    for (const QPixmap &picture :
+         {StoryPictures::colourfulBuilding(box, 2), StoryPictures::greyBuilding(box, 2),
+          StoryPictures::fallingChart(box, 2)}) {
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture.size(), box * 2);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), box);
+    }
+    // More than a blown-up copy: the doubled picture holds detail between the plain one's pixels.
+    const QImage sharp = StoryPictures::colourfulBuilding(box, 2).toImage();
+    const QImage blown = StoryPictures::colourfulBuilding(box, 1).toImage().scaled(box * 2);
+    EXPECT_NE(sharp.convertToFormat(QImage::Format_RGB32), blown.convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace

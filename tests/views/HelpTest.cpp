@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -177,6 +179,7 @@ TEST_F(HelpTest, EveryTextFitsItsPlace)
 
 TEST_F(HelpTest, BuildingPictureKeepsItsSizeOnALargerScreen)
 {
+    fake.screen.size = QSize(1280, 960);
     state.screenWidth = 1280;
     state.screenHeight = 960;
     helpform &help = openHelp();
@@ -185,5 +188,29 @@ TEST_F(HelpTest, BuildingPictureKeepsItsSizeOnALargerScreen)
     EXPECT_EQ(help.Picture2->pixmap().deviceIndependentSize().toSize(), help.Picture2->size());
     EXPECT_EQ(help.Picture1->pixmap().deviceIndependentSize().toSize(), help.Picture1->size());
 }
+
+// The window's design height holds its menu bar, and the window stays on the screen with its
+// caption, which the design height holds too.
+class HelpScreenTest : public HelpWindow, public ::testing::TestWithParam<QSize>
+{
+};
+
+TEST_P(HelpScreenTest, FitsTheScreenWithItsCaption)
+{
+    const QSize screen = GetParam();
+    fake.screen.size = screen;
+    state.screenWidth = screen.width();
+    state.screenHeight = screen.height();
+    helpform &help = openHelp();
+    const int caption = help.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &help);
+    // The window's position is its frame's, and the frame holds the caption.
+    const QRect whole(help.pos(), help.size() + QSize(0, caption));
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(whole)) << whole.y() << "+" << whole.height();
+    const double designHeight = 6480 / 15.0 * std::max(1.0, screen.height() / 480.0);
+    EXPECT_LE(help.height(), std::lround(designHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpScreenTest,
+                         ::testing::Values(QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080)));
 
 } // namespace
