@@ -46,9 +46,7 @@ std::string fullPath(const std::string &file)
 // Another start of the program: come forward, and open the file it was given.
 void answerLaterStart(tallow &window, const HandOverMessage &message)
 {
-    window.showNormal();
-    window.raise();
-    window.activateWindow();
+    window.comeForward();
     if (message.kind == HandOverMessage::Kind::Open)
         openNamed(window, message.file);
 }

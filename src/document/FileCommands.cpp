@@ -90,23 +90,31 @@ void FileCommands::newDocument()
 
 void FileCommands::open()
 {
-    const std::string remembered = m_state.currentFileName;
-    if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNoCancel) == Prompt::Stop) {
-        // A file link or history choice that was refused here must not linger for the next command.
+    // A file link or history choice is taken at once, so that one refused at the prompt does
+    // not linger for the next command.
+    std::optional<QString> handedOver;
+    if (m_state.handoverFlag) {
         m_state.handoverFlag = false;
-        return;
+        handedOver = QString::fromStdString(m_state.handoverText);
     }
+    openNamed(handedOver);
+}
+
+void FileCommands::openFile(const QString &path)
+{
+    openNamed(path);
+}
+
+void FileCommands::openNamed(std::optional<QString> name)
+{
+    const std::string remembered = m_state.currentFileName;
+    if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNoCancel) == Prompt::Stop)
+        return;
     if (m_window.isTextViewOpen())
         m_window.returnToMainView();
     m_window.turnChartOff();
 
-    std::optional<QString> chosen;
-    if (m_state.handoverFlag) {
-        m_state.handoverFlag = false;
-        chosen = QString::fromStdString(m_state.handoverText);
-    } else {
-        chosen = chooseOpenName();
-    }
+    const std::optional<QString> chosen = name ? name : chooseOpenName();
     if (!chosen) {
         m_state.currentFileName = remembered;
         return;

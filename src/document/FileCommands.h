@@ -18,6 +18,8 @@ public:
 
     void newDocument();
     void open();
+    // Open for a file named from outside: the prompt and the checks, no dialog, no hand-over.
+    void openFile(const QString &path);
     void saveFromMenu();
     // Always asks for a name, as an untitled Save does.
     void saveAsFromMenu();
@@ -34,6 +36,8 @@ public:
 
 private:
     enum class Prompt { GoOn, Stop };
+    // Asks for a name unless one is given.
+    void openNamed(std::optional<QString> name);
     Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
     // Writes to the document's file, asking for a name when it has none or cannot be written.
     bool save();

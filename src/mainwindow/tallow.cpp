@@ -117,7 +117,13 @@ tallow::tallow(ProgramState &state, Platform &platform, QWidget *parent)
     m_state.changed = false;
 }
 
-tallow::~tallow() = default;
+tallow::~tallow()
+{
+    // Closed while this window can still be told of it.
+    m_closing = true;
+    proj::unload();
+    helpform::unload();
+}
 
 void tallow::connectControls()
 {
@@ -198,13 +204,6 @@ template <typename Window> void tallow::showModal(Window &window)
     activationHandling();
 }
 
-void tallow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activationHandling();
-}
-
 void tallow::activationHandling()
 {
     // The naming windows may have renamed sections while they were open.
@@ -228,6 +227,14 @@ void tallow::activationHandling()
         m_fileCommands->open();
     else if (request == QStringLiteral("findwordlist"))
         m_searchCommands->findFirst();
+    openPendingFiles();
+}
+
+void tallow::modelessWindowClosed()
+{
+    // Control is back here, unless a modal window still holds it or the program is ending.
+    if (!m_closing && isVisible() && !QApplication::activeModalWidget())
+        activationHandling();
 }
 
 void tallow::openItemList(int section)
@@ -280,13 +287,51 @@ void tallow::textDoubleClicked(LimitedTextBox *box)
 
 void tallow::openFromOutside(const QString &path)
 {
-    m_state.handoverText = path.toStdString();
-    m_state.handoverFlag = true;
-    // Under a modal window the main window waits until it is active again.
-    if (QApplication::activeModalWidget())
-        postRequest(QStringLiteral("open"));
-    else
-        m_fileCommands->open();
+    m_pendingOpens.push_back(path);
+    openPendingFiles();
+}
+
+void tallow::openPendingFiles()
+{
+    // A file that arrives while one is being opened waits its turn in the loop below; until the
+    // window is shown, start-up opens them itself.
+    if (m_openingPending || m_closing || !isVisible() || m_pendingOpens.empty())
+        return;
+    // A request of the modal window that has just closed runs first, and then opens these.
+    if (!m_request.isEmpty())
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->installEventFilter(this);
+        return;
+    }
+    m_openingPending = true;
+    while (!m_pendingOpens.empty()) {
+        const QString path = m_pendingOpens.front();
+        m_pendingOpens.pop_front();
+        m_fileCommands->openFile(path);
+    }
+    m_openingPending = false;
+}
+
+bool tallow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A modal window that held back a file from outside has closed; once whatever it returns
+    // to has run, the files are opened.
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isModal()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &tallow::openPendingFiles, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void tallow::comeForward()
+{
+    // Restored only from the task bar: a maximised window stays maximised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 namespace {
@@ -720,6 +765,7 @@ void tallow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_closing = true;
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible())
             other->close();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -100,14 +101,21 @@ public:
     // The client area under the controls, which shows the background colour.
     WindowGround *ground() const;
 
-    // What the main window does each time it becomes active again, after a modal window too.
+    // What the main window does when control comes back to it from one of the program's own
+    // windows. Message and input boxes, and switching in from another program, are not such
+    // returns: the focus stays where the user works.
     void activationHandling();
+    // A modeless window of ours has closed.
+    void modelessWindowClosed();
     // A modal window asks for something to be done once it has closed.
     void postRequest(const QString &word) { m_request = word; }
     QString request() const { return m_request; }
-    // Opens a file named from outside (command line, another start, a drop) as Open does with a
-    // hand-over: its checks and messages, no dialog.
+    // Opens a file named from outside (command line, another start, a drop) as Open does, with
+    // its prompt, checks and messages but no dialog. Files that arrive while a modal window is
+    // open wait, in order, until it has closed and its own request has run.
     void openFromOutside(const QString &path);
+    // Another start of the program: comes forward as the window was.
+    void comeForward();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
@@ -132,7 +140,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -161,6 +169,7 @@ private:
     void textKeyPressed(QKeyEvent *event);
     void textDoubleClicked(LimitedTextBox *box);
     void focusIdeaTitle();
+    void openPendingFiles();
     template <typename Window> void showModal(Window &window);
 
     static constexpr int titleTypingLimit = 30;
@@ -182,4 +191,8 @@ private:
     bool m_ratingMoved = true;
     QString m_request;
     Form2 *m_itemListEditor = nullptr;
+    // Files from outside, kept apart from the requests and the search's hand-over.
+    std::deque<QString> m_pendingOpens;
+    bool m_openingPending = false;
+    bool m_closing = false;
 };

@@ -72,13 +72,12 @@ helpform &helpform::loadFor(tallow &main, Platform &platform)
     return *loadedHelp;
 }
 
-helpform::helpform(tallow &main, Platform &platform) : m_client(new QWidget(this))
+helpform::helpform(tallow &main, Platform &platform) : m_main(main), m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("helpform"));
     setWindowTitle(QStringLiteral("Tallowby Help"));
+    // A window of its own, not kept above the main window; the main window closes it when it goes.
     setAttribute(Qt::WA_DeleteOnClose);
-    // A window of its own, not kept above the main window; it goes when the main window goes.
-    connect(&main, &QObject::destroyed, this, &QWidget::close);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     ControlSetup::fill(m_client, windowGreen);
@@ -171,10 +170,12 @@ void helpform::changeEvent(QEvent *event)
 
 void helpform::closeEvent(QCloseEvent *event)
 {
-    // Unloaded from now on, even before Qt gets round to deleting it.
-    if (loadedHelp == this)
-        loadedHelp = nullptr;
     QMainWindow::closeEvent(event);
+    // Unloaded from now on, even before Qt gets round to deleting it.
+    if (loadedHelp != this)
+        return;
+    loadedHelp = nullptr;
+    m_main.modelessWindowClosed();
 }
 
 void helpform::setFirstPageVisible(bool visible)

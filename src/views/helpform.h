@@ -46,6 +46,7 @@ private:
     void switchWhatsNew();
     void turnToGraphPage();
 
+    tallow &m_main;
     QWidget *m_client;
     bool m_hasBeenActive = false;
 };

@@ -106,9 +106,8 @@ proj::proj(tallow &main, Platform &platform) : m_main(main), m_platform(platform
 {
     setObjectName(QStringLiteral("proj"));
     setWindowTitle(QStringLiteral("Projections"));
+    // A window of its own, not kept above the main window; the main window closes it when it goes.
     setAttribute(Qt::WA_DeleteOnClose);
-    // A window of its own, not kept above the main window; it goes when the main window goes.
-    connect(&main, &QObject::destroyed, this, &QWidget::close);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -259,10 +258,12 @@ void proj::changeEvent(QEvent *event)
 
 void proj::closeEvent(QCloseEvent *event)
 {
-    // Unloaded from now on, even before Qt gets round to deleting it.
-    if (loadedGraph == this)
-        loadedGraph = nullptr;
     QMainWindow::closeEvent(event);
+    // Unloaded from now on, even before Qt gets round to deleting it.
+    if (loadedGraph != this)
+        return;
+    loadedGraph = nullptr;
+    m_main.modelessWindowClosed();
 }
 
 void proj::fillFromDocument()

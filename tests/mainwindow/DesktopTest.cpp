@@ -1,10 +1,14 @@
 #include "app/ProgramState.h"
+#include "dialogs/Form2.h"
 #include "document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ModalBoxDialogs.h"
 #include "fakes/ProjectFiles.h"
 #include "mainwindow/tallow.h"
 #include "platform/LimitedTextBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -14,9 +18,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +63,102 @@ TEST_F(DesktopTest, FileFromOutsideOpensWithoutADialogOrIsRefusedLikeOpen)
     EXPECT_EQ(fake.dialogs.messages[0].text, "Invalid file format");
     EXPECT_EQ(window.Label8->text(), "Acme");
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
+}
+
+// Runs `act` on the next modal window once it is active, as a user can only act in it then.
+void whenModalActive(QObject *owner, std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow())
+            return;
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start(5);
+}
+
+TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditorsOwnRequest)
+{
+    const QString handed = project("handed.kov", "Handed Over");
+    window.openIdeaView();
+    QTest::keyClicks(window.Text1, "a plan");
+    fake.dialogs.inputAnswers = {"plan"};
+    whenModalActive(&window, [&](QWidget *editor) {
+        window.openFromOutside(handed);
+        // Its Find finds the plan and posts the request to show it, then closes.
+        static_cast<Form2 *>(editor)->menufind->trigger();
+        if (editor->isVisible())
+            editor->close();
+    });
+    window.openItemList(7);
+
+    // The match was shown first, then the file opened, with the save prompt as usual.
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
+    EXPECT_EQ(window.Label8->text(), "Handed Over");
+    EXPECT_EQ(state.currentFileName, handed.toStdString());
+    EXPECT_EQ(state.history.entries(), std::vector<std::string>({handed.toStdString()}));
+    EXPECT_FALSE(window.isTextViewOpen());
+    EXPECT_TRUE(fake.dialogs.openRequests.empty());
+    EXPECT_EQ(window.request(), "");
+
+    // Nothing of it is left over: Find first asks, Open shows its dialog.
+    window.menufind->trigger();
+    ASSERT_EQ(fake.dialogs.inputRequests.size(), 2u);
+    EXPECT_EQ(fake.dialogs.inputRequests[1].prompt, "Find");
+    window.MENUOPEN->trigger();
+    EXPECT_EQ(fake.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(state.history.count(), 1);
+}
+
+TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
+{
+    ModalBoxDialogs boxes;
+    Platform platform{boxes, fake.clipboard, fake.printer, fake.starter, fake.screen};
+    ProgramState state;
+    tallow main(state, platform);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QString first = project("first.kov", "First");
+    const QString second = project("second.kov", "Second");
+    boxes.whileShown = [&] {
+        main.openFromOutside(first);
+        main.openFromOutside(second);
+        EXPECT_EQ(state.history.count(), 0) << "opened under the box";
+    };
+    main.menufindnext->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.history.count() == 2; }));
+
+    EXPECT_EQ(boxes.messages.at(0).text, "Do Findfirst first");
+    EXPECT_EQ(state.history.entries(), std::vector<std::string>({first.toStdString(), second.toStdString()}));
+    EXPECT_EQ(main.Label8->text(), "Second");
+    EXPECT_EQ(state.currentFileName, second.toStdString());
+    EXPECT_TRUE(boxes.openRequests.empty());
+    EXPECT_FALSE(state.handoverFlag);
+}
+
+// A second start brings the window forward as it was: restored from the task bar only.
+TEST_F(DesktopTest, AHandOverKeepsAMaximisedWindowMaximised)
+{
+    window.showMaximized();
+    window.comeForward();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_FALSE(window.isMinimized());
+
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    window.comeForward();
+    window.openFromOutside(project("later.kov", "Later"));
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.Label8->text(), "Later");
+
+    window.showNormal();
+    window.comeForward();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_FALSE(window.isMinimized());
 }
 
 TEST_F(DesktopTest, ShortcutsTriggerTheirCommands)
