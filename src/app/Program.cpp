@@ -89,7 +89,7 @@ int runWindow(const CommandLine &line)
 
     window.showMaximized();
     window.fileCommands().offerRecovery();
-    // A later start may have asked for something while the splash was up.
+    // Opens what later starts handed over while the splash was up.
     window.activationHandling();
     if (!file.empty())
         openNamed(window, file);

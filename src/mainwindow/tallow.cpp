@@ -327,11 +327,13 @@ bool tallow::eventFilter(QObject *watched, QEvent *event)
 
 void tallow::comeForward()
 {
-    // Restored only from the task bar: a maximised window stays maximised.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    // Restored only from the task bar: a maximised window stays maximised. One that start-up
+    // has not shown yet comes up as start-up shows it.
+    if (isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    }
 }
 
 namespace {

@@ -161,6 +161,25 @@ TEST_F(DesktopTest, AHandOverKeepsAMaximisedWindowMaximised)
     EXPECT_FALSE(window.isMinimized());
 }
 
+// Start-up shows the window maximised once the splash has gone, then opens what has come in.
+TEST_F(DesktopTest, AHandOverBeforeStartUpHasShownTheWindowWaitsForIt)
+{
+    ProgramState state;
+    tallow starting(state, fake.platform);
+    starting.openFromOutside(project("earlier.kov", "Earlier"));
+    starting.comeForward();
+    starting.openFromOutside(project("later.kov", "Later"));
+    EXPECT_FALSE(starting.isVisible());
+    EXPECT_EQ(state.history.count(), 0);
+
+    starting.showMaximized();
+    starting.activationHandling();
+    EXPECT_TRUE(starting.isMaximized());
+    EXPECT_EQ(state.history.entries(), std::vector<std::string>({dir.filePath("earlier.kov").toStdString(),
+                                                                 dir.filePath("later.kov").toStdString()}));
+    EXPECT_EQ(starting.Label8->text(), "Later");
+}
+
 TEST_F(DesktopTest, ShortcutsTriggerTheirCommands)
 {
     const std::pair<QAction *, QKeySequence> expected[] = {
