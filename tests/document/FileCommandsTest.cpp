@@ -414,8 +414,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnansweredCase{"Exit", [](tallow &window, const QString &) { EXPECT_FALSE(window.close()); }},
         UnansweredCase{"New", [](tallow &window, const QString &) { window.menunew->trigger(); }},
         UnansweredCase{"Open", [](tallow &window, const QString &) { window.MENUOPEN->trigger(); }},
+        // A file from outside waits until the window is shown.
         UnansweredCase{"HandedOver",
-                       [](tallow &window, const QString &other) { window.openFromOutside(other); }},
+                       [](tallow &window, const QString &other) {
+                           window.show();
+                           window.openFromOutside(other);
+                       }},
         UnansweredCase{"HistoryChoice",
                        [](tallow &window, const QString &other) {
                            window.state().handoverText = other.toStdString();
