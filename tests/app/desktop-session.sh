@@ -22,8 +22,9 @@ openbox >/dev/null 2>&1 &
 pids="$pids $!"
 
 # Windows come and go (the splash), so a search may fail on one that just closed: ask again.
+# A minute at most: on a loaded machine a first start can take far longer than it does alone.
 wait_for_window() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
@@ -32,7 +33,7 @@ wait_for_window() {
 }
 # Keys go to the active window, so wait until the named one has the focus (the splash is gone).
 wait_for_active() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
