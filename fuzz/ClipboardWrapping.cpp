@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "document/FieldText.h"
-#include "texttools/ClipboardText.h"
+#include "core/document/FieldText.h"
+#include "core/clipboard/ClipboardText.h"
 
 #include <algorithm>
 #include <cstddef>

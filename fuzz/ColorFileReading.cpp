@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "mainwindow/ColorFileFormat.h"
+#include "core/colours/ColorFileFormat.h"
 
 #include <cstddef>
 #include <cstdint>

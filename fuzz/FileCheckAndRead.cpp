@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "document/FileCheck.h"
-#include "document/ProjectRecord.h"
+#include "core/document/FileCheck.h"
+#include "core/document/ProjectRecord.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/ProjectRecord.h"
-#include "printing/PrintSource.h"
-#include "printing/PrintWrapper.h"
-#include "printing/PrintedArticle.h"
-#include "texttools/SearchableTexts.h"
-#include "views/StoryInputs.h"
+#include "core/document/ProjectRecord.h"
+#include "core/printing/PrintSource.h"
+#include "core/printing/PrintWrapper.h"
+#include "core/printing/PrintedArticle.h"
+#include "core/search/SearchableTexts.h"
+#include "core/story/StoryInputs.h"
 
 #include <algorithm>
 #include <array>

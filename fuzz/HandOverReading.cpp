@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "app/HandOverMessage.h"
-#include "app/HandOverReader.h"
+#include "core/instance/HandOverMessage.h"
+#include "core/instance/HandOverReader.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "document/FieldText.h"
-#include "texttools/DoubleClickAction.h"
+#include "core/document/FieldText.h"
+#include "core/links/DoubleClickAction.h"
 
 #include <algorithm>
 #include <cstddef>

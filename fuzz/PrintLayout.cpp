@@ -1,8 +1,8 @@
 #include "FuzzInput.h"
 
-#include "printing/LineSink.h"
-#include "printing/NotebookPrintout.h"
-#include "printing/PrintWrapper.h"
+#include "core/printing/LineSink.h"
+#include "core/printing/NotebookPrintout.h"
+#include "core/printing/PrintWrapper.h"
 
 #include <cstddef>
 #include <cstdint>

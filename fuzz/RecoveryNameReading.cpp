@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "document/DefaultTexts.h"
-#include "document/RecoveryName.h"
+#include "core/document/DefaultTexts.h"
+#include "core/document/RecoveryName.h"
 
 #include <cstddef>
 #include <cstdint>

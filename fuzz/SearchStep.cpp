@@ -1,8 +1,8 @@
 #include "FuzzInput.h"
 
-#include "app/ProgramState.h"
-#include "texttools/DocumentSearch.h"
-#include "texttools/EightBitCase.h"
+#include "gui/app/ProgramState.h"
+#include "core/search/DocumentSearch.h"
+#include "core/search/EightBitCase.h"
 
 #include <cstddef>
 #include <cstdint>

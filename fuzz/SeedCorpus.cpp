@@ -2,9 +2,9 @@
 // after its target: fuzz-seed-corpus <directory>.
 #include "FuzzInput.h"
 
-#include "app/HandOverMessage.h"
-#include "document/ProjectRecord.h"
-#include "views/StoryInputs.h"
+#include "core/instance/HandOverMessage.h"
+#include "core/document/ProjectRecord.h"
+#include "core/story/StoryInputs.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "views/StoryText.h"
+#include "core/story/StoryText.h"
 
 #include <cstddef>
 #include <cstdint>

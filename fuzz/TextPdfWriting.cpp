@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "printing/TextPdf.h"
+#include "core/printing/TextPdf.h"
 
 #include <cstddef>
 #include <cstdint>

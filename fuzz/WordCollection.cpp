@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "texttools/WordCollector.h"
+#include "core/words/WordCollector.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ProjectRecord.h"
+#include "core/document/ProjectRecord.h"
 
 // A document as full as a user can make it, for benchmarks and tests: every text at the limit its
 // box or window allows, with sentences and line breaks; both item lists at 20 items with

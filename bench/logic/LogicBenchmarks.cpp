@@ -1,19 +1,19 @@
 // Times the document logic on the full document with Google Benchmark and prints the table rows.
 
-#include "app/ProgramState.h"
-#include "document/ProjectFile.h"
+#include "gui/app/ProgramState.h"
+#include "gui/document/ProjectFile.h"
 #include "fulldocument/FullDocument.h"
 #include "logic/MedianReporter.h"
 #include "logic/ShownDocument.h"
-#include "printing/NotebookPrintout.h"
-#include "printing/PrintPages.h"
+#include "core/printing/NotebookPrintout.h"
+#include "core/printing/PrintPages.h"
 #include "support/Figures.h"
 #include "support/ResultRow.h"
-#include "texttools/ClipboardText.h"
-#include "texttools/DocumentSearch.h"
-#include "texttools/SearchableTexts.h"
-#include "texttools/WordCollector.h"
-#include "views/StoryText.h"
+#include "core/clipboard/ClipboardText.h"
+#include "core/search/DocumentSearch.h"
+#include "core/search/SearchableTexts.h"
+#include "core/words/WordCollector.h"
+#include "core/story/StoryText.h"
 
 #include <QTemporaryDir>
 

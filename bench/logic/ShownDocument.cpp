@@ -1,8 +1,8 @@
 #include "logic/ShownDocument.h"
 
-#include "document/FieldText.h"
-#include "document/ProjectRecord.h"
-#include "mainwindow/Sections.h"
+#include "core/document/FieldText.h"
+#include "core/document/ProjectRecord.h"
+#include "core/sections/Sections.h"
 
 
 namespace {

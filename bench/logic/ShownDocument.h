@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/PrintSource.h"
-#include "views/StoryInputs.h"
+#include "core/printing/PrintSource.h"
+#include "core/story/StoryInputs.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PrinterChoice.h"
+#include "gui/platform/PrinterChoice.h"
 
 // A system without printers, so Print writes a PDF file, the same on every machine.
 class NoPrinter : public PrinterChoice

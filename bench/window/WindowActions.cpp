@@ -1,13 +1,13 @@
 #include "window/WindowActions.h"
 
-#include "document/ProjectFile.h"
+#include "gui/document/ProjectFile.h"
 #include "fulldocument/FullDocument.h"
-#include "platform/LimitedTextBox.h"
-#include "platform/QtScreen.h"
-#include "printing/PrintCommand.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/platform/QtScreen.h"
+#include "gui/printing/PrintCommand.h"
 #include "support/Figures.h"
 #include "support/ResultRow.h"
-#include "views/proj.h"
+#include "gui/views/ProjectionGraphWindow.h"
 #include "window/NoPrinter.h"
 
 #include <QAction>
@@ -183,7 +183,7 @@ void WindowActions::newsStory()
 void WindowActions::graphWindow()
 {
     time("graph window opened", [this] { m_window.menuprojs->trigger(); });
-    time("graph window closed", [] { proj::unload(); });
+    time("graph window closed", [] { ProjectionGraphWindow::unload(); });
 }
 
 void WindowActions::printToPdf()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ProgramState.h"
+#include "gui/app/ProgramState.h"
 #include "fakes/FakePlatform.h"
-#include "mainwindow/tallow.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "support/Samples.h"
 #include "window/ActionClock.h"
 
@@ -48,7 +48,7 @@ private:
 
     FakePlatform m_fake;
     ProgramState m_state;
-    tallow m_window;
+    MainWindow m_window;
     ActionClock m_clock;
     QString m_projectFile;
     QString m_pdfFile;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Bell.h"
+#include "gui/platform/Bell.h"
 
 // Counts the rings in place of the desktop's bell, from its making until it ends or a later one
 // is made.

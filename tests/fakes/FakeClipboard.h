@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clipboard.h"
+#include "gui/platform/Clipboard.h"
 
 class FakeClipboard : public Clipboard
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LinePrinter.h"
+#include "gui/platform/LinePrinter.h"
 
 #include <QStringList>
 

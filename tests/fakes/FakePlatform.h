@@ -6,7 +6,7 @@
 #include "fakes/FakeLinePrinter.h"
 #include "fakes/FakeProgramStarter.h"
 #include "fakes/FakeScreen.h"
-#include "platform/Platform.h"
+#include "gui/platform/Platform.h"
 
 // One of each fake, handed to a window as `fake.platform`.
 struct FakePlatform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramStarter.h"
+#include "gui/platform/ProgramStarter.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "gui/platform/Screen.h"
 
 // A plain 96-DPI VGA screen unless the test says otherwise.
 class FakeScreen : public Screen

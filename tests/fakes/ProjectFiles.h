@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ProjectRecord.h"
+#include "core/document/ProjectRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "session/ClipboardActions.h"
 
-#include "platform/LimitedTextBox.h"
+#include "gui/widgets/LimitedTextBox.h"
 #include "session/ActionLog.h"
 #include "session/EditedText.h"
 #include "session/Keyboard.h"

@@ -1,11 +1,11 @@
 #include "session/GraphActions.h"
 
-#include "platform/EightBitLineEdit.h"
+#include "gui/widgets/EightBitLineEdit.h"
 #include "session/ActionLog.h"
 #include "session/ModelCheck.h"
 #include "session/RandomSource.h"
 #include "session/SessionContext.h"
-#include "views/proj.h"
+#include "gui/views/ProjectionGraphWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ int stepDown(int value)
 bool GraphActions::isOpen() const
 {
     // Closing unloads it at once, even before Qt deletes it.
-    return m_graph && proj::loaded() == m_graph;
+    return m_graph && ProjectionGraphWindow::loaded() == m_graph;
 }
 
 void GraphActions::work()
@@ -59,7 +59,7 @@ void GraphActions::work()
 void GraphActions::open()
 {
     m_context.main().menuprojs->trigger();
-    m_graph = proj::loaded();
+    m_graph = ProjectionGraphWindow::loaded();
     if (!m_graph) {
         ADD_FAILURE() << "the projection graph did not open";
         return;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class EightBitLineEdit;
-class proj;
+class ProjectionGraphWindow;
 struct SessionContext;
 
 // The projection graph, a window beside the main window: bar heights by their arrows, which go
@@ -43,6 +43,6 @@ private:
     void keepTexts();
 
     SessionContext &m_context;
-    QPointer<proj> m_graph;
+    QPointer<ProjectionGraphWindow> m_graph;
     std::vector<GraphText> m_texts;
 };

@@ -1,10 +1,10 @@
 #include "session/ItemListActions.h"
 
-#include "dialogs/Form2.h"
-#include "dialogs/Form5.h"
-#include "platform/ControlText.h"
-#include "platform/EightBitLineEdit.h"
-#include "platform/LimitedTextBox.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "gui/dialogs/ListTitleDialog.h"
+#include "gui/platform/ControlText.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
 #include "session/ActionLog.h"
 #include "session/ClipboardActions.h"
 #include "session/DialogClosing.h"
@@ -48,14 +48,14 @@ void ItemListActions::openAndWork()
     const int section = m_context.random.chance(50) ? 7 : 8;
     m_context.log.add(section == 7 ? "click Command8" : "menutodo");
     bool first = true;
-    ModalWindows::whileOpen<Form2>(
+    ModalWindows::whileOpen<ItemListEditor>(
         [&] {
             if (section == 7)
                 click(m_context.main().Command8);
             else
                 m_context.main().menutodo->trigger();
         },
-        [&](Form2 &editor) {
+        [&](ItemListEditor &editor) {
             // Later ones show what a search in the first found.
             if (first) {
                 EXPECT_EQ(editor.section(), section);
@@ -65,7 +65,7 @@ void ItemListActions::openAndWork()
         });
 }
 
-void ItemListActions::work(Form2 &editor)
+void ItemListActions::work(ItemListEditor &editor)
 {
     m_editor = &editor;
     m_section = editor.section();
@@ -262,7 +262,7 @@ void ItemListActions::moveSlider()
 void ItemListActions::retitle()
 {
     m_context.log.add("  Title");
-    const auto inside = [&](Form5 &form) {
+    const auto inside = [&](ListTitleDialog &form) {
         EditedText name(DocumentModel::withoutTrailingBlanks(m_context.model.sectionName(m_section)),
                         sectionNameLimit);
         // It opens with the whole name selected.
@@ -274,7 +274,7 @@ void ItemListActions::retitle()
         if (confirmed && !DocumentModel::withoutBlanksAtEnds(name.text()).empty())
             m_context.model.sectionName(m_section) = name.text();
     };
-    ModalWindows::whileOpen<Form5>([&] { m_editor->menureplace->trigger(); }, inside);
+    ModalWindows::whileOpen<ListTitleDialog>([&] { m_editor->menureplace->trigger(); }, inside);
 }
 
 void ItemListActions::find()

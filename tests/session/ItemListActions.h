@@ -4,7 +4,7 @@
 
 #include <string>
 
-class Form2;
+class ItemListEditor;
 class QString;
 struct SessionContext;
 
@@ -18,7 +18,7 @@ public:
     // Opens the editor from the main window, works in it and closes it.
     void openAndWork();
     // Works in an editor however it was opened (a search opens one too) and closes it.
-    void work(Form2 &editor);
+    void work(ItemListEditor &editor);
 
 private:
     DocumentModel::ItemList &list();
@@ -42,7 +42,7 @@ private:
     void close();
 
     SessionContext &m_context;
-    Form2 *m_editor = nullptr; // while working in it
+    ItemListEditor *m_editor = nullptr; // while working in it
     int m_section = 7;
     int m_current = 0; // the item shown in the editor, 0 for none
     // The shown item's text as the record holds it: the editor stores it only on some commands,

@@ -1,9 +1,9 @@
 #include "session/MainWindowActions.h"
 
-#include "dialogs/Form2.h"
-#include "document/DefaultTexts.h"
-#include "platform/EightBitLineEdit.h"
-#include "platform/LimitedTextBox.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "core/document/DefaultTexts.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
 #include "session/ActionLog.h"
 #include "session/ClipboardActions.h"
 #include "session/EditedText.h"
@@ -40,7 +40,7 @@ int MainWindowActions::shownSection() const
 
 void MainWindowActions::openView(int section)
 {
-    tallow &main = m_context.main();
+    MainWindow &main = m_context.main();
     if (main.isTextViewOpen()) {
         m_context.log.add("  RETURN");
         QTest::mouseClick(main.Command1, Qt::LeftButton);
@@ -78,7 +78,7 @@ void MainWindowActions::editSectionText()
 void MainWindowActions::useClipboard()
 {
     m_context.log.add("Edit menu on a section");
-    tallow &main = m_context.main();
+    MainWindow &main = m_context.main();
     const int section = someTextView();
     std::string &field = m_context.model.sectionText(section);
     EditedText text(field, sectionTextLimit);
@@ -145,8 +145,8 @@ void MainWindowActions::enterCompany()
 
 void MainWindowActions::search(QAction *command)
 {
-    ModalWindows::whileOpen<Form2>([command] { command->trigger(); },
-                                   [this](Form2 &editor) { m_itemLists.work(editor); });
+    ModalWindows::whileOpen<ItemListEditor>([command] { command->trigger(); },
+                                   [this](ItemListEditor &editor) { m_itemLists.work(editor); });
 }
 
 void MainWindowActions::findFirst()

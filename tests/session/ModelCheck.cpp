@@ -1,10 +1,10 @@
 #include "session/ModelCheck.h"
 
-#include "document/ProjectRecord.h"
-#include "mainwindow/tallow.h"
-#include "platform/ControlText.h"
-#include "platform/EightBitLineEdit.h"
-#include "platform/LimitedTextBox.h"
+#include "core/document/ProjectRecord.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ControlText.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
 #include "session/DocumentModel.h"
 #include "session/Keyboard.h"
 
@@ -97,7 +97,7 @@ std::vector<std::string> recordDifferences(const DocumentModel &expected, const 
     return found.lines();
 }
 
-std::vector<std::string> windowDifferences(const DocumentModel &expected, const tallow &window)
+std::vector<std::string> windowDifferences(const DocumentModel &expected, const MainWindow &window)
 {
     const DocumentModel read = expected.asRead();
     const auto shown = [](const QString &caption) { return ControlText::toFileText(caption); };

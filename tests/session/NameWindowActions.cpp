@@ -1,9 +1,9 @@
 #include "session/NameWindowActions.h"
 
-#include "dialogs/Form1.h"
-#include "dialogs/Form4.h"
-#include "dialogs/Form7.h"
-#include "platform/EightBitLineEdit.h"
+#include "gui/dialogs/ButtonNamesDialog.h"
+#include "gui/dialogs/ReviewDialog.h"
+#include "gui/dialogs/OwnerNameDialog.h"
+#include "gui/widgets/EightBitLineEdit.h"
 #include "session/ActionLog.h"
 #include "session/DialogClosing.h"
 #include "session/EditedText.h"
@@ -32,7 +32,7 @@ bool isBlank(const std::string &text)
 void NameWindowActions::renameButton()
 {
     m_context.log.add("Button Name");
-    const auto inside = [&](Form1 &form) {
+    const auto inside = [&](ButtonNamesDialog &form) {
         RandomSource &random = m_context.random;
         const int row = random.below(form.List1->count());
         if (random.chance(50)) {
@@ -57,13 +57,13 @@ void NameWindowActions::renameButton()
         if (confirmed && !isBlank(name.text()))
             m_context.model.sectionName(section) = DocumentModel::withoutBlanksAtEnds(name.text());
     };
-    ModalWindows::whileOpen<Form1>([&] { m_context.main().menubutton->trigger(); }, inside);
+    ModalWindows::whileOpen<ButtonNamesDialog>([&] { m_context.main().menubutton->trigger(); }, inside);
 }
 
 void NameWindowActions::editReview()
 {
     m_context.log.add("Review");
-    const auto inside = [&](Form4 &form) {
+    const auto inside = [&](ReviewDialog &form) {
         EditedText review(m_context.model.review, reviewLimit);
         // It opens with the whole review selected.
         review.select(0, review.characterCount());
@@ -72,13 +72,13 @@ void NameWindowActions::editReview()
         if (DialogClosing::close(m_context, form, {form.Command1, form.Text1, nullptr, form.menuexit}))
             m_context.model.review = review.text();
     };
-    ModalWindows::whileOpen<Form4>([&] { m_context.main().menureview->trigger(); }, inside);
+    ModalWindows::whileOpen<ReviewDialog>([&] { m_context.main().menureview->trigger(); }, inside);
 }
 
 void NameWindowActions::editOwnerName()
 {
     m_context.log.add("Your Name");
-    const auto inside = [&](Form7 &form) {
+    const auto inside = [&](OwnerNameDialog &form) {
         EditedText name(DocumentModel::withoutTrailingBlanks(m_context.model.yourname), ownerNameLimit);
         // It opens with the name selected, unless there is none.
         if (!isBlank(name.text()))
@@ -91,5 +91,5 @@ void NameWindowActions::editOwnerName()
             return;
         m_context.model.yourname = name.text();
     };
-    ModalWindows::whileOpen<Form7>([&] { m_context.main().menuyourname->trigger(); }, inside);
+    ModalWindows::whileOpen<OwnerNameDialog>([&] { m_context.main().menuyourname->trigger(); }, inside);
 }

@@ -1,7 +1,7 @@
 #include "session/SessionActions.h"
 
-#include "document/DefaultTexts.h"
-#include "document/ProjectRecord.h"
+#include "core/document/DefaultTexts.h"
+#include "core/document/ProjectRecord.h"
 #include "session/ActionLog.h"
 #include "session/ModelCheck.h"
 #include "session/RandomSource.h"

@@ -25,7 +25,7 @@ struct SessionContext
     // A new file in the session's folder, for the save dialog.
     QString newFileName(const QString &kind) const;
 
-    tallow &main() { return window->window; }
+    MainWindow &main() { return window->window; }
     ProgramState &state() { return window->state; }
     FakeDialogs &dialogs() { return window->fake.dialogs; }
 

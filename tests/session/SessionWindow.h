@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ProgramState.h"
+#include "gui/app/ProgramState.h"
 #include "fakes/FakePlatform.h"
-#include "mainwindow/tallow.h"
+#include "gui/mainwindow/MainWindow.h"
 
 // One run of the program as the user sees it: its shared state, its scripted platform and its
 // main window, shown and active.
@@ -14,5 +14,5 @@ struct SessionWindow
 
     ProgramState state;
     FakePlatform fake;
-    tallow window{state, fake.platform};
+    MainWindow window{state, fake.platform};
 };

@@ -1,3 +1,0 @@
-#include "document/DocumentLog.h"
-
-Q_LOGGING_CATEGORY(documentLog, "tallowby.document", QtWarningMsg)

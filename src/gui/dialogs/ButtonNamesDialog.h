@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/dialogs/TextEntryWindow.h"
+
+class EightBitLineEdit;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class MainWindow;
+
+// "Change Button": renames the buttons of sections 2 to 6.
+class ButtonNamesDialog : public TextEntryWindow
+{
+    Q_OBJECT
+
+public:
+    ButtonNamesDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2;
+    QListWidget *List1;
+    EightBitLineEdit *Text1;
+    QPushButton *Command1, *Command2;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void copyChosenName();
+    void renameChosenButton();
+
+    MainWindow &m_main;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/dialogs/TextEntryWindow.h"
+
+#include <string>
+
+class EightBitLineEdit;
+class QAction;
+class QLabel;
+class QPushButton;
+class MainWindow;
+
+// "Your Name": the owner's name, shown in the main window's byline while it is typed.
+class OwnerNameDialog : public TextEntryWindow
+{
+    Q_OBJECT
+
+public:
+    OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    EightBitLineEdit *Text1;
+    QPushButton *Command1;
+    QAction *menuexit;
+
+    // Every way of closing ends here: the name is kept unless it was left blank.
+    void done(int result) override;
+
+private:
+    void showByline(const QString &name);
+    void confirm();
+
+    MainWindow &m_main;
+    std::string m_previousName;
+};

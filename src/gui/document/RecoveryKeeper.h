@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/document/RecoveryFile.h"
+
+#include <QObject>
+#include <QTimer>
+
+class MainWindow;
+
+// Keeps this instance's recovery copy while the document has unsaved changes: about a second
+// after the user stops typing (at the latest half a minute after the first change), and whenever
+// the user switches views.
+class RecoveryKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecoveryKeeper(MainWindow &window);
+
+    // Every edit: the copy follows once the edits pause.
+    void documentChanged();
+    void keepIfChanged();
+    // The document was saved, replaced or closed cleanly: no copy is needed any more.
+    void discard();
+
+private:
+    MainWindow &m_window;
+    RecoveryFile m_copy;
+    QTimer m_pause;
+    QTimer m_longestWait;
+};

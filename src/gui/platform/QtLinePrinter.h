@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/platform/LinePrinter.h"
+
+#include <QPainter>
+
+class QPagedPaintDevice;
+
+// Prints line by line onto a printer or PDF writer in the device's default font. A job begins
+// with the first call and ends with end(); the next call after that begins another job.
+class QtLinePrinter : public LinePrinter
+{
+public:
+    explicit QtLinePrinter(QPagedPaintDevice &device);
+
+    bool printLine(const QString &line) override;
+    bool emptyLine() override;
+    bool newPage() override;
+    bool end() override;
+
+private:
+    // Starts the job if need be; false when the device cannot be painted on.
+    bool ready();
+    // Moves to the next line, onto a new page when this one is full.
+    bool nextLine(const QString &text);
+
+    QPagedPaintDevice &m_device;
+    QPainter m_painter;
+    bool m_inJob = false;
+    int m_linesPerPage = 1;
+    int m_line = 0;
+};

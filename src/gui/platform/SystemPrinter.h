@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/platform/LinePrinter.h"
+
+#include <memory>
+
+class QPrinter;
+class QtLinePrinter;
+
+// The default printer, looked up only when something is printed so start-up never waits for it.
+class SystemPrinter : public LinePrinter
+{
+public:
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+    bool printLine(const QString &line) override;
+    bool emptyLine() override;
+    bool newPage() override;
+    bool end() override;
+
+private:
+    QtLinePrinter &lines();
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QtLinePrinter> m_lines;
+};

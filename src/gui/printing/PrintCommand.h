@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/printing/NotebookPrintout.h"
+#include "core/story/StoryText.h"
+
+#include <QString>
+
+class LineSink;
+class PrinterChoice;
+class MainWindow;
+struct Platform;
+
+// File, Print: the whole notebook as lines of text on the default printer, or into a PDF file
+// the user names when the system has no printer at all.
+class PrintCommand
+{
+public:
+    // With the system's own printers.
+    static void run(MainWindow &main, Platform &platform);
+    static void run(MainWindow &main, Platform &platform, PrinterChoice &printers);
+
+    // The project title as the main window shows it, which also titles a PDF print-out.
+    static QString documentTitle(MainWindow &main);
+
+    // The print-out of what the main window holds, without questions or messages; the article's
+    // random choices come from the draw given, or from the clock.
+    static PrintFailure printNotebook(MainWindow &main, Platform &platform, bool withArticle, int pageLength,
+                                      LineSink &sink, const StoryText::RandomDraw &draw = {});
+};

@@ -1,0 +1,91 @@
+#include "gui/texttools/DoubleClickCommand.h"
+
+#include "gui/app/ProgramState.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ControlText.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/platform/Platform.h"
+#include "gui/platform/ProgramStarter.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextCursor>
+
+namespace {
+
+void clearSelection(LimitedTextBox &box)
+{
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    box.setTextCursor(cursor);
+}
+
+QString shown(const std::string &text) { return ControlText::toControlText(text); }
+
+bool asked(Platform &platform, const std::string &question, MessageIcon icon, MessageButtons buttons)
+{
+    return platform.dialogs.message(shown(question), icon, buttons) == MessageAnswer::Yes;
+}
+
+void runProgram(MainWindow &main, Platform &platform, LimitedTextBox &box, const DoubleClickAction &action)
+{
+    if (!asked(platform, action.question, MessageIcon::Question, MessageButtons::YesNoCancel))
+        return;
+    QStringList arguments;
+    for (const std::string &argument : action.arguments)
+        arguments << shown(argument);
+    main.showMinimized();
+    if (platform.starter.start(shown(action.program), arguments))
+        return;
+    main.showMaximized();
+    platform.dialogs.message(QStringLiteral("could not run program"), MessageIcon::None, MessageButtons::Ok);
+    clearSelection(box);
+}
+
+} // namespace
+
+void DoubleClickCommand::run(MainWindow &main, Platform &platform, LimitedTextBox &box, DoubleClickAction::Window window,
+                             const Followers &followers)
+{
+    const std::string selected =
+        box.fileText().substr(std::size_t(box.fileSelectionStart()), std::size_t(box.fileSelectionLength()));
+    const DoubleClickAction action = classifyDoubleClick(selected, window);
+    ProgramState &state = main.state();
+    switch (action.kind) {
+    case DoubleClickAction::Kind::Blank:
+        platform.dialogs.message(QStringLiteral("Link Not Found"), MessageIcon::None, MessageButtons::Ok);
+        clearSelection(box);
+        return;
+    case DoubleClickAction::Kind::EmptyRunLink:
+        return;
+    case DoubleClickAction::Kind::NoWord:
+        clearSelection(box);
+        return;
+    case DoubleClickAction::Kind::RunLink:
+        runProgram(main, platform, box, action);
+        return;
+    case DoubleClickAction::Kind::FileLink:
+        if (!QFileInfo::exists(shown(action.path))) {
+            platform.dialogs.message(QStringLiteral("Link Not Found"), MessageIcon::None, MessageButtons::Ok);
+            clearSelection(box);
+            return;
+        }
+        if (!asked(platform, action.question, MessageIcon::Question, MessageButtons::YesNoCancel))
+            return;
+        state.handoverText = shown(action.path).toStdString();
+        state.handoverFlag = true;
+        followers.openFile();
+        return;
+    case DoubleClickAction::Kind::WordSearch: {
+        const bool yes = asked(platform, action.question, MessageIcon::None, MessageButtons::YesNo);
+        clearSelection(box);
+        if (!yes)
+            return;
+        state.handoverText = action.word;
+        state.handoverFlag = true;
+        followers.findFirst();
+        return;
+    }
+    }
+}

@@ -1,0 +1,87 @@
+#include "gui/texttools/SearchCommands.h"
+
+#include "gui/app/ProgramState.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/platform/Platform.h"
+#include "gui/platform/ControlText.h"
+#include "core/search/DocumentSearch.h"
+#include "core/search/SearchableTexts.h"
+
+SearchCommands::SearchCommands(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform) {}
+
+std::array<std::string, 6> SearchCommands::sectionTexts() const
+{
+    std::array<std::string, 6> texts;
+    for (int section = 1; section <= 6; ++section)
+        texts[section - 1] = m_main.sectionFileText(section);
+    return texts;
+}
+
+bool SearchCommands::startSearch()
+{
+    ProgramState &state = m_main.state();
+    std::string entry;
+    if (state.handoverFlag) {
+        state.handoverFlag = false;
+        entry = state.handoverText;
+    } else {
+        entry = ControlText::toFileText(m_platform.dialogs.input(QStringLiteral("Find"), QStringLiteral("Find"),
+                                                                 ControlText::toControlText(state.search.text)));
+    }
+    return DocumentSearch::begin(state.search, entry);
+}
+
+SearchCommands::Step SearchCommands::nextMatch()
+{
+    ProgramState &state = m_main.state();
+    if (state.search.text.empty()) {
+        m_platform.dialogs.message(QStringLiteral("Do Findfirst first"), MessageIcon::Exclamation,
+                                   MessageButtons::Ok);
+        return Step::NoSearch;
+    }
+    const std::array<std::string, 6> texts = sectionTexts();
+    if (DocumentSearch::step(state.search, SearchableTexts(texts, state.record)))
+        return Step::Found;
+    m_platform.dialogs.message(QStringLiteral("No more were found"), MessageIcon::Information, MessageButtons::Ok);
+    return Step::NotFound;
+}
+
+void SearchCommands::showMatch()
+{
+    ProgramState &state = m_main.state();
+    // Returning to the main view must not count as an edit that ends the search.
+    state.loading = true;
+    if (m_main.isTextViewOpen())
+        m_main.returnToMainView();
+    state.loading = false;
+    const int section = state.search.section;
+    if (section >= 7) {
+        state.openedBySearch = true;
+        m_main.openItemList(section);
+        return;
+    }
+    if (section == 1)
+        m_main.openIdeaView();
+    else
+        m_main.openSectionView(section);
+    m_main.sectionTextBox(section)->selectFileRange(DocumentSearch::matchStart(state.search),
+                                                    int(state.search.text.size()));
+}
+
+void SearchCommands::findFirst()
+{
+    if (startSearch())
+        findNext();
+}
+
+void SearchCommands::findNext()
+{
+    const Step step = nextMatch();
+    if (step == Step::NoSearch)
+        return;
+    m_main.postRequest(QString());
+    if (step == Step::Found)
+        showMatch();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "gui/widgets/SpinButton.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class EightBitLineEdit;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+class MainWindow;
+struct Platform;
+struct ProjectRecord;
+
+// "Projections": the document's bar graph of the user's own design, shown beside the main
+// window. Design mode edits the texts and the bar heights; show mode shows the finished graph.
+class ProjectionGraphWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Loads the one graph window if it is not loaded yet, then brings it forward in show mode.
+    static ProjectionGraphWindow &showFor(MainWindow &main, Platform &platform);
+    // The document was replaced (New, Open): a loaded graph window shows the new one's graph.
+    static void documentReplaced();
+    // Closes the graph window, if loaded, as its close box does.
+    static void unload();
+    // Puts the texts of a loaded graph window into the record, as its Exit does, and leaves the
+    // window open: saving and the recovery copy keep what the user typed there.
+    static void writeOpenTexts(ProjectRecord &record);
+    static ProjectionGraphWindow *loaded();
+
+    void showMode();
+    void designMode();
+    bool isShowMode() const;
+
+    std::array<QLabel *, 9> Label1{}; // bars
+    std::array<SpinButton *, 9> Spin1{}; // each holds the arrows "up" and "down"
+    QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
+    std::array<EightBitLineEdit *, 2> Textvert{};
+    std::array<QLabel *, 2> Labelvert{};
+    std::array<EightBitLineEdit *, 3> Text1{};
+    std::array<QLabel *, 3> labelhoriz{};
+    EightBitLineEdit *Text2;
+    QLabel *Label2;
+    std::array<QLabel *, 3> colorlab{};
+    std::array<EightBitLineEdit *, 3> graphlabel{};
+    std::array<QLabel *, 3> graphlabelshow{};
+
+    QAction *menuexit, *menudesign, *menushow, *menuhelp;
+    QMenu *menuwindow;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // A text box, the label that shows its text in show mode, and the record field it edits.
+    struct GraphText
+    {
+        EightBitLineEdit *box;
+        QLabel *shown;
+        std::function<std::string &(ProjectRecord &)> field;
+    };
+
+    struct TextDesign
+    {
+        QString boxName, labelName;
+        QRect boxTwips, labelTwips;
+        int maxLength;
+        double points = 0;
+        QString accessibleName;
+    };
+
+    ProjectionGraphWindow(MainWindow &main, Platform &platform);
+
+    void createBars(QWidget *client);
+    void createAxis(QWidget *client);
+    void createTexts(QWidget *client);
+    void createMenus();
+    GraphText addText(QWidget *client, const TextDesign &design,
+                      std::function<std::string &(ProjectRecord &)> field);
+
+    void fillFromDocument();
+    void reload();
+    void placeBar(int bar);
+    void stepBar(int bar, std::int16_t (*step)(std::int16_t));
+    void showAllColours();
+    void hideEmptyColours();
+    void setTextsEditable(bool editable);
+    void writeTexts(ProjectRecord &record) const;
+    void writeTextsAndExit();
+
+    MainWindow &m_main;
+    Platform &m_platform;
+    std::vector<GraphText> m_texts;
+    int m_fullBarHeight = 0;
+    int m_barBaseTop = 0;
+};

@@ -1,0 +1,79 @@
+#include "gui/widgets/SpinButton.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room around the arrows for the focus frame.
+constexpr int frameRoom = 1;
+
+QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
+{
+    auto *arrow = new QToolButton(spin);
+    arrow->setObjectName(QLatin1String(name));
+    arrow->setArrowType(type);
+    // The pair takes the focus, not each arrow.
+    arrow->setFocusPolicy(Qt::NoFocus);
+    // The arrows share the control's small height, whatever the style would like.
+    arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    spin->layout()->addWidget(arrow);
+    return arrow;
+}
+
+} // namespace
+
+SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
+    layout->setSpacing(0);
+    m_up = addArrow(this, "up", Qt::UpArrow);
+    m_down = addArrow(this, "down", Qt::DownArrow);
+}
+
+void SpinButton::setName(const QString &name)
+{
+    setAccessibleName(name);
+    m_up->setAccessibleName(name + QStringLiteral(" up"));
+    m_down->setAccessibleName(name + QStringLiteral(" down"));
+}
+
+void SpinButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up)
+        m_up->click();
+    else if (event->key() == Qt::Key_Down)
+        m_down->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SpinButton::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // Shown however the focus came, by Tab or by a click: nothing else marks it here.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+void SpinButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SpinButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

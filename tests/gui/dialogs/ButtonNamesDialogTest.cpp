@@ -1,0 +1,186 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ButtonNamesDialog.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ButtonNamesDialogTest : public ::testing::Test
+{
+protected:
+    void open()
+    {
+        form = std::make_unique<ButtonNamesDialog>(main, fake.platform);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void retype(const QString &text)
+    {
+        QTest::keyClick(form->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->Text1, Qt::Key_Backspace);
+        QTest::keyClicks(form->Text1, text);
+    }
+
+    QStringList captions() const
+    {
+        QStringList result;
+        for (int section = 2; section <= 6; ++section)
+            result << main.sectionButton(section)->text();
+        return result;
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    std::unique_ptr<ButtonNamesDialog> form;
+    const QStringList defaults{"&Plus", "&Minus", "&Background", "P&laces", "&Things"};
+};
+
+TEST_F(ButtonNamesDialogTest, ArrowKeysChooseTheButtonToRename)
+{
+    open();
+    QStringList listed;
+    for (int row = 0; row < form->List1->count(); ++row)
+        listed << form->List1->item(row)->text();
+    EXPECT_EQ(listed, defaults);
+    EXPECT_EQ(form->Text1->text(), "&Plus");
+    EXPECT_TRUE(form->Text1->hasFocus());
+
+    QTest::keyClick(form->List1, Qt::Key_Down);
+    QTest::keyClick(form->List1, Qt::Key_Down);
+    EXPECT_EQ(form->Text1->text(), "&Background");
+    EXPECT_FALSE(state.changed);
+    retype("  Sto&ry  ");
+    EXPECT_TRUE(state.changed);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(captions(), QStringList({"&Plus", "&Minus", "Sto&ry", "P&laces", "&Things"}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ButtonNamesDialogTest, ReleasingTheMouseOnANameCopiesItAndFocusesTheTextBox)
+{
+    open();
+    QListWidget *list = form->List1;
+    const QPoint places = list->visualItemRect(list->item(3)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, places);
+    EXPECT_EQ(form->Text1->text(), "P&laces");
+    EXPECT_TRUE(form->Text1->hasFocus());
+}
+
+TEST_F(ButtonNamesDialogTest, EnterDoesNotConfirm)
+{
+    open();
+    retype("Gains");
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(captions(), defaults);
+}
+
+TEST_F(ButtonNamesDialogTest, HotKeyNoteShowsOneAmpersand)
+{
+    open();
+    QLabel *note = form->Label2;
+    EXPECT_TRUE(note->text().contains("&&"));
+    auto rendered = [note](const QString &text) {
+        QLabel copy(note->parentWidget());
+        copy.setFont(note->font());
+        copy.setTextFormat(Qt::PlainText);
+        copy.setWordWrap(true);
+        copy.setAlignment(note->alignment());
+        copy.setGeometry(note->geometry());
+        copy.setText(text);
+        return copy.grab().toImage();
+    };
+    const QImage shown = note->grab().toImage();
+    EXPECT_EQ(shown, rendered(QString(note->text()).replace("&&", "&")));
+    EXPECT_NE(shown, rendered(note->text()));
+}
+
+// Both ways out leave every caption alone even after a new name was typed.
+class ButtonNamesDialogCancelTest : public ButtonNamesDialogTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ButtonNamesDialogCancelTest, ClosesWithoutRenaming)
+{
+    open();
+    retype("Gains");
+    if (GetParam())
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+    else
+        QTest::keyClick(form->Text1, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(captions(), defaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogCancelTest, ::testing::Bool());
+
+class ButtonNamesDialogBlankTest : public ButtonNamesDialogTest, public ::testing::WithParamInterface<QString>
+{
+};
+
+TEST_P(ButtonNamesDialogBlankTest, BlankNameChangesNothing)
+{
+    main.openSectionView(2);
+    open();
+    retype(GetParam());
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(captions(), defaults);
+    EXPECT_EQ(main.Label3->text(), "Plus:");
+    EXPECT_EQ(main.sectiontitle->text(), "Plus:");
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogBlankTest, ::testing::Values(QString(), QString("   ")));
+
+struct ShownSectionCase
+{
+    int shownSection; // 1 is the Idea view
+    int row;
+    QString name;
+    QString label3;
+    QString title;
+};
+
+class ButtonNamesDialogShownSectionTest : public ButtonNamesDialogTest, public ::testing::WithParamInterface<ShownSectionCase>
+{
+};
+
+TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
+{
+    const ShownSectionCase &c = GetParam();
+    if (c.shownSection == 1)
+        main.openIdeaView();
+    else
+        main.openSectionView(c.shownSection);
+    const bool titleShown = !main.sectiontitle->isHidden();
+    open();
+    form->List1->setCurrentRow(c.row);
+    retype(c.name);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(main.sectionButton(c.row + 2)->text(), c.name);
+    EXPECT_EQ(main.Label3->text(), c.label3);
+    EXPECT_EQ(main.Label6->text(), c.label3 + "confidence:");
+    EXPECT_EQ(main.sectiontitle->text(), c.title);
+    EXPECT_EQ(!main.sectiontitle->isHidden(), titleShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonNamesDialog, ButtonNamesDialogShownSectionTest,
+    ::testing::Values(ShownSectionCase{3, 1, "Cost&s", "Costs", "Costs"},
+                      ShownSectionCase{6, 4, "R&&D", "RD", "RD"},
+                      ShownSectionCase{3, 0, "Gain&s", "Minus:", "Minus:"},
+                      ShownSectionCase{1, 2, "Hi&story", "Idea:", ""}));
+
+} // namespace

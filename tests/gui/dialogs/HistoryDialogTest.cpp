@@ -1,0 +1,122 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/HistoryDialog.h"
+#include "core/document/ProjectRecord.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/ProjectFiles.h"
+#include "gui/mainwindow/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HistoryTest : public ::testing::Test
+{
+protected:
+    QString project(const char *name, const char *company)
+    {
+        return ProjectFiles::withCompany(QDir(dir.path()), name, company);
+    }
+    void open(const QString &path)
+    {
+        fake.dialogs.openAnswers.push_back(path);
+        window.MENUOPEN->trigger();
+    }
+    QStringList lines(const HistoryDialog &list)
+    {
+        QStringList result;
+        for (int row = 0; row < list.List1->count(); ++row)
+            result << list.List1->item(row)->text();
+        return result;
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow window{state, fake.platform};
+};
+
+TEST_F(HistoryTest, TooFewFilesForAWindow)
+{
+    window.menuhistory->trigger();
+    open(project("a.kov", "Alpha"));
+    window.menuhistory->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "No files were loaded");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "Only current file in history");
+}
+
+TEST_F(HistoryTest, SavingDoesNotAddToTheHistory)
+{
+    fake.dialogs.saveAnswers.push_back(dir.filePath("saved.kov"));
+    window.menusave->trigger();
+    EXPECT_EQ(state.history.count(), 0);
+}
+
+TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
+{
+    const QString a = project("a.kov", "Alpha");
+    const QString b = project("b.kov", "Beta");
+    open(a);
+    open(b);
+    open(a);
+
+    HistoryDialog list(window, fake.platform);
+    EXPECT_EQ(list.windowTitle(), "History List");
+    EXPECT_EQ(list.Label1->text(), "   Choose a previous file");
+    EXPECT_EQ(lines(list), QStringList({a, b}));
+    ASSERT_NE(list.List1->currentItem(), nullptr);
+    EXPECT_EQ(list.List1->currentItem()->text(), a);
+
+    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "This is current file");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(window.request(), "");
+
+    list.List1->setCurrentRow(1);
+    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(window.request(), "history");
+    EXPECT_TRUE(state.handoverFlag);
+
+    window.activationHandling();
+    EXPECT_EQ(window.request(), "");
+    EXPECT_EQ(window.Label8->text(), "Beta");
+    EXPECT_EQ(state.currentFileName, b.toStdString());
+    EXPECT_EQ(state.history.count(), 2);
+}
+
+TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
+{
+    const QString a = project("a.kov", "Alpha");
+    const QString b = project("b.kov", "Beta");
+    open(a);
+    open(b);
+    window.menunew->trigger();
+    QFile::remove(a);
+
+    HistoryDialog list(window, fake.platform);
+    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    list.List1->setCurrentRow(0);
+    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "No file selected");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "File not present on system");
+    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::None);
+    EXPECT_EQ(list.result(), 0);
+    EXPECT_EQ(state.history.count(), 2);
+    EXPECT_EQ(window.request(), "");
+}
+
+} // namespace

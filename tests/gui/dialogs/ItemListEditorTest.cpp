@@ -1,0 +1,508 @@
+#include "gui/dialogs/ItemListEditor.h"
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ListTitleDialog.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItemListEditorTest : public ::testing::Test
+{
+protected:
+    void open(int section = 7)
+    {
+        editor = std::make_unique<ItemListEditor>(main, fake.platform, section);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    void reopen(int section = 7)
+    {
+        editor->close();
+        open(section);
+    }
+
+    // Items 1.. of list 1 as a file brings them: blank-padded to the field widths.
+    void giveItems(const std::vector<std::string> &names)
+    {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            state.record.itemname[0][i] = names[i] + std::string(20 - names[i].size(), ' ');
+            state.record.itemtext[0][i] = "note of " + names[i] + "   ";
+        }
+        state.record.itemcount[0] = std::int16_t(names.size());
+    }
+
+    void addItem(const QString &answer)
+    {
+        fake.dialogs.inputAnswers.push_back(answer);
+        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    }
+
+    void choose(int row)
+    {
+        QListWidget *list = editor->unsortedlist;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    QStringList entries() const
+    {
+        QStringList result;
+        for (int row = 0; row < editor->unsortedlist->count(); ++row)
+            result << editor->unsortedlist->item(row)->text();
+        return result;
+    }
+
+    void expectEditingHidden()
+    {
+        EXPECT_FALSE(editor->Text1->isVisible());
+        EXPECT_FALSE(editor->Label1->isVisible());
+        EXPECT_TRUE(editor->unsortedlist->selectedItems().isEmpty());
+    }
+
+    void pendSearch()
+    {
+        state.search.found = true;
+        state.search.text = "plan";
+        state.search.position = 9;
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    std::unique_ptr<ItemListEditor> editor;
+};
+
+struct OpeningCase
+{
+    int section;
+    QString sectionName;
+    QString title;
+    QColor background;
+};
+
+class ItemListEditorOpeningTest : public ItemListEditorTest, public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
+{
+    const OpeningCase &c = GetParam();
+    if (c.section == 7)
+        main.Command8->setText(c.sectionName);
+    else
+        main.menutodo->setText(c.sectionName);
+    state.record.confidence(c.section) = 40;
+    open(c.section);
+    EXPECT_EQ(editor->section(), c.section);
+    EXPECT_EQ(editor->property("tag").toString(), c.section == 7 ? "seven" : "eight");
+    EXPECT_EQ(editor->windowTitle(), c.title);
+    EXPECT_EQ(editor->Label2->text(), c.title);
+    for (QLabel *label : {editor->Label2, editor->Label3, editor->Label4, editor->Label5}) {
+        EXPECT_EQ(label->palette().color(label->backgroundRole()), c.background);
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
+    }
+    EXPECT_EQ(editor->HScroll1->value(), 40);
+    EXPECT_EQ(editor->Label6->text(), "40");
+    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.loading);
+    EXPECT_TRUE(editor->isMaximized());
+    for (QWidget *hidden : std::initializer_list<QWidget *>{editor->Text1, editor->Label1, editor->Command4})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QAction *item : {editor->menucopy, editor->menupaste, editor->menucut})
+        EXPECT_FALSE(item->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, ItemListEditorOpeningTest,
+                         ::testing::Values(OpeningCase{7, "Pe&ople", "People", QColor(0, 128, 128)},
+                                           OpeningCase{8, "To &Do", "To Do", QColor(192, 192, 192)},
+                                           OpeningCase{7, "R&&D", "RD", QColor(0, 128, 128)}));
+
+TEST_F(ItemListEditorTest, MenusInOrder)
+{
+    open();
+    QStringList top;
+    for (QAction *item : editor->findChild<QMenuBar *>()->actions())
+        top << item->text();
+    EXPECT_EQ(top, QStringList({"E&xit", "&Edit", "&Title"}));
+    QStringList edit;
+    for (QAction *item : editor->menuedit->actions())
+        edit << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(edit, QStringList({"&Find", "Find &Next", "-", "Select &All", "&Copy", "&Paste", "Cu&t"}));
+}
+
+TEST_F(ItemListEditorTest, ControlsFollowTheScreenSize)
+{
+    state.screenWidth = 800;
+    state.screenHeight = 600;
+    open();
+    // 2280, 2400, 7335, 3135 twips, a quarter larger, at 15 twips a pixel.
+    EXPECT_EQ(editor->Text1->geometry(), QRect(190, 200, 611, 261));
+    EXPECT_DOUBLE_EQ(editor->Label2->font().pointSizeF(), 37.5);
+    EXPECT_EQ(editor->findChild<QWidget *>("client")->geometry().top(),
+              editor->findChild<QMenuBar *>()->geometry().bottom() + 1);
+}
+
+TEST_F(ItemListEditorTest, OpensOnTheFirstItemWithPaddingRemoved)
+{
+    giveItems({"alpha", "beta"});
+    open();
+    EXPECT_EQ(entries(), QStringList({"alpha", "beta"}));
+    EXPECT_EQ(editor->unsortedlist->currentRow(), 0);
+    EXPECT_EQ(editor->Label1->text(), "alpha");
+    EXPECT_EQ(editor->Text1->toPlainText(), "note of alpha");
+    EXPECT_TRUE(editor->Text1->hasFocus());
+    EXPECT_TRUE(editor->Command4->isVisible());
+    EXPECT_TRUE(editor->menucut->isEnabled());
+}
+
+struct NewItemCase
+{
+    const char *description;
+    QString answer;
+    std::string name; // as the record holds it; empty when nothing is added
+};
+
+class ItemListEditorNewItemTest : public ItemListEditorTest, public ::testing::WithParamInterface<NewItemCase>
+{
+};
+
+TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
+{
+    const NewItemCase &c = GetParam();
+    giveItems({"alpha"});
+    open();
+    QTest::keyClicks(editor->Text1, "typed ");
+    state.changed = false;
+    pendSearch();
+    addItem(c.answer);
+
+    ASSERT_EQ(fake.dialogs.inputRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.inputRequests[0].prompt, "ENTER NEW ITEM (20 chars)");
+    EXPECT_EQ(fake.dialogs.inputRequests[0].title, "New Item");
+    EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "");
+    if (c.name.empty()) {
+        EXPECT_EQ(state.record.itemcount[0], 1);
+        EXPECT_FALSE(state.changed);
+        EXPECT_EQ(state.search.text, "plan");
+        EXPECT_EQ(editor->Label1->text(), "alpha");
+        return;
+    }
+    EXPECT_EQ(state.record.itemcount[0], 2);
+    EXPECT_EQ(state.record.itemtext[0][0], "typed note of alpha");
+    EXPECT_EQ(state.record.itemname[0][1], c.name);
+    EXPECT_EQ(state.record.itemtext[0][1], "");
+    EXPECT_EQ(entries().last().toLatin1().toStdString(), c.name);
+    EXPECT_EQ(editor->unsortedlist->currentRow(), 1);
+    EXPECT_EQ(editor->Label1->text().toLatin1().toStdString(), c.name);
+    EXPECT_EQ(editor->Text1->toPlainText(), "");
+    EXPECT_TRUE(editor->Text1->hasFocus());
+    EXPECT_TRUE(state.changed);
+    EXPECT_FALSE(state.search.found);
+    EXPECT_EQ(state.search.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ItemListEditorNewItemTest,
+    ::testing::Values(NewItemCase{"MixedCase", "  Mixed Case Name  ", "mixed case name"},
+                      NewItemCase{"EightBitLetters", QString::fromUtf8("\u00C9COLE \u00DCber"),
+                                  "\xE9"
+                                  "cole \xFC"
+                                  "ber"},
+                      NewItemCase{"LongName", "A Name Longer Than Twenty", "a name longer than t"},
+                      NewItemCase{"OnlyBlanks", "    ", ""}, NewItemCase{"Cancelled", "", ""}),
+    [](const ::testing::TestParamInfo<NewItemCase> &info) { return info.param.description; });
+
+struct CountCase
+{
+    std::int16_t itemcount;
+    int listed;
+};
+
+class ItemListEditorCountTest : public ItemListEditorTest, public ::testing::WithParamInterface<CountCase>
+{
+};
+
+// A file may hold any count; the window never goes outside the twenty slots.
+TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
+{
+    const CountCase &c = GetParam();
+    for (int item = 0; item < 20; ++item)
+        state.record.itemname[1][item] = "item " + std::to_string(item + 1);
+    state.record.itemcount[1] = c.itemcount;
+    open(8);
+    EXPECT_EQ(editor->unsortedlist->count(), c.listed);
+
+    addItem("extra");
+    if (c.listed == 20) {
+        ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+        EXPECT_EQ(fake.dialogs.messages[0].text, "Full to 20 items");
+        EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::Ok);
+        EXPECT_TRUE(fake.dialogs.inputRequests.empty());
+        EXPECT_EQ(editor->unsortedlist->count(), 20);
+    } else {
+        EXPECT_EQ(entries(), QStringList({"extra"}));
+        EXPECT_EQ(state.record.itemcount[1], 1);
+    }
+    EXPECT_TRUE(state.record.itemname[0][0].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ItemListEditorCountTest,
+                         ::testing::Values(CountCase{-32768, 0}, CountCase{-1, 0}, CountCase{20, 20},
+                                           CountCase{21, 20}, CountCase{32767, 20}));
+
+TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
+{
+    giveItems({"a", "b", "c", "d", "e"});
+    open();
+    choose(2);
+    pendSearch();
+    fake.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
+    QTest::mouseClick(editor->Command2, Qt::LeftButton);
+
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Delete this item? (c) ?");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(entries(), QStringList({"a", "b", "d", "e"}));
+    EXPECT_EQ(state.record.itemcount[0], 4);
+    EXPECT_EQ(state.record.itemname[0][2].substr(0, 1), "d");
+    EXPECT_EQ(state.record.itemtext[0][3], "note of e   ");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.search.text, "");
+    expectEditingHidden();
+    EXPECT_TRUE(editor->Command4->isVisible());
+
+    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "No item current");
+    EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(fake.dialogs.inputRequests.empty());
+
+    choose(2);
+    EXPECT_EQ(editor->Label1->text(), "d");
+    EXPECT_EQ(editor->Text1->toPlainText(), "note of d");
+}
+
+TEST_F(ItemListEditorTest, DeletingTheOnlyItemHidesTheEditing)
+{
+    open();
+    addItem("solo");
+    fake.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
+    QTest::mouseClick(editor->Command2, Qt::LeftButton);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(state.record.itemcount[0], 0);
+    expectEditingHidden();
+    EXPECT_FALSE(editor->Command4->isVisible());
+}
+
+TEST_F(ItemListEditorTest, DeleteNotConfirmedKeepsTheItem)
+{
+    giveItems({"a", "b"});
+    open();
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
+        state.changed = false;
+        fake.dialogs.messageAnswers.push_back(answer);
+        QTest::mouseClick(editor->Command2, Qt::LeftButton);
+        EXPECT_EQ(entries(), QStringList({"a", "b"}));
+        EXPECT_EQ(state.record.itemcount[0], 2);
+        EXPECT_TRUE(editor->Text1->isVisible());
+        EXPECT_TRUE(editor->Text1->hasFocus());
+        // Asking already counts as a change.
+        EXPECT_TRUE(state.changed);
+    }
+}
+
+TEST_F(ItemListEditorTest, RenameTakesTheTrimmedLowerCaseName)
+{
+    giveItems({"a", "b"});
+    open();
+    choose(1);
+    QTest::keyClicks(editor->Text1, "!");
+    pendSearch();
+    fake.dialogs.inputAnswers.push_back("  Better NAME ");
+    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+
+    ASSERT_EQ(fake.dialogs.inputRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.inputRequests[0].prompt, "Rename Section (20 chars)");
+    EXPECT_EQ(fake.dialogs.inputRequests[0].title, "New Name");
+    EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "b");
+    EXPECT_EQ(entries(), QStringList({"a", "better name"}));
+    EXPECT_EQ(editor->Label1->text(), "better name");
+    EXPECT_EQ(state.record.itemname[0][1], "better name");
+    EXPECT_EQ(state.record.itemtext[0][1], "!note of b");
+    EXPECT_EQ(state.search.text, "");
+    EXPECT_TRUE(editor->Text1->hasFocus());
+
+    fake.dialogs.inputAnswers.push_back("   ");
+    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+    EXPECT_EQ(editor->Label1->text(), "better name");
+    EXPECT_TRUE(editor->Text1->hasFocus());
+}
+
+TEST_F(ItemListEditorTest, TypedTextSurvivesChoosingAnotherItem)
+{
+    giveItems({"a", "b"});
+    open();
+    QTest::keyClicks(editor->Text1, "typed ");
+    EXPECT_TRUE(state.changed);
+    choose(1);
+    EXPECT_EQ(editor->Text1->toPlainText(), "note of b");
+    choose(0);
+    EXPECT_EQ(editor->Text1->toPlainText(), "typed note of a");
+    EXPECT_EQ(state.record.itemtext[0][0], "typed note of a");
+}
+
+class ItemListEditorClosingTest : public ItemListEditorTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void closeEditor()
+    {
+        const std::string way = GetParam();
+        if (way == "Command3")
+            QTest::mouseClick(editor->Command3, Qt::LeftButton);
+        else if (way == "menuexit")
+            editor->menuexit->trigger();
+        else if (way == "AltX")
+            QTest::keyClick(editor.get(), Qt::Key_X, Qt::AltModifier);
+        else
+            editor->close();
+    }
+};
+
+TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
+{
+    giveItems({"a", "b"});
+    // Set behind the main window's back, so only a store on closing brings the average up to date.
+    state.record.confidence(7) = 0;
+    open();
+    choose(1);
+    QTest::keyClicks(editor->Text1, "kept ");
+    closeEditor();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(state.record.itemtext[0][1], "kept note of b");
+    EXPECT_EQ(state.record.confidence(7), 0);
+    EXPECT_EQ(main.Label5->text().trimmed(), "88");
+
+    open();
+    choose(1);
+    EXPECT_EQ(editor->Text1->toPlainText(), "kept note of b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ItemListEditorClosingTest,
+                         ::testing::Values("Command3", "menuexit", "AltX", "closeEvent"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return info.param; });
+
+TEST_F(ItemListEditorTest, MovingTheSliderStoresTheConfidence)
+{
+    open(8);
+    editor->HScroll1->setValue(50);
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(editor->Label6->text(), "50");
+    EXPECT_EQ(state.record.confidence(8), 50);
+    EXPECT_EQ(state.record.confidence(7), 100);
+    EXPECT_EQ(main.Label5->text().trimmed(), "94");
+}
+
+TEST_F(ItemListEditorTest, OpenedBySearchShowsTheHitAndKeepsTheSearch)
+{
+    giveItems({"a", "b", "c"});
+    state.record.itemtext[0][1] = "the plan here";
+    pendSearch();
+    state.search.item = 2;
+    state.openedBySearch = true;
+    open();
+    EXPECT_EQ(editor->unsortedlist->currentRow(), 1);
+    EXPECT_EQ(editor->Text1->textCursor().selectedText(), "plan");
+    EXPECT_EQ(editor->Text1->textCursor().selectionStart(), 4);
+    EXPECT_FALSE(state.openedBySearch);
+    EXPECT_EQ(state.search.position, 9);
+    EXPECT_TRUE(state.search.found);
+
+    QTest::keyClick(editor->Text1, Qt::Key_X);
+    EXPECT_EQ(state.search.text, "");
+}
+
+TEST_F(ItemListEditorTest, ClipboardCommandsActOnTheItemText)
+{
+    giveItems({"a"});
+    open();
+    QTest::keyClicks(editor->Text1, "  ");
+    editor->Text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->Text1, "   ");
+    editor->menuall->trigger();
+    EXPECT_EQ(editor->Text1->textCursor().selectedText(), "  note of a");
+
+    state.changed = false;
+    pendSearch();
+    editor->menucut->trigger();
+    // The clipboard gets the selection without its outer blanks; the box loses all of it.
+    EXPECT_EQ(fake.clipboard.contents, "note of a");
+    EXPECT_EQ(editor->Text1->toPlainText(), "   ");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.search.text, "");
+
+    state.changed = false;
+    pendSearch();
+    editor->menupaste->trigger();
+    EXPECT_EQ(editor->Text1->toPlainText(), "note of a   ");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.search.text, "");
+}
+
+TEST_F(ItemListEditorTest, PasteTakesOnlyWhatFitsTheNote)
+{
+    open();
+    addItem("full");
+    fake.clipboard.contents = QString(450, u'x');
+    editor->menupaste->trigger();
+    editor->close();
+    EXPECT_EQ(state.record.itemtext[0][0], std::string(400, 'x'));
+}
+
+TEST_F(ItemListEditorTest, SearchCommandsStoreTheShownItemFirst)
+{
+    giveItems({"a"});
+    open();
+    QTest::keyClicks(editor->Text1, "x");
+    editor->menufind->trigger();
+    EXPECT_EQ(state.record.itemtext[0][0], "xnote of a");
+    QTest::keyClicks(editor->Text1, "y");
+    editor->menufindnext->trigger();
+    EXPECT_EQ(state.record.itemtext[0][0], "xynote of a");
+}
+
+TEST_F(ItemListEditorTest, TitleWindowRenamesTheSectionAndLabel2Follows)
+{
+    open(8);
+    QTimer::singleShot(0, [] {
+        auto *title = qobject_cast<ListTitleDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(title, nullptr);
+        title->Text1->setText("Ch&ores");
+        title->Command1->click();
+    });
+    editor->menureplace->trigger();
+    EXPECT_EQ(main.menutodo->text(), "Ch&ores");
+    EXPECT_EQ(editor->windowTitle(), "Chores");
+    EXPECT_EQ(editor->Label2->text(), "Chores");
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/OwnerNameDialog.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum class Closing { Ok, Exit, CloseBox, Escape };
+
+struct NameCase
+{
+    const char *description;
+    std::function<void(EightBitLineEdit *)> edit;
+    Closing closing;
+    std::string ownerName;
+    QString byline;
+    bool changed;
+};
+
+class OwnerNameDialogTest : public ::testing::TestWithParam<NameCase>
+{
+protected:
+    void SetUp() override
+    {
+        state.record.yourname = "Mary Jo           ";
+        form = std::make_unique<OwnerNameDialog>(main, fake.platform);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void close(Closing closing)
+    {
+        switch (closing) {
+        case Closing::Ok: QTest::keyClick(form->Text1, Qt::Key_Return); break;
+        case Closing::Exit: form->menuexit->trigger(); break;
+        case Closing::CloseBox: form->close(); break;
+        case Closing::Escape: QTest::keyClick(form->Text1, Qt::Key_Escape); break;
+        }
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    std::unique_ptr<OwnerNameDialog> form;
+};
+
+TEST_F(OwnerNameDialogTest, OpensWithTheNameSelected)
+{
+    EXPECT_EQ(form->Text1->text(), "Mary Jo");
+    EXPECT_EQ(form->Text1->selectedText(), "Mary Jo");
+    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_EQ(main.Label17->text(), "by Mary Jo");
+}
+
+TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
+{
+    const NameCase &c = GetParam();
+    c.edit(form->Text1);
+    EXPECT_EQ(main.Label17->text(), c.byline);
+    close(c.closing);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(state.record.yourname, c.ownerName);
+    EXPECT_EQ(main.Label17->text(), c.byline);
+    EXPECT_EQ(state.bylineCopy, c.byline.toStdString());
+    EXPECT_EQ(state.changed, c.changed);
+}
+
+void clear(EightBitLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }
+void typeAnn(EightBitLineEdit *box) { QTest::keyClicks(box, "Ann Lee"); }
+void appendBlank(EightBitLineEdit *box)
+{
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnerNameDialog, OwnerNameDialogTest,
+    ::testing::Values(
+        NameCase{"ClearedThenClosed", clear, Closing::CloseBox, "Mary Jo           ", "by ", false},
+        NameCase{"ClearedThenOk", clear, Closing::Ok, "Mary Jo           ", "by ", true},
+        NameCase{"NewNameOk", typeAnn, Closing::Ok, "Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameExit", typeAnn, Closing::Exit, "Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameClosed", typeAnn, Closing::CloseBox, "Ann Lee", "by Ann Lee", true},
+        NameCase{"TrailingBlankOnly", appendBlank, Closing::Ok, "Mary Jo ", "by Mary Jo ", false}),
+    [](const ::testing::TestParamInfo<NameCase> &info) { return info.param.description; });
+
+} // namespace

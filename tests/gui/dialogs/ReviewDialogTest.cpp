@@ -1,0 +1,75 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ReviewDialog.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString oldReview = "\"Productive uses for this program are unkown\"             -recent product review";
+
+enum class Closing { Ok, Exit, CloseBox, Escape };
+
+struct ReviewCase
+{
+    const char *description;
+    QString typed; // replaces the selected review; empty leaves it
+    Closing closing;
+    QString review;
+    bool changed;
+};
+
+class ReviewDialogTest : public ::testing::TestWithParam<ReviewCase>
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<ReviewDialog>(main, fake.platform);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    std::unique_ptr<ReviewDialog> form;
+};
+
+TEST_F(ReviewDialogTest, OpensWithTheReviewSelected)
+{
+    EXPECT_EQ(form->Text1->selectedText(), oldReview);
+    EXPECT_TRUE(form->Text1->hasFocus());
+}
+
+TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
+{
+    const ReviewCase &c = GetParam();
+    QTest::keyClicks(form->Text1, c.typed);
+    switch (c.closing) {
+    case Closing::Ok: QTest::keyClick(form->Text1, Qt::Key_Return); break;
+    case Closing::Exit: form->menuexit->trigger(); break;
+    case Closing::CloseBox: form->close(); break;
+    case Closing::Escape: QTest::keyClick(form->Text1, Qt::Key_Escape); break;
+    }
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(main.Label10->text(), c.review);
+    EXPECT_EQ(state.changed, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReviewDialog, ReviewDialogTest,
+    ::testing::Values(ReviewCase{"NewReviewOk", "Works on Mondays", Closing::Ok, "Works on Mondays", true},
+                      ReviewCase{"NewReviewExit", "Works on Mondays", Closing::Exit, "Works on Mondays", true},
+                      ReviewCase{"SameReviewOk", "", Closing::Ok, oldReview, false},
+                      ReviewCase{"NewReviewCloseBox", "Works on Mondays", Closing::CloseBox, oldReview, false},
+                      ReviewCase{"NewReviewEscaped", "Works on Mondays", Closing::Escape, oldReview, false}),
+    [](const ::testing::TestParamInfo<ReviewCase> &info) { return info.param.description; });
+
+} // namespace

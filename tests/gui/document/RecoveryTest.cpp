@@ -1,0 +1,359 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "gui/document/FileCommands.h"
+#include "gui/document/RecoveryFile.h"
+#include "gui/document/RecoveryKeeper.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/NamedPipe.h"
+#include "fakes/ProjectFiles.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/views/ProjectionGraphWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class RecoveryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QDir(RecoveryFile::directory()).removeRecursively(); }
+    void TearDown() override { QDir(RecoveryFile::directory()).removeRecursively(); }
+
+    void typeIntoPlus(MainWindow &window, const char *text)
+    {
+        window.openSectionView(2);
+        QTest::keyClicks(window.Text2, text);
+        window.returnToMainView();
+    }
+    // The copies of running or gone instances, not the ones set aside.
+    static QStringList copies()
+    {
+        QStringList live = QDir(RecoveryFile::directory()).entryList({"*.kov"}, QDir::Files);
+        live.removeIf([](const QString &name) { return name.startsWith("set-aside-"); });
+        return live;
+    }
+    static bool hasCopy() { return !copies().isEmpty(); }
+    static int setAsideCopies()
+    {
+        return int(QDir(RecoveryFile::directory()).entryList({"set-aside-*.kov"}).size());
+    }
+    // The Plus text a copy holds.
+    static QByteArray plusTextOf(const QString &copy)
+    {
+        QFile file(QDir(RecoveryFile::directory()).filePath(copy));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().mid(2172, 40).trimmed();
+    }
+
+    QTemporaryDir dir;
+    FakePlatform fake;
+};
+
+TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
+{
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        state.currentFileName = dir.filePath("plan.kov").toStdString();
+        typeIntoPlus(window, "typed before the crash");
+        EXPECT_TRUE(hasCopy());
+        // The window goes away without closing, as in a crash.
+    }
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.fileCommands().offerRecovery();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
+    EXPECT_EQ(state.currentFileName, dir.filePath("plan.kov").toStdString());
+    EXPECT_TRUE(state.changed);
+    // The restored work is this instance's copy now, and is kept as such.
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(plusTextOf(copies()[0]), "typed before the crash");
+}
+
+TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
+{
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, "maybe later");
+    }
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    window.fileCommands().offerRecovery();
+    EXPECT_EQ(window.Text2->toPlainText(), "");
+    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(hasCopy());
+    EXPECT_EQ(setAsideCopies(), 1);
+}
+
+TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
+{
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, "from the crash");
+    }
+    const int setAsideBefore = setAsideCopies();
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
+        window.fileCommands().offerRecovery();
+        EXPECT_EQ(window.Text2->toPlainText(), "");
+        EXPECT_FALSE(state.changed);
+        // Neither this run's own work nor its clean end touches the copy.
+        typeIntoPlus(window, "this run");
+        window.recovery().keepIfChanged();
+        fake.dialogs.messageAnswers = {MessageAnswer::No};
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(setAsideCopies(), setAsideBefore);
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.fileCommands().offerRecovery();
+    EXPECT_EQ(fake.dialogs.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(window.Text2->toPlainText(), "from the crash");
+}
+
+// What the graph and item-list windows hold while they are open is unsaved work as well.
+TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
+{
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    state.record.itemcount[0] = 1;
+    state.record.itemname[0][0] = "Ann";
+    ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
+    graph.menudesign->trigger();
+    QTest::keyClicks(graph.Text2, "Graph title");
+    QTimer::singleShot(0, [&window] {
+        auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        editor->unsortedlist->setCurrentRow(0);
+        QTest::keyClicks(editor->Text1, "note typed");
+        window.recovery().keepIfChanged();
+        editor->close();
+    });
+    window.openItemList(7);
+    ProjectionGraphWindow::unload();
+
+    ASSERT_EQ(copies().size(), 1);
+    QFile copy(QDir(RecoveryFile::directory()).filePath(copies()[0]));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray bytes = copy.readAll();
+    EXPECT_EQ(bytes.mid(29312, 40).trimmed(), "Graph title");
+    EXPECT_EQ(bytes.mid(12379, 400).trimmed(), "note typed");
+}
+
+TEST_F(RecoveryTest, SaveNewAndCleanExitRemoveTheCopy)
+{
+    ProgramState state;
+    auto window = std::make_unique<MainWindow>(state, fake.platform);
+    typeIntoPlus(*window, "x");
+    ASSERT_TRUE(hasCopy());
+    fake.dialogs.saveAnswers = {dir.filePath("saved.kov")};
+    window->menusave->trigger();
+    EXPECT_FALSE(hasCopy());
+
+    typeIntoPlus(*window, "y");
+    ASSERT_TRUE(hasCopy());
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    window->menunew->trigger();
+    EXPECT_FALSE(hasCopy());
+
+    typeIntoPlus(*window, "z");
+    ASSERT_TRUE(hasCopy());
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(hasCopy());
+}
+
+TEST_F(RecoveryTest, ANameNoFileCanCarryComesBackUntitled)
+{
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, "typed before the crash");
+    }
+    // Not UTF-8: as a window's text the name would become another file's.
+    ASSERT_EQ(copies().size(), 1);
+    QFile name(QDir(RecoveryFile::directory()).filePath(QString(copies()[0]).replace(".kov", ".name")));
+    ASSERT_TRUE(name.exists());
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    name.write(QFile::encodeName(dir.path()) + "/plan\xFF.kov");
+    name.close();
+
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    window.fileCommands().offerRecovery();
+    EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
+    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    fake.dialogs.saveAnswers = {dir.filePath("chosen.kov")};
+    window.menusave->trigger();
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"chosen.kov"}));
+}
+
+TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
+{
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    window.openSectionView(3);
+    window.returnToMainView();
+    EXPECT_FALSE(hasCopy());
+    window.fileCommands().offerRecovery();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+struct OddCopyCase
+{
+    const char *name;
+    const char *file;
+    bool pipe; // else a link to a device
+};
+
+void PrintTo(const OddCopyCase &oddCase, std::ostream *out)
+{
+    *out << oddCase.name;
+}
+
+class OddRecoveryCopy : public RecoveryTest, public ::testing::WithParamInterface<OddCopyCase>
+{
+};
+
+TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
+{
+    ASSERT_TRUE(QDir().mkpath(RecoveryFile::directory()));
+    const QString path = RecoveryFile::directory() + "/" + GetParam().file;
+    // A copy left by an instance that is gone, but with something else in place of its record or
+    // its name.
+    if (!QString(GetParam().file).endsWith(".kov"))
+        ProjectFiles::write(RecoveryFile::directory() + "/gone.kov", ProjectRecord());
+    const int setAsideBefore = setAsideCopies();
+    std::unique_ptr<NamedPipe> pipe;
+    if (GetParam().pipe)
+        pipe = std::make_unique<NamedPipe>(path.toStdString());
+    else
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, "work");
+        fake.dialogs.messageAnswers = {MessageAnswer::No};
+        window.menunew->trigger();
+    }
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    window.fileCommands().offerRecovery();
+
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u) << "only New's save prompt";
+    EXPECT_EQ(setAsideCopies(), setAsideBefore);
+    const QFileInfo standing(path);
+    EXPECT_TRUE(standing.exists() && !standing.isFile());
+    if (pipe) {
+        EXPECT_FALSE(pipe->readerWaited());
+        EXPECT_FALSE(pipe->writerWaited());
+    } else {
+        QFile::remove(path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
+                         ::testing::Values(OddCopyCase{"RecordIsAPipe", "gone.kov", true},
+                                           OddCopyCase{"NameIsAPipe", "gone.name", true},
+                                           OddCopyCase{"RecordIsADevice", "gone.kov", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Typing and then a crash: the copy is there about a second after the last key, with no view
+// switch to write it.
+TEST_F(RecoveryTest, TheCopyFollowsTypingWhenItPauses)
+{
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "fresh words");
+    ASSERT_TRUE(QTest::qWaitFor(hasCopy, 3000));
+    EXPECT_EQ(plusTextOf(copies()[0]), "fresh words");
+}
+
+TEST_F(RecoveryTest, TheCopyAndItsFolderAreTheUsersAlone)
+{
+    const mode_t saved = ::umask(022);
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    typeIntoPlus(window, "private");
+    ::umask(saved);
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(RecoveryFile::directory()), 0700u);
+    ASSERT_EQ(copies().size(), 1);
+    const QString copy = QDir(RecoveryFile::directory()).filePath(copies()[0]);
+    EXPECT_EQ(modeOf(copy), 0600u);
+    EXPECT_EQ(modeOf(copy.chopped(3) + "name"), 0600u);
+}
+
+// Two instances at once: neither is offered, moves or deletes the other's copy; once one is
+// gone, only its copy is offered.
+TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
+{
+    ProgramState firstState;
+    auto first = std::make_unique<MainWindow>(firstState, fake.platform);
+    typeIntoPlus(*first, "first instance");
+    ASSERT_EQ(copies().size(), 1);
+    const QString firstCopy = copies()[0];
+
+    ProgramState secondState;
+    MainWindow second(secondState, fake.platform);
+    second.fileCommands().offerRecovery();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    typeIntoPlus(second, "second instance");
+    ASSERT_EQ(copies().size(), 2);
+    fake.dialogs.saveAnswers = {dir.filePath("second.kov")};
+    second.menusave->trigger();
+    EXPECT_EQ(copies(), QStringList{firstCopy});
+    EXPECT_EQ(plusTextOf(firstCopy), "first instance");
+    typeIntoPlus(second, " again");
+
+    // The first goes away without closing, as in a crash.
+    first.reset();
+    ProgramState thirdState;
+    MainWindow third(thirdState, fake.platform);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    third.fileCommands().offerRecovery();
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(third.Text2->toPlainText(), "first instance");
+    EXPECT_EQ(second.Text2->toPlainText(), "second instance again");
+    ASSERT_EQ(copies().size(), 2);
+    EXPECT_FALSE(copies().contains(firstCopy));
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/views/ProjectionGraphWindow.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The design names Tab reaches from the focused control, once round, in order.
+QStringList tabChain(Qt::Key key = Qt::Key_Tab)
+{
+    QStringList names;
+    QWidget *const start = QApplication::focusWidget();
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        names << now->objectName();
+    }
+    return names;
+}
+
+// A key that types the text, as a keyboard layout with such a character would send it.
+void typeKey(QWidget *control, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &press);
+}
+
+class KeyboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow window{state, fake.platform};
+};
+
+TEST_F(KeyboardTest, TabLeavesASectionBoxForTheSlidersAndComesBack)
+{
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "plan");
+    state.changed = false;
+    QTest::keyClick(window.Text2, Qt::Key_Tab);
+    EXPECT_EQ(window.Text2->toPlainText(), "plan");
+    EXPECT_FALSE(state.changed);
+    EXPECT_NE(QApplication::focusWidget(), window.Text2);
+    window.Text2->setFocus();
+    const QStringList forward = tabChain();
+    for (const char *name : {"HScroll1", "HScroll2", "Command1", "Command8"})
+        EXPECT_TRUE(forward.contains(name)) << name << " not in " << forward.join(' ').toStdString();
+    window.Text2->setFocus();
+    const QStringList backward = tabChain(Qt::Key_Backtab);
+    EXPECT_EQ(backward.size(), forward.size());
+    EXPECT_EQ(window.Text2->toPlainText(), "plan");
+}
+
+TEST_F(KeyboardTest, TheMainViewReachesTheRatingSliderAndEveryButton)
+{
+    window.Command1->setFocus();
+    const QStringList chain = tabChain();
+    for (const char *name :
+         {"HScroll1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command8"})
+        EXPECT_TRUE(chain.contains(name)) << name << " not in " << chain.join(' ').toStdString();
+}
+
+TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
+{
+    window.openSectionView(3);
+    QScrollBar *slider = window.HScroll2;
+    state.record.confidence3 = 50;
+    slider->setValue(50);
+    slider->setFocus();
+    EXPECT_TRUE(slider->hasFocus());
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Right, 51}, {Qt::Key_Left, 50}, {Qt::Key_PageUp, 60}, {Qt::Key_PageDown, 50}};
+    for (const auto &[key, value] : steps) {
+        QTest::keyClick(slider, key);
+        EXPECT_EQ(slider->value(), value) << key;
+    }
+    EXPECT_EQ(state.record.confidence3, 50);
+    EXPECT_EQ(window.Label7->text(), "50");
+}
+
+// A focused slider shows a mark, which the style alone does not draw on a scroll bar.
+TEST_F(KeyboardTest, AFocusedSliderLooksFocused)
+{
+    window.Command1->setFocus();
+    const QImage unfocused = window.HScroll1->grab().toImage();
+    window.HScroll1->setFocus();
+    ASSERT_TRUE(window.HScroll1->hasFocus());
+    EXPECT_NE(window.HScroll1->grab().toImage(), unfocused);
+}
+
+TEST_F(KeyboardTest, AltWithALetterNeverTypesIt)
+{
+    window.openSectionView(2);
+    state.changed = false;
+    QTest::keyClick(window.Text2, Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(window.Text2->toPlainText(), "");
+    EXPECT_FALSE(state.changed);
+    window.returnToMainView();
+    window.openIdeaView();
+    window.Text7->setText("Plan");
+    QTest::keyClick(window.Text7, Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(window.Text7->text(), "Plan");
+    EXPECT_FALSE(state.changed);
+    // AltGr types its character: Ctrl+Alt on some desktops, a key of its own on others.
+    QTest::sendKeyEvent(QTest::Press, window.Text1, Qt::Key_Q, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Press, window.Text1, Qt::Key_At, QStringLiteral("@"), Qt::GroupSwitchModifier);
+    EXPECT_EQ(window.Text1->toPlainText(), "@@");
+}
+
+// A character the file cannot store is refused as before, but not in silence.
+TEST_F(KeyboardTest, AnUnstorableCharacterRingsTheBellAndChangesNothing)
+{
+    window.openIdeaView();
+    typeKey(window.Text1, QStringLiteral("a"));
+    typeKey(window.Text1, QStringLiteral("\u20ac"));
+    EXPECT_EQ(fake.bell.rings, 0) << "the euro sign is in the file's set";
+    typeKey(window.Text1, QStringLiteral("\u0416"));
+    EXPECT_EQ(fake.bell.rings, 1);
+    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("a\u20ac"));
+    typeKey(window.Text7, QStringLiteral("\u0416"));
+    EXPECT_EQ(fake.bell.rings, 2);
+    EXPECT_EQ(window.Text7->text(), "Tallowby");
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u03a9"));
+    QApplication::sendEvent(window.Text1, &composed);
+    EXPECT_EQ(fake.bell.rings, 3);
+    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("a\u20ac?"));
+    window.Text7->setFocus();
+    QApplication::sendEvent(window.Text7, &composed);
+    EXPECT_EQ(fake.bell.rings, 4);
+    typeKey(window.Text1, QStringLiteral("\u00e9"));
+    EXPECT_EQ(fake.bell.rings, 4);
+}
+
+class ItemListKeyboardTest : public KeyboardTest
+{
+protected:
+    void open()
+    {
+        state.record.itemname[0][0] = "plan" + std::string(16, ' ');
+        state.record.itemcount[0] = 1;
+        editor = std::make_unique<ItemListEditor>(window, fake.platform, 7);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    std::unique_ptr<ItemListEditor> editor;
+};
+
+TEST_F(ItemListKeyboardTest, FindKeysWorkInTheEditor)
+{
+    open();
+    QSignalSpy find(editor->menufind, &QAction::triggered);
+    QSignalSpy findNext(editor->menufindnext, &QAction::triggered);
+    QTest::keyClick(editor->Text1, Qt::Key_F3);
+    EXPECT_EQ(findNext.count(), 1);
+    EXPECT_EQ(find.count(), 0);
+    QTest::keyClick(editor->unsortedlist, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(find.count(), 1);
+}
+
+TEST_F(ItemListKeyboardTest, TabReachesTheListTheNoteAndTheSlider)
+{
+    open();
+    editor->unsortedlist->setFocus();
+    const QStringList chain = tabChain();
+    for (const char *name : {"Text1", "HScroll1", "Command1", "Command2", "Command3", "Command4"})
+        EXPECT_TRUE(chain.contains(name)) << name << " not in " << chain.join(' ').toStdString();
+    editor->Text1->setFocus();
+    QTest::keyClick(editor->Text1, Qt::Key_Tab);
+    EXPECT_EQ(editor->Text1->toPlainText(), "");
+    EXPECT_NE(QApplication::focusWidget(), editor->Text1);
+}
+
+class GraphKeyboardTest : public KeyboardTest
+{
+protected:
+    ~GraphKeyboardTest() override { ProjectionGraphWindow::unload(); }
+};
+
+TEST_F(GraphKeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
+{
+    ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
+    graph.menudesign->trigger();
+    graph.Text2->setFocus();
+    const QStringList chain = tabChain();
+    for (int bar = 0; bar < 9; ++bar)
+        EXPECT_EQ(chain.count(QStringLiteral("Spin1(%1)").arg(bar)), 1) << chain.join(' ').toStdString();
+    EXPECT_FALSE(chain.contains("up"));
+    EXPECT_FALSE(chain.contains("down"));
+
+    state.record.barheight[4] = 50;
+    graph.Spin1[4]->setFocus();
+    QTest::keyClick(graph.Spin1[4], Qt::Key_Up);
+    EXPECT_EQ(state.record.barheight[4], 52);
+    QTest::keyClick(graph.Spin1[4], Qt::Key_Down);
+    QTest::keyClick(graph.Spin1[4], Qt::Key_Down);
+    EXPECT_EQ(state.record.barheight[4], 48);
+}
+
+} // namespace

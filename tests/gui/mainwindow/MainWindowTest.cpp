@@ -1,0 +1,337 @@
+#include "gui/app/ProgramState.h"
+#include "core/document/ProjectRecord.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QStringList captions(const char *menuName)
+    {
+        QStringList result;
+        for (QAction *item : window.findChild<QMenu *>(menuName)->actions())
+            result << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return result;
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow window{state, fake.platform};
+};
+
+TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
+{
+    EXPECT_TRUE(window.findChildren<LimitedTextBox *>().isEmpty());
+    window.openSectionView(3);
+    const QList<LimitedTextBox *> made = window.findChildren<LimitedTextBox *>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->objectName(), "Text3");
+    EXPECT_TRUE(made[0]->isVisible());
+    // Stacked where it would be had it been made with the window: under the labels made after it.
+    const QObjectList siblings = window.Label3->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(window.Label3));
+    EXPECT_EQ(window.findChild<EightBitLineEdit *>(), nullptr);
+    // Boxes never made hold no text, and New makes none of them.
+    QTest::keyClicks(made[0], "kept");
+    ProjectRecord record;
+    window.collectControlFields(record);
+    EXPECT_EQ(record.sectiontext3, "kept");
+    EXPECT_EQ(record.sectiontext2, "");
+    window.returnToMainView();
+    window.showNewDocument();
+    EXPECT_EQ(window.findChildren<LimitedTextBox *>().size(), 1);
+    EXPECT_EQ(window.sectionFileText(3), "");
+    // The title box overlaps Label3 and is above it, so the whole title shows.
+    window.openIdeaView();
+    EXPECT_GT(window.Label3->parentWidget()->children().indexOf(window.Text7),
+              window.Label3->parentWidget()->children().indexOf(window.Label3));
+    EXPECT_EQ(window.Text7->text(), "Tallowby");
+}
+
+// The title box is made only for the Idea view; until then the title lives in ideatitle, cut
+// as the box would cut it.
+TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
+{
+    state.record.projecttitle = std::string(150, 'A');
+    window.distributeControlFields();
+    EXPECT_EQ(window.ideatitle->text(), QString(150, u'A'));
+    ProjectRecord record;
+    window.collectControlFields(record);
+    EXPECT_EQ(record.projecttitle, std::string(150, 'A'));
+    window.openIdeaView();
+    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
+    // The typing limit keeps a longer title from growing, never cuts it.
+    window.Text7->end(false);
+    QTest::keyClicks(window.Text7, "B");
+    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
+    QTest::keyClick(window.Text7, Qt::Key_Backspace);
+    EXPECT_EQ(window.ideatitle->text(), QString(149, u'A'));
+    EXPECT_TRUE(state.changed);
+}
+
+TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
+{
+    EXPECT_EQ(window.windowTitle(), "Tallowby  1.2");
+    EXPECT_EQ(window.Label5->text().trimmed(), "100");
+    EXPECT_EQ(window.Label1->text().trimmed(), "100");
+    EXPECT_EQ(window.Label8->text(), "Corvane");
+    EXPECT_EQ(window.Label17->text(), "by The Project VP");
+    EXPECT_EQ(window.ideatitle->text(), "Tallowby");
+    EXPECT_EQ(window.Command1->text(), "&Idea");
+    EXPECT_FALSE(state.changed);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{window.Text1, window.Text2, window.Text6, window.Text7,
+                                                            window.Label3, window.sectiontitle, window.Label12,
+                                                            window.Label6, window.Label7, window.HScroll2})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QWidget *shown : std::initializer_list<QWidget *>{window.Label10, window.Frame1, window.Frame2,
+                                                           window.Command2, window.Command8, window.Label9})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (QAction *item : {window.menucopy, window.menupaste, window.menucut, window.menuselectall})
+        EXPECT_FALSE(item->isEnabled());
+}
+
+TEST_F(MainWindowTest, MenusInOrder)
+{
+    EXPECT_EQ(captions("menufile"),
+              QStringList({"&New", "&Open", "&Save", "Save &As...", "&History", "-", "Co&mpany Name",
+                           "&Your Name", "&Review", "&Message", "-", "&Background Color", "&Textbox Color",
+                           "-", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(captions("menuedit"), QStringList({"&Find first", "Find &Next", "&Word List", "-", "Select &All",
+                                                 "&Copy", "&Paste", "Cu&t", "&Button Name"}));
+    EXPECT_EQ(captions("menuwindow"),
+              QStringList({"&News Story", "&Projection graph", "&Blackboard", "&Confidence Ratings"}));
+    QStringList top;
+    for (QAction *item : window.menuBar()->actions())
+        top << item->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Edit", "&Window", "To &Do", "&Help"}));
+}
+
+TEST_F(MainWindowTest, IdeaViewPutsFocusOnTheUntitledTitle)
+{
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_TRUE(window.Text1->isVisible());
+    EXPECT_TRUE(window.Text7->isVisible());
+    EXPECT_FALSE(window.Frame1->isVisible());
+    EXPECT_FALSE(window.Frame2->isVisible());
+    EXPECT_FALSE(window.Label10->isVisible());
+    EXPECT_EQ(window.Command1->text(), "RE&TURN");
+    EXPECT_EQ(window.Label3->text(), "Idea:");
+    EXPECT_EQ(window.Label6->text(), "Idea:confidence:");
+    EXPECT_TRUE(window.HScroll2->isVisible());
+    EXPECT_TRUE(window.menucopy->isEnabled());
+    EXPECT_TRUE(window.Text7->hasFocus());
+    EXPECT_EQ(window.Text7->selectedText(), "Tallowby");
+
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_FALSE(window.Text1->isVisible());
+    EXPECT_FALSE(window.Text7->isVisible());
+    EXPECT_TRUE(window.Label10->isVisible());
+    EXPECT_TRUE(window.Label3->isVisible());
+    EXPECT_EQ(window.Label3->text(), "");
+    EXPECT_EQ(window.Label6->text(), "confidence:");
+    EXPECT_EQ(window.Command1->text(), "&Idea");
+    EXPECT_FALSE(window.menucopy->isEnabled());
+}
+
+TEST_F(MainWindowTest, RenamedTitleLeavesFocusInTheIdeaText)
+{
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::keyClicks(window.Text7, "Moon Base");
+    EXPECT_EQ(window.ideatitle->text(), "Moon Base");
+    EXPECT_TRUE(state.changed);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_TRUE(window.Text1->hasFocus());
+}
+
+struct SectionCase
+{
+    int section;
+    QString caption;
+    QString title;
+};
+
+class SectionViewTest : public MainWindowTest, public ::testing::WithParamInterface<SectionCase>
+{
+};
+
+TEST_P(SectionViewTest, OpensWithTitleFocusAndConfidenceCaption)
+{
+    const SectionCase &c = GetParam();
+    QPushButton *button = window.sectionButton(c.section);
+    button->setText(c.caption);
+    QTest::mouseClick(button, Qt::LeftButton);
+    LimitedTextBox *box = window.sectionTextBox(c.section);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(window.sectiontitle->isVisible());
+    EXPECT_EQ(window.sectiontitle->text(), c.title);
+    EXPECT_EQ(window.Label6->text(), c.title + "confidence:");
+    EXPECT_FALSE(window.Frame1->isVisible());
+    EXPECT_FALSE(window.Frame2->isVisible());
+    EXPECT_FALSE(window.Label10->isVisible());
+    EXPECT_FALSE(window.Text1->isVisible());
+    EXPECT_EQ(window.HScroll2->property("tag").toString().isEmpty(), false);
+
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(window.sectiontitle->isVisible());
+    EXPECT_TRUE(window.Frame1->isVisible());
+    EXPECT_TRUE(window.Label10->isVisible());
+    EXPECT_TRUE(button->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionViewTest,
+                         ::testing::Values(SectionCase{2, "&Plus", "Plus:"}, SectionCase{3, "&Minus", "Minus:"},
+                                           SectionCase{4, "&Background", "Background:"},
+                                           SectionCase{5, "P&laces", "Places:"}, SectionCase{6, "R&&D", "RD:"}));
+
+TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
+{
+    state.search.text = "plan";
+    state.search.position = 7;
+    window.Text2->setFileText("filled by the program");
+    EXPECT_FALSE(state.changed);
+    state.search.text = "plan";
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QTest::keyClicks(window.Text2, "x");
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.search.text, "");
+    EXPECT_EQ(state.search.position, 1);
+}
+
+TEST_F(MainWindowTest, TextSurvivesSwitchingViews)
+{
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QTest::keyClicks(window.Text3, "keep me");
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    EXPECT_EQ(window.Text3->toPlainText(), "keep me");
+}
+
+TEST_F(MainWindowTest, SectionSliderStoresOnlyUserMoves)
+{
+    state.record.confidence(2) = 40;
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    EXPECT_EQ(window.HScroll2->value(), 40);
+    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.record.confidence(2), 40);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+
+    state.record.confidence(2) = 100;
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    window.HScroll2->setValue(50);
+    EXPECT_EQ(state.record.confidence(3), 50);
+    EXPECT_EQ(state.record.confidence(2), 100);
+    EXPECT_EQ(window.Label5->text().trimmed(), "94");
+    EXPECT_EQ(window.Label7->text().trimmed(), "50");
+    EXPECT_TRUE(state.changed);
+}
+
+TEST_F(MainWindowTest, RatingSliderMarksChangedOnly)
+{
+    window.HScroll1->setValue(70);
+    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(window.Label1->text().trimmed(), "70");
+    EXPECT_EQ(window.Label5->text().trimmed(), "100");
+}
+
+// The shown controls stacked above a control and overlapping it that paint anything there: a
+// label without a caption and without a ground of its own paints nothing.
+QStringList paintedOver(QWidget *control)
+{
+    QStringList result;
+    const QObjectList siblings = control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        auto *upper = qobject_cast<QWidget *>(siblings[i]);
+        if (!upper || !upper->isVisible() || !upper->geometry().intersects(control->geometry()))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(upper);
+        if (label && label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground())
+            continue;
+        result << upper->objectName();
+    }
+    return result;
+}
+
+// After any text view, on any background, the whole review shows in the main view.
+class ReviewLineTest : public MainWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ReviewLineTest, NothingCoversTheReviewBackInTheMainView)
+{
+    const int section = GetParam();
+    window.findChild<QAction *>("menucolor2(3)")->trigger();
+    if (section == 1)
+        window.openIdeaView();
+    else
+        window.openSectionView(section);
+    if (section > 1) {
+        // The section title overlaps the box's top border by a pixel and must not erase it.
+        const QObjectList siblings = window.sectiontitle->parentWidget()->children();
+        ASSERT_TRUE(window.sectiontitle->geometry().intersects(window.sectionTextBox(section)->geometry()));
+        EXPECT_TRUE(!window.sectiontitle->autoFillBackground() ||
+                    siblings.indexOf(window.sectiontitle) < siblings.indexOf(window.sectionTextBox(section)));
+    }
+    window.returnToMainView();
+    ASSERT_TRUE(window.Label10->isVisible());
+    EXPECT_EQ(paintedOver(window.Label10), QStringList());
+    EXPECT_EQ(window.Label3->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTextView, ReviewLineTest, ::testing::Range(1, 7));
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowScaling, ControlsFollowTheScreen)
+{
+    ProgramState state;
+    state.screenWidth = 800;
+    state.screenHeight = 600;
+    FakePlatform fake;
+    MainWindow window(state, fake.platform);
+    // 1200, 720, 4935, 375 twips at 15 twips per pixel, stretched by 1.25 both ways.
+    EXPECT_EQ(window.Label8->geometry(), QRect(100, 60, 411, 31));
+    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 15.0);
+    EXPECT_EQ(window.Text2->geometry(), window.Text1->geometry());
+    // Made after the window was scaled, in its own scaled font.
+    EXPECT_DOUBLE_EQ(window.Text2->font().pointSizeF(), 9.75 * 1.25);
+}
+
+TEST(MainWindowScaling, SmallScreenKeepsTheDesign)
+{
+    ProgramState state;
+    state.screenWidth = 640;
+    state.screenHeight = 350;
+    FakePlatform fake;
+    MainWindow window(state, fake.platform);
+    EXPECT_EQ(window.Label8->geometry(), QRect(80, 48, 329, 25));
+    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 12.0);
+}
+
+} // namespace

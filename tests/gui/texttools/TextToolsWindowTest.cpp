@@ -1,0 +1,239 @@
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/dialogs/WordListDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TextToolsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void setText(int section, const std::string &text) { window.sectionTextBox(section)->setFileText(text); }
+    QString selection(int section) { return window.sectionTextBox(section)->textCursor().selectedText(); }
+
+    // Hands each item-list editor that a command opens to the next inspector, once it is active
+    // and so showing its item; the last one must close it.
+    void whenEditorsOpen(std::vector<std::function<void(ItemListEditor &)>> inspectors)
+    {
+        auto *poll = new QTimer(&window);
+        auto next = std::make_shared<std::size_t>(0);
+        // Guarded, so a new editor made where the last one was is not taken for it.
+        auto last = std::make_shared<QPointer<QWidget>>();
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
+            if (!editor || editor == *last || !editor->isActiveWindow() || *next >= inspectors.size())
+                return;
+            *last = editor;
+            inspectors[(*next)++](*editor);
+            if (editor->isVisible())
+                editor->close();
+        });
+        poll->start(10);
+    }
+
+    void doubleClickAt(LimitedTextBox *box, int position)
+    {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        const QPoint at = box->cursorRect(cursor).center() + QPoint(2, 0);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow window{state, fake.platform};
+};
+
+TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
+{
+    setText(2, "a plan, a PLAN");
+    state.record.itemcount[0] = 2;
+    state.record.itemname[0][1] = "second";
+    state.record.itemtext[0][1] = "the planning of it, the plan";
+    fake.dialogs.inputAnswers = {"  Plan "};
+
+    window.menufind->trigger();
+    EXPECT_EQ(fake.dialogs.inputRequests.at(0).prompt, "Find");
+    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_EQ(selection(2), "plan");
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 2);
+
+    window.menufindnext->trigger();
+    EXPECT_EQ(selection(2), "PLAN");
+
+    int shown = 0;
+    whenEditorsOpen({[&](ItemListEditor &editor) {
+                         ++shown;
+                         EXPECT_EQ(editor.Label1->text(), "second");
+                         EXPECT_EQ(editor.Text1->textCursor().selectedText(), "plan");
+                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 4);
+                         // Find Next from the editor goes on behind the hit, through the main window.
+                         editor.menufindnext->trigger();
+                     },
+                     [&](ItemListEditor &editor) {
+                         ++shown;
+                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 24);
+                     }});
+    window.menufindnext->trigger();
+    EXPECT_EQ(shown, 2);
+
+    window.menufindnext->trigger();
+    ASSERT_FALSE(fake.dialogs.messages.empty());
+    EXPECT_EQ(fake.dialogs.messages.back().text, "No more were found");
+    EXPECT_EQ(state.search.text, "");
+    window.menufindnext->trigger();
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
+    EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Exclamation);
+}
+
+TEST_F(TextToolsWindowTest, TypingEndsAPendingSearch)
+{
+    setText(2, "aaaa");
+    fake.dialogs.inputAnswers = {"aa"};
+    window.menufind->trigger();
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 0);
+    QTest::keyClicks(window.Text2, "x");
+    window.menufindnext->trigger();
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
+}
+
+TEST_F(TextToolsWindowTest, DoubleClickedWordIsOfferedAndFound)
+{
+    setText(3, "a budget here");
+    setText(2, "check the \"Budget\", then");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    doubleClickAt(window.Text2, 12);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "search text for \"budget\"?   (Then use Findnext)");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_EQ(selection(2), "Budget");
+    EXPECT_EQ(window.Text2->fileSelectionStart(), 11);
+}
+
+TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
+{
+    setText(2, "go run:prog;rm(-rf) now");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    fake.starter.result = false;
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Run this Program: prog;rm -rf");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
+    ASSERT_EQ(fake.starter.starts.size(), 1u);
+    EXPECT_EQ(fake.starter.starts[0].program, "prog;rm");
+    EXPECT_EQ(fake.starter.starts[0].arguments, QStringList({"-rf"}));
+    EXPECT_EQ(fake.dialogs.messages[1].text, "could not run program");
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.Text2->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(TextToolsWindowTest, RunQuestionShowsALongCommandWholeAndInItsCase)
+{
+    const std::string program = "/opt/Tools/" + std::string(880, 'x') + "/Edit";
+    setText(2, "go run:" + program + "(Plan.TXT) now");
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              QString::fromStdString("Run this Program: " + program + " Plan.TXT"));
+    ASSERT_EQ(fake.starter.starts.size(), 1u);
+    EXPECT_EQ(fake.starter.starts[0].program, QString::fromStdString(program));
+    EXPECT_EQ(fake.starter.starts[0].arguments, QStringList({"Plan.TXT"}));
+}
+
+TEST_F(TextToolsWindowTest, RunLinkWithANulIsAWordSearch)
+{
+    // The NUL would end the program's name: the question would show a second half that never runs.
+    setText(2, std::string("go run:ls\0-l now", 16));
+    window.openSectionView(2);
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    doubleClickAt(window.Text2, 5);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text,
+              QString::fromUtf16(u"search text for \"run:ls\u0000-l\"?   (Then use Findnext)", 50));
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(fake.starter.starts.empty());
+}
+
+TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
+{
+    setText(1, "Plan, plan and PLAN 2024!");
+    setText(4, "the planning");
+    WordListDialog words(window, fake.platform);
+    words.show();
+    QApplication::processEvents();
+    ASSERT_EQ(words.List1->count(), 3);
+    EXPECT_EQ(words.List1->item(0)->text(), "2024");
+    EXPECT_EQ(words.List1->item(1)->text(), "plan");
+    EXPECT_EQ(words.List1->item(2)->text(), "planning");
+    EXPECT_EQ(words.Label3->text(), " 3");
+
+    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
+    words.List1->setCurrentRow(1);
+    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    EXPECT_EQ(window.request(), "findwordlist");
+    window.activationHandling();
+    EXPECT_TRUE(window.Text1->isVisible());
+    EXPECT_EQ(selection(1), "Plan");
+}
+
+TEST_F(TextToolsWindowTest, PasteGoesInFrontOfTheSelectionAndMarksChanged)
+{
+    setText(2, "xyz");
+    window.openSectionView(2);
+    window.Text2->selectFileRange(1, 1);
+    fake.clipboard.contents = "a\tb";
+    window.menupaste->trigger();
+    EXPECT_EQ(window.Text2->toPlainText(), "xa        byz");
+    EXPECT_TRUE(state.changed);
+
+    window.Text2->selectFileRange(0, 13);
+    window.menucopy->trigger();
+    EXPECT_EQ(fake.clipboard.contents, "xa        byz");
+}
+
+TEST_F(TextToolsWindowTest, ToneWordsLightTheIndicator)
+{
+    window.openSectionView(2);
+    QTest::keyClicks(window.Text2, "I hope so");
+    EXPECT_TRUE(window.hitword->isVisible());
+    EXPECT_EQ(window.hitword->text(), "hope");
+    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QTest::keyClicks(window.Text2, " not ");
+    EXPECT_EQ(window.hitword->text(), "not ");
+    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(128, 0, 0));
+    window.returnToMainView();
+    EXPECT_FALSE(window.hitword->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+#include "gui/app/ProgramState.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/NamedPipe.h"
+#include "fakes/UserFolders.h"
+#include "gui/platform/UserFiles.h"
+#include "gui/views/DrawingBoard.h"
+#include "gui/views/BlackboardWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor lightRed(255, 0, 0);
+
+// Every test runs in a working directory and user folders of its own; the board file lives in
+// the data folder, and nothing is left in the working directory.
+class BlackboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(workDir.isValid());
+        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previousDir); }
+
+    std::unique_ptr<BlackboardWindow> openBoard()
+    {
+        auto board = std::make_unique<BlackboardWindow>(state, fake.platform);
+        board->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(board.get()));
+        return board;
+    }
+
+    static void drag(DrawingBoard *board, std::initializer_list<QPoint> points)
+    {
+        QTest::mousePress(board, Qt::LeftButton, {}, *points.begin());
+        for (auto point = points.begin() + 1; point != points.end(); ++point)
+            QTest::mouseMove(board, *point);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, *(points.end() - 1));
+    }
+
+    static QColor pixel(const BlackboardWindow &board, int x, int y) { return board.Picture1->image().pixelColor(x, y); }
+
+    static bool isEmpty(const QImage &image)
+    {
+        QImage empty(image.size(), QImage::Format_RGB32);
+        empty.fill(Qt::black);
+        return image.convertToFormat(QImage::Format_RGB32) == empty;
+    }
+
+    static QImage savedBoard() { return QImage(boardFile()).convertToFormat(QImage::Format_RGB32); }
+    static QString boardFile() { return UserFiles::boardFile(); }
+    static bool makeDataFolder() { return UserFiles::makeFolderFor(boardFile()); }
+
+    static QByteArray fileBytes(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString previousDir = QDir::currentPath();
+    QTemporaryDir workDir;
+    UserFolders folders;
+    ProgramState state;
+    FakePlatform fake;
+};
+
+TEST_F(BlackboardTest, FirstUseShowsAnEmptyBoardSilently)
+{
+    auto board = openBoard();
+    EXPECT_EQ(board->windowTitle(), "Maiin Program Blackboard");
+    EXPECT_EQ(board->Label1->text(),
+              " Drag Mouse to Draw.  Position mouse and Click Mouse Button thenType Text"
+              "    (this is separate from .kov files)");
+    EXPECT_EQ(board->Picture1->size(), QSize(641, 393));
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), white);
+    const QColor palette[8] = {{128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                               {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(board->Picture3[i]->palette().color(QPalette::Window), palette[i]) << i;
+}
+
+TEST_F(BlackboardTest, AnUnreadableBoardFileGivesAnEmptyBoardSilently)
+{
+    ASSERT_TRUE(makeDataFolder());
+    QFile file(boardFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM not really a picture");
+    file.close();
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(BlackboardTest, DrawingSavedByExitComesBackOnReopening)
+{
+    auto board = openBoard();
+    QTest::mouseClick(board->Picture3[4], Qt::LeftButton);
+    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), lightRed);
+    drag(board->Picture1, {{30, 30}, {60, 30}, {90, 60}});
+    // Pressing draws nothing; the first move only a dot; the next a line.
+    EXPECT_EQ(pixel(*board, 30, 30), black);
+    EXPECT_EQ(pixel(*board, 45, 30), black);
+    EXPECT_EQ(pixel(*board, 60, 30), lightRed);
+    EXPECT_EQ(pixel(*board, 75, 45), lightRed);
+    EXPECT_EQ(pixel(*board, 90, 60), lightRed);
+    // The pen is three pixels wide.
+    EXPECT_EQ(pixel(*board, 75, 46), lightRed);
+    EXPECT_EQ(pixel(*board, 75, 49), black);
+    const QImage drawn = board->Picture1->image();
+
+    board->menuexit->trigger();
+    EXPECT_EQ(board->result(), QDialog::Accepted);
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_EQ(QFileInfo(boardFile()).dir().entryList(QDir::Files), QStringList({"black.bmp"}));
+    EXPECT_TRUE(QDir::current().isEmpty());
+    EXPECT_EQ(savedBoard(), drawn);
+
+    auto reopened = openBoard();
+    EXPECT_EQ(reopened->Picture1->image(), drawn);
+}
+
+// Exit writes the file only when the board changed; otherwise the file stays as it is, and a
+// board never drawn on leaves no file at all.
+TEST_F(BlackboardTest, ExitWritesTheBoardOnlyWhenItChanged)
+{
+    openBoard()->menuexit->trigger();
+    EXPECT_FALSE(QFile::exists(boardFile()));
+
+    QImage picture(641, 393, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixelColor(10, 10, lightRed);
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(picture.save(boardFile(), "BMP"));
+    // A file of the board's own size with different bytes: written again, it would change.
+    QByteArray marked = fileBytes(boardFile());
+    marked[marked.size() - 1] = '\x01';
+    {
+        QFile file(boardFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(marked);
+    }
+    auto board = openBoard();
+    QTest::mouseClick(board->Picture3[2], Qt::LeftButton);
+    board->menuexit->trigger();
+    EXPECT_EQ(fileBytes(boardFile()), marked);
+
+    auto typedOn = openBoard();
+    QTest::mouseClick(typedOn->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClicks(typedOn->Picture1, QStringLiteral("x"));
+    typedOn->menuexit->trigger();
+    EXPECT_NE(fileBytes(boardFile()), marked);
+    EXPECT_EQ(savedBoard(), typedOn->Picture1->image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(BlackboardTest, DragAlongTheLeftEdgeDrawsDotsUntilItLeavesIt)
+{
+    auto board = openBoard();
+    drag(board->Picture1, {{0, 40}, {0, 50}, {0, 60}, {30, 60}, {60, 60}});
+    EXPECT_EQ(pixel(*board, 0, 50), white);
+    EXPECT_EQ(pixel(*board, 0, 55), black);
+    EXPECT_EQ(pixel(*board, 0, 60), white);
+    EXPECT_EQ(pixel(*board, 15, 60), black);
+    EXPECT_EQ(pixel(*board, 30, 60), white);
+    EXPECT_EQ(pixel(*board, 45, 60), white);
+}
+
+TEST_F(BlackboardTest, EraserRubsOutWideAndHidesTypedText)
+{
+    auto board = openBoard();
+    drag(board->Picture1, {{100, 100}, {150, 100}, {300, 100}});
+    QTest::mouseClick(board->Command1, Qt::LeftButton);
+    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), black);
+    drag(board->Picture1, {{200, 50}, {200, 95}, {200, 150}});
+    for (int x : {195, 200, 205})
+        EXPECT_EQ(pixel(*board, x, 100), black) << x;
+    EXPECT_EQ(pixel(*board, 190, 100), white);
+
+    // A click puts the text position 200 twips above the pointer; black text leaves no trace.
+    const QImage beforeTyping = board->Picture1->image();
+    QTest::mouseClick(board->Picture1, Qt::LeftButton, {}, QPoint(400, 250));
+    QTest::keyClicks(board->Picture1, QStringLiteral("Hi"));
+    EXPECT_EQ(board->Picture1->image(), beforeTyping);
+
+    QTest::mouseClick(board->Picture3[7], Qt::LeftButton);
+    QTest::keyClicks(board->Picture1, QStringLiteral("Hi"));
+    const QImage typed = board->Picture1->image();
+    int lit = 0, litOutside = 0;
+    for (int y = 200; y < 300; ++y)
+        for (int x = 350; x < 500; ++x)
+            if (typed.pixelColor(x, y) == white)
+                (QRect(400, 237, 60, 30).contains(x, y) ? lit : litOutside) += 1;
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmptyBoard)
+{
+    QImage picture(641, 393, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixelColor(10, 10, lightRed);
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(picture.save(boardFile(), "BMP"));
+    const QByteArray before = fileBytes(boardFile());
+
+    auto board = openBoard();
+    EXPECT_EQ(pixel(*board, 10, 10), lightRed);
+    board->menuerase->trigger();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    board->close();
+    EXPECT_EQ(board->result(), QDialog::Rejected);
+    EXPECT_EQ(fileBytes(boardFile()), before);
+
+    auto again = openBoard();
+    EXPECT_EQ(pixel(*again, 10, 10), lightRed);
+    again->menuerase->trigger();
+    again->menuexit->trigger();
+    EXPECT_TRUE(isEmpty(savedBoard()));
+}
+
+TEST_F(BlackboardTest, EscNeitherClosesTheBoardNorThrowsTheDrawingAway)
+{
+    auto board = openBoard();
+    board->setModal(true);
+    drag(board->Picture1, {{100, 100}, {150, 100}, {300, 100}});
+    const QImage drawn = board->Picture1->image();
+
+    // The eraser button takes the focus when clicked; Esc there, and on the window itself.
+    QTest::mouseClick(board->Command1, Qt::LeftButton);
+    for (QWidget *target : {static_cast<QWidget *>(board->Command1), static_cast<QWidget *>(board.get())}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(board->isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(board->Picture1->image(), drawn);
+
+    board->menuexit->trigger();
+    EXPECT_EQ(board->result(), QDialog::Accepted);
+    EXPECT_EQ(savedBoard(), drawn.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
+{
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(QDir().mkdir(boardFile()));
+    auto board = openBoard();
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    board->menuexit->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
+    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BlackboardTest, APipeAtTheBoardFileIsNeitherReadNorWritten)
+{
+    ASSERT_TRUE(makeDataFolder());
+    NamedPipe pipe(boardFile().toStdString());
+    ASSERT_TRUE(pipe.made());
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    board->menuexit->trigger();
+
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_FALSE(pipe.writerWaited());
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
+{
+    ASSERT_TRUE(makeDataFolder());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), boardFile()));
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    board->menuexit->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+}
+
+TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
+{
+    fake.screen.size = QSize(1024, 768);
+    state.screenWidth = 1024;
+    state.screenHeight = 768;
+    auto board = openBoard();
+    EXPECT_FALSE(board->isMaximized());
+    EXPECT_EQ(board->pos(), QPoint(67, 67));
+    EXPECT_EQ(board->Picture1->size(), QSize(641, 393));
+    EXPECT_EQ(board->Picture3[0]->geometry(), QRect(232, 416, 41, 25));
+}
+
+TEST_F(BlackboardTest, IsMaximisedOnTheDesignScreen)
+{
+    auto board = openBoard();
+    EXPECT_TRUE(board->isMaximized());
+}
+
+// The board shows its drawing at the screen's pixel ratio and keeps the one-pixel-per-point
+// image for the file beside it.
+TEST_F(BlackboardTest, ShowsTheDrawingAtThePixelRatioAndSavesItAtOne)
+{
+    auto board = openBoard();
+    drag(board->Picture1, {{30, 30}, {60, 30}});
+    const DrawingBoard *surface = board->Picture1;
+    const qreal ratio = surface->devicePixelRatioF();
+    EXPECT_EQ(surface->shownImage().devicePixelRatio(), ratio);
+    EXPECT_EQ(surface->shownImage().size(), surface->size() * ratio);
+    EXPECT_EQ(surface->image().devicePixelRatio(), 1.0);
+    EXPECT_EQ(surface->image().size(), surface->size());
+    EXPECT_EQ(surface->image().format(), QImage::Format_RGB32);
+    EXPECT_FALSE(isEmpty(surface->shownImage()));
+    EXPECT_EQ(surface->shownImage().pixelColor(QPoint(45, 30) * ratio), surface->image().pixelColor(45, 30));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "gui/views/NewsStoryWindow.h"
+#include "gui/app/ProgramState.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ControlText.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "core/clipboard/ClipboardText.h"
+#include "fakes/ScriptedDraws.h"
+#include "gui/views/StoryPictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Opening and follow-up choice 0 and the first sidebar headline, unless a test says otherwise.
+const std::vector<double> firstChoices = {0, 0, 0};
+
+QString text(const std::string &fileText) { return ControlText::toControlText(fileText); }
+
+class NewsStoryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { NewsStoryWindow::prepareBylineCopy(state); }
+
+    void setRating(int rating) { main.HScroll1->setValue(rating); }
+
+    void showAndActivate(NewsStoryWindow &story)
+    {
+        story.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&story));
+    }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+};
+
+TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
+{
+    main.Text1->setFileText("We sell ice\r\nto penguins");
+    state.messageText = "Onward";
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    const StoryPage &page = story.page();
+
+    EXPECT_EQ(story.windowTitle(), "News Story");
+    EXPECT_EQ(story.Label3->text(), " CORVANE PRESS");
+    EXPECT_EQ(story.Label8->text(), "    THE PROJECT VP'S \"TALLOWBY\"  IS A MONSTOR HIT");
+    EXPECT_DOUBLE_EQ(story.Label8->font().pointSizeF(), 9.75);
+    EXPECT_EQ(story.Label1->text(), text(page.paragraph1));
+    EXPECT_TRUE(story.Label1->text().endsWith("Regarding the Main Idea,  \"We sell ice to penguins\"."));
+    EXPECT_TRUE(story.Label1->text().contains("the project was 100%. \n     Today, The Project VP, who"));
+    EXPECT_EQ(story.Label11->text(), "\n      When interviewed, The Project VP said \"Onward.\"");
+    EXPECT_EQ(story.Label10->text(), "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~");
+    EXPECT_TRUE(story.Line2->isVisibleTo(&story));
+    EXPECT_TRUE(story.Line3->isVisibleTo(&story));
+    EXPECT_FALSE(story.Picture2->isVisibleTo(&story));
+    EXPECT_FALSE(story.Picture3->isVisibleTo(&story));
+    // Loading leaves the full owner name and this story's choices for the next one.
+    EXPECT_EQ(state.bylineCopy, "The Project VP");
+    EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{0, 0, 6}));
+    EXPECT_FALSE(story.isVisible());
+}
+
+TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
+{
+    setRating(75);
+    main.Label8->setText(QStringLiteral("Mill & Sons"));
+    main.ideatitle->setText(QStringLiteral("Water wheel"));
+    main.Command8->setText(QStringLiteral("Cr&ew"));
+    main.menutodo->setText(QStringLiteral("&Jobs"));
+    state.record.itemcount = {2, 1};
+    state.record.itemname[0][0] = "jim";
+    state.record.itemname[0][1] = "sue-ann";
+    state.record.itemname[1][0] = "dig a race";
+    state.record.legendlabel = {"Flow", "", ""};
+    state.record.barheight = {1, 0, 0, 2, 0, 0, 3, 0, 0};
+    state.record.graphtitle = "water by month";
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    EXPECT_EQ(story.Label3->text(), " MILL & SONS PRESS");
+    EXPECT_TRUE(story.Label8->text().endsWith("'S \"WATER WHEEL\"  IS SO SO JOB"));
+    EXPECT_TRUE(story.Label1->text().contains("The mediocre performance (75%) of Water wheel was surprising as the "
+                                              "overall confidence in the project was 100%."));
+    EXPECT_TRUE(story.Label1->text().contains("Now The Project VP will be staying on at Mill & Sons."));
+    EXPECT_EQ(story.Label11->text(), "\n     The Mill & Sons Crew list presented was Jim and Sue-Ann. The Jobs "
+                                     "presentation included Dig A Race.  Water By Month: A moderately persuasive "
+                                     "graph of the project showed Flow. ");
+}
+
+TEST_F(NewsStoryWindowTest, LongHeadlineKeepsTheWindowsFont)
+{
+    main.ideatitle->setText(QStringLiteral("An exceedingly long title"));
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    EXPECT_DOUBLE_EQ(story.Label8->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(story.Line2->isVisibleTo(&story));
+}
+
+struct PictureCase
+{
+    int rating;
+    QString firstLine, secondLine;
+    bool chart;
+};
+
+class NewsStoryWindowPictureTest : public NewsStoryWindowTest, public ::testing::WithParamInterface<PictureCase>
+{
+};
+
+TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnActivation)
+{
+    setRating(GetParam().rating);
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    EXPECT_EQ(story.Label4->text(), QString(60, ' ') + "Headquarters");
+    EXPECT_EQ(story.Label5->text(), "");
+    showAndActivate(story);
+    EXPECT_EQ(story.Label4->text(), QString(60, ' ') + GetParam().firstLine);
+    EXPECT_EQ(story.Label5->text(), GetParam().secondLine);
+    const QImage shown = story.Picture1->pixmap().toImage();
+    EXPECT_EQ(shown == story.Picture2->pixmap().toImage(), GetParam().chart);
+    EXPECT_EQ(shown == story.Picture3->pixmap().toImage(), GetParam().rating >= 70 && GetParam().rating < 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
+                         ::testing::ValuesIn(std::vector<PictureCase>{
+                             {95, "Headquarters", "- Where The Project VP is chair of the board", false},
+                             {85, "Headquarters", "- Where The Project VP works", false},
+                             {69, "Profits", "- Where The Project VP used to work", true},
+                         }),
+                         [](const auto &info) { return "rating" + std::to_string(info.param.rating); });
+
+TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
+{
+    main.Text1->setFileText(std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    story.menucopy->trigger();
+
+    const std::string expected =
+        ClipboardText::wrapForClipboard(StoryText::article(story.page()), ClipboardText::copyBreakLength);
+    EXPECT_EQ(ControlText::toFileText(fake.clipboard.contents), expected);
+    EXPECT_TRUE(fake.clipboard.contents.startsWith(" CORVANE PRESS\r\n\r\n    THE PROJECT VP'S"));
+    EXPECT_FALSE(fake.clipboard.contents.contains("Mara and Mira")); // the sidebar stays out
+    for (const QString &line : fake.clipboard.contents.split(QStringLiteral("\r\n")))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The article is copied to the Windows Clipboard");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::Ok);
+}
+
+struct PlacementCase
+{
+    int width, height;
+    bool maximised;
+};
+
+class NewsStoryWindowPlacementTest : public NewsStoryWindowTest, public ::testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(NewsStoryWindowPlacementTest, PlacedByTheScreenNotScaled)
+{
+    fake.screen.size = QSize(GetParam().width, GetParam().height);
+    state.screenWidth = GetParam().width;
+    state.screenHeight = GetParam().height;
+    NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
+    EXPECT_EQ(story.isMaximized() || story.windowState().testFlag(Qt::WindowMaximized), GetParam().maximised);
+    if (!GetParam().maximised) {
+        EXPECT_EQ(story.pos(), QPoint(67, 67)); // 1000 twips at 15 twips a pixel
+    }
+    // The page keeps its design size: paragraph 1 is 5655 by 3255 twips.
+    EXPECT_EQ(story.Label1->geometry(), QRect(32, 64, 377, 217));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
+                         ::testing::ValuesIn(std::vector<PlacementCase>{
+                             {1024, 768, false},
+                             {640, 768, true},
+                             {1024, 480, true},
+                             {640, 480, true},
+                         }),
+                         [](const auto &info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
+{
+    state.record.yourname = "Jo Abcdefghijklmn   ";
+    main.Label17->setText(QStringLiteral("by Jo Abcdefghijklmn"));
+    QString headline, paragraph;
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto *story = qobject_cast<NewsStoryWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(story, nullptr);
+        wasModal = story->isModal();
+        headline = story->Label8->text();
+        paragraph = story->Label1->text();
+        story->menuexit->trigger();
+    });
+    NewsStoryWindow::storyCommand(main, fake.platform);
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(headline.startsWith("    JO ABCDEFG'S \"TALLOWBY\"")) << headline.toStdString();
+    EXPECT_TRUE(paragraph.startsWith("    Jo Abcdefghijklmn's  new project"));
+    EXPECT_EQ(state.bylineCopy, "Jo Abcdefghijklmn");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(NewsStoryWindowTest, NextStoryAvoidsThePreviousChoices)
+{
+    NewsStoryWindow first(main, fake.platform, scriptedDraws({0.1, 0.6, 0}));
+    EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{0, 2, 6}));
+    // The repeated 0 and 2 are drawn again.
+    NewsStoryWindow second(main, fake.platform, scriptedDraws({0.2, 0.3, 0.7, 0.9, 0}));
+    EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{1, 3, 6}));
+    EXPECT_TRUE(second.Label1->text().contains("It came as no surprise that The Project VP pulled another rabbit"));
+}
+
+// On a screen of twice the density the pictures have twice the pixels, in the same place.
+TEST(StoryPicturesTest, AreDrawnAtThePixelRatioAskedFor)
+{
+    const QSize box(121, 153);
+    for (const QPixmap &picture :
+         {StoryPictures::colourfulBuilding(box, 2), StoryPictures::greyBuilding(box, 2),
+          StoryPictures::fallingChart(box, 2)}) {
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture.size(), box * 2);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), box);
+    }
+    // More than a blown-up copy: the doubled picture holds detail between the plain one's pixels.
+    const QImage sharp = StoryPictures::colourfulBuilding(box, 2).toImage();
+    const QImage blown = StoryPictures::colourfulBuilding(box, 1).toImage().scaled(box * 2);
+    EXPECT_NE(sharp.convertToFormat(QImage::Format_RGB32), blown.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace

@@ -1,0 +1,459 @@
+#include "gui/views/ProjectionGraphWindow.h"
+#include "gui/app/ProgramState.h"
+#include "core/document/FieldText.h"
+#include "gui/document/FileCommands.h"
+#include "gui/document/ProjectFile.h"
+#include "fakes/FakePlatform.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "core/graph/GraphRules.h"
+#include "gui/views/HelpWindow.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// At 640 x 480 and 15 twips a pixel: the bars' design top 1320 and full height 4695.
+constexpr int barBaseTop = 88;
+constexpr int fullBarHeight = 313;
+
+class GraphWindow
+{
+protected:
+    ~GraphWindow()
+    {
+        ProjectionGraphWindow::unload();
+        HelpWindow::unload();
+    }
+
+    ProjectionGraphWindow &openGraph()
+    {
+        ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(main, fake.platform);
+        // Activation must have come and gone before the test switches modes itself.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&graph));
+        return graph;
+    }
+
+    ProjectionGraphWindow &openInDesignMode()
+    {
+        ProjectionGraphWindow &graph = openGraph();
+        graph.menudesign->trigger();
+        return graph;
+    }
+
+    static void clickArrow(ProjectionGraphWindow &graph, int bar, const char *arrow)
+    {
+        QTest::mouseClick(graph.Spin1[bar]->findChild<QToolButton *>(QLatin1String(arrow)), Qt::LeftButton);
+    }
+
+    template <typename Control> static Control *control(ProjectionGraphWindow &graph, const char *name)
+    {
+        auto *found = graph.findChild<Control *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static std::string trimmed(const std::string &field) { return FieldText::trimTrailingBlanks(field); }
+
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+};
+
+class GraphWindowTest : public GraphWindow, public ::testing::Test
+{
+};
+
+TEST_F(GraphWindowTest, OpensMaximisedInShowModeWithoutBlocking)
+{
+    ProjectionGraphWindow &graph = openGraph();
+    EXPECT_EQ(graph.windowTitle(), "Projections");
+    EXPECT_TRUE(graph.isMaximized());
+    EXPECT_FALSE(graph.isModal());
+    EXPECT_TRUE(graph.isShowMode());
+    EXPECT_FALSE(graph.menushow->isEnabled());
+    EXPECT_TRUE(graph.menudesign->isEnabled());
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{graph.Spin1[0], graph.Spin1[8], graph.Text2, graph.Textvert[1],
+                                          graph.Text1[2], graph.graphlabel[0]})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{graph.Label2, graph.Labelvert[1], graph.labelhoriz[2],
+                                          graph.graphlabelshow[0], graph.Label1[8], graph.Line1})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    // A second showing only brings the one window forward.
+    EXPECT_EQ(&ProjectionGraphWindow::showFor(main, fake.platform), &graph);
+}
+
+TEST_F(GraphWindowTest, DesignModeShowsTheEditorsAndTakesTheFocus)
+{
+    ProjectionGraphWindow &graph = openInDesignMode();
+    EXPECT_FALSE(graph.isShowMode());
+    EXPECT_FALSE(graph.menudesign->isEnabled());
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{graph.Spin1[0], graph.Spin1[8], graph.Text2, graph.Textvert[0],
+                                          graph.Text1[1], graph.graphlabel[2]})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{graph.Label2, graph.Labelvert[0],
+                                                            graph.labelhoriz[1], graph.graphlabelshow[2]})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(graph.Text2->hasFocus());
+}
+
+struct SpinCase
+{
+    std::int16_t from;
+    const char *arrow;
+    std::int16_t to;
+};
+
+std::ostream &operator<<(std::ostream &out, const SpinCase &step)
+{
+    return out << step.from << ' ' << step.arrow << " -> " << step.to;
+}
+
+class SpinClickTest : public GraphWindow, public ::testing::TestWithParam<SpinCase>
+{
+};
+
+TEST_P(SpinClickTest, StoresTheValueResizesTheBarAndMarksOnlyAChange)
+{
+    constexpr int bar = 4;
+    state.record.barheight[bar] = GetParam().from;
+    ProjectionGraphWindow &graph = openInDesignMode();
+    clickArrow(graph, bar, GetParam().arrow);
+
+    EXPECT_EQ(state.record.barheight[bar], GetParam().to);
+    EXPECT_EQ(state.changed, GetParam().to != GetParam().from);
+    const GraphRules::BarPlace place = GraphRules::barPlace(GetParam().to, fullBarHeight, barBaseTop);
+    EXPECT_EQ(graph.Label1[bar]->geometry(), QRect(graph.Label1[bar]->x(), place.top, 25, place.height));
+    // Its neighbours are left alone.
+    EXPECT_EQ(state.record.barheight[bar - 1], 100);
+    EXPECT_EQ(state.record.barheight[bar + 1], 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SpinClickTest,
+                         ::testing::Values(SpinCase{99, "up", 100}, SpinCase{1, "down", 0},
+                                           SpinCase{50, "up", 52}, SpinCase{50, "down", 48},
+                                           SpinCase{100, "up", 100}, SpinCase{0, "down", 0},
+                                           SpinCase{150, "down", 148}, SpinCase{150, "up", 150},
+                                           SpinCase{-3, "up", -1}, SpinCase{-3, "down", -3}));
+
+TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
+{
+    for (int bar : {1, 4, 7})
+        state.record.barheight[bar] = 0;
+    state.record.legendlabel[1] = "Bananas";
+    ProjectionGraphWindow &graph = openGraph();
+    const std::initializer_list<QWidget *> yellowShown{graph.Label1[1], graph.Label1[4], graph.Label1[7],
+                                                       graph.colorlab[1], graph.graphlabelshow[1]};
+    const std::initializer_list<QWidget *> othersShown{graph.Label1[0],         graph.Label1[8],
+                                                       graph.colorlab[0],       graph.colorlab[2],
+                                                       graph.graphlabelshow[0], graph.graphlabelshow[2]};
+    for (QWidget *hidden : yellowShown)
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QWidget *shown : othersShown)
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+
+    graph.menudesign->trigger();
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             graph.colorlab[1], graph.Label1[1], graph.Label1[7], graph.Spin1[4], graph.graphlabel[1]})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_EQ(graph.Label1[4]->height(), 0);
+
+    graph.menushow->trigger();
+    for (QWidget *hidden : yellowShown)
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+}
+
+TEST_F(GraphWindowTest, HostileBarHeightsStayInsideTheWindow)
+{
+    state.record.barheight = {32767, -32768, 101, -1, 250, 0, 100, 32766, -32767};
+    ProjectionGraphWindow &graph = openInDesignMode();
+    for (int bar = 0; bar < 9; ++bar) {
+        clickArrow(graph, bar, "up");
+        clickArrow(graph, bar, "down");
+        const QRect place = graph.Label1[bar]->geometry();
+        EXPECT_GE(place.top(), 0) << bar;
+        EXPECT_GE(place.height(), 0) << bar;
+        EXPECT_EQ(place.top() + place.height(), barBaseTop + fullBarHeight - 1) << bar;
+    }
+    EXPECT_EQ(state.record.barheight[0], 32765);
+    EXPECT_EQ(state.record.barheight[1], -32766);
+}
+
+class LoadingTest : public GraphWindow, public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LoadingTest, FillsTheTextsAndKeepsTheChangedFlag)
+{
+    ProjectRecord &record = state.record;
+    record.vertlabel = {"High      ", "Mid       "};
+    record.horizlabel = {"2024      ", "2025      ", "2026      "};
+    record.legendlabel = {"Sales                    ", "Costs", ""};
+    record.graphtitle = "Three years" + std::string(29, ' ');
+    state.changed = GetParam();
+
+    ProjectionGraphWindow &graph = openGraph();
+    EXPECT_EQ(state.changed, GetParam());
+    EXPECT_EQ(graph.Label2->text(), "Three years");
+    EXPECT_EQ(graph.Text2->text(), "Three years");
+    EXPECT_EQ(graph.Labelvert[0]->text(), "High");
+    EXPECT_EQ(graph.labelhoriz[2]->text(), "2026");
+    EXPECT_EQ(graph.graphlabelshow[0]->text(), "Sales");
+    EXPECT_EQ(graph.graphlabel[1]->text(), "Costs");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangedBefore, LoadingTest, ::testing::Bool());
+
+struct EditCase
+{
+    const char *box;
+    const char *shown;
+    int maxLength;
+};
+
+std::ostream &operator<<(std::ostream &out, const EditCase &edit)
+{
+    return out << edit.box;
+}
+
+class TextEditTest : public GraphWindow, public ::testing::TestWithParam<EditCase>
+{
+};
+
+TEST_P(TextEditTest, FeedsTheShowLabelAtOnceAndMarksChanged)
+{
+    ProjectionGraphWindow &graph = openInDesignMode();
+    auto *box = control<EightBitLineEdit>(graph, GetParam().box);
+    box->clear();
+    state.changed = false;
+    QTest::keyClicks(box, QStringLiteral("A longer text than any box will hold at all"));
+    const QString kept =
+        QStringLiteral("A longer text than any box will hold at all").left(GetParam().maxLength);
+    EXPECT_EQ(box->text(), kept);
+    EXPECT_EQ(control<QLabel>(graph, GetParam().shown)->text(), kept);
+    EXPECT_TRUE(state.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TextEditTest,
+                         ::testing::Values(EditCase{"Text2", "Label2", 40},
+                                           EditCase{"Textvert(1)", "Labelvert(1)", 7},
+                                           EditCase{"Text1(2)", "labelhoriz(2)", 10},
+                                           EditCase{"graphlabel(0)", "graphlabelshow(0)", 25}));
+
+TEST_F(GraphWindowTest, ReturningFromTheMainWindowBringsShowMode)
+{
+    main.show();
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral("Plan"));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    graph.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
+    EXPECT_TRUE(graph.isShowMode());
+    EXPECT_TRUE(graph.Label2->isVisible());
+    EXPECT_EQ(graph.Label2->text(), "Plan");
+}
+
+TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
+{
+    state.record.barheight[0] = 50;
+    {
+        ProjectionGraphWindow &graph = openInDesignMode();
+        QTest::keyClicks(graph.Text2, QStringLiteral("Lost"));
+        clickArrow(graph, 0, "up");
+        graph.close();
+    }
+    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(trimmed(state.record.graphtitle), "");
+    EXPECT_EQ(state.record.barheight[0], 52);
+
+    ProjectionGraphWindow &graph = openInDesignMode();
+    EXPECT_EQ(graph.Text2->text(), "");
+    QTest::keyClicks(graph.Text2, QStringLiteral("Kept"));
+    QTest::keyClicks(graph.Textvert[0], QStringLiteral("Top"));
+    QTest::keyClicks(graph.Text1[1], QStringLiteral("Mid"));
+    QTest::keyClicks(graph.graphlabel[2], QStringLiteral("Blue"));
+    clickArrow(graph, 0, "up");
+    graph.menuexit->trigger();
+    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(trimmed(state.record.graphtitle), "Kept");
+    EXPECT_EQ(trimmed(state.record.vertlabel[0]), "0Top");
+    EXPECT_EQ(trimmed(state.record.horizlabel[1]), "0Mid");
+    EXPECT_EQ(trimmed(state.record.legendlabel[2]), "Blue");
+    EXPECT_EQ(state.record.barheight[0], 54);
+}
+
+// The texts typed in the open graph window, and the ways they must reach the file.
+struct GraphSaveCase
+{
+    const char *name;
+    void (*save)(MainWindow &main, FakeDialogs &dialogs, const QString &file);
+};
+
+class GraphTextSaveTest : public GraphWindow, public ::testing::TestWithParam<GraphSaveCase>
+{
+};
+
+TEST_P(GraphTextSaveTest, TextsTypedInTheOpenGraphReachTheFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plan.kov"));
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral("Sales"));
+    QTest::keyClicks(graph.Text1[2], QStringLiteral("Q3"));
+    QTest::keyClicks(graph.graphlabel[0], QStringLiteral("North"));
+    EXPECT_TRUE(state.changed);
+
+    GetParam().save(main, fake.dialogs, file);
+
+    ProjectRecord saved;
+    ASSERT_TRUE(ProjectFile::read(file, saved));
+    EXPECT_EQ(trimmed(saved.graphtitle), "Sales");
+    EXPECT_EQ(trimmed(saved.horizlabel[2]), "0Q3");
+    EXPECT_EQ(trimmed(saved.legendlabel[0]), "North");
+    EXPECT_FALSE(state.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, GraphTextSaveTest,
+    ::testing::Values(GraphSaveCase{"Save",
+                                    [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.saveAnswers = {file};
+                                        // Ctrl+S in the main window, the graph left open beside it.
+                                        main.show();
+                                        main.activateWindow();
+                                        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+                                        QTest::keySequence(&main, QKeySequence::Save);
+                                    }},
+                      GraphSaveCase{"YesAtNew",
+                                    [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.messageAnswers = {MessageAnswer::Yes};
+                                        dialogs.saveAnswers = {file};
+                                        main.menunew->trigger();
+                                    }},
+                      GraphSaveCase{"YesAtExit",
+                                    [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.messageAnswers = {MessageAnswer::Yes};
+                                        dialogs.saveAnswers = {file};
+                                        EXPECT_TRUE(main.close());
+                                        EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+                                    }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
+{
+    QTemporaryDir dir;
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral("Saved"));
+    fake.dialogs.saveAnswers = {dir.filePath(QStringLiteral("plan.kov"))};
+    main.menusave->trigger();
+    QTest::keyClicks(graph.Text2, QStringLiteral(" not"));
+    EXPECT_TRUE(state.changed);
+    graph.close();
+    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
+
+    // Exit after a save changes nothing that is not marked.
+    ProjectionGraphWindow &again = openInDesignMode();
+    state.changed = false;
+    again.menuexit->trigger();
+    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
+    EXPECT_FALSE(state.changed);
+}
+
+TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
+{
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(graph.Textvert[1], QStringLiteral("Mid"));
+    // Esc at the question: the program and its graph go on as they were.
+    fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
+    EXPECT_FALSE(main.close());
+    ASSERT_EQ(ProjectionGraphWindow::loaded(), &graph);
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.Textvert[1]->text(), "0Mid");
+    EXPECT_TRUE(state.changed);
+
+    fake.dialogs.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(trimmed(state.record.vertlabel[1]), "0Mid");
+}
+
+TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
+{
+    for (int bar : {0, 3, 6})
+        state.record.barheight[bar] = 0;
+    state.record.graphtitle = "Old plan";
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(graph.Text2, QStringLiteral(" typed"));
+    // The save prompt is answered No.
+    main.fileCommands().newDocument();
+
+    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(graph.Text2->text(), "");
+    EXPECT_EQ(graph.Label2->text(), "");
+    EXPECT_EQ(graph.Textvert[0]->text(), "0");
+    EXPECT_FALSE(graph.isShowMode());
+    graph.menushow->trigger();
+    EXPECT_TRUE(graph.Label1[0]->isVisible());
+    EXPECT_EQ(graph.Label1[0]->height(), fullBarHeight);
+    graph.menuexit->trigger();
+    EXPECT_EQ(trimmed(state.record.graphtitle), "");
+}
+
+TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
+{
+    QTemporaryDir dir;
+    ProjectRecord other;
+    other.graphtitle = "Other plan";
+    other.barheight = {10, 20, 0, 30, 40, 0, 50, 60, 0};
+    const QString file = dir.filePath(QStringLiteral("other.kov"));
+    ASSERT_TRUE(ProjectFile::write(file, other));
+
+    state.record.barheight[0] = state.record.barheight[3] = state.record.barheight[6] = 0;
+    ProjectionGraphWindow &graph = openGraph();
+    ASSERT_FALSE(graph.Label1[0]->isVisible());
+    fake.dialogs.openAnswers.push_back(file);
+    main.fileCommands().open();
+
+    EXPECT_FALSE(state.changed);
+    EXPECT_TRUE(graph.isShowMode());
+    EXPECT_EQ(graph.Label2->text(), "Other plan");
+    for (QWidget *shown : {graph.Label1[0], graph.colorlab[0], graph.graphlabelshow[0]})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (QWidget *hidden : {graph.Label1[2], graph.colorlab[2], graph.graphlabelshow[2]})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_EQ(graph.Label1[7]->height(), fullBarHeight * 60 / 100);
+}
+
+TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
+{
+    ProjectionGraphWindow &graph = openGraph();
+    graph.menuhelp->trigger();
+    HelpWindow *help = HelpWindow::loaded();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Label4->isVisible());
+    EXPECT_EQ(help->Label2->text(), "Bar Graph");
+}
+
+TEST_F(GraphWindowTest, ClosesWithTheMainWindow)
+{
+    auto *other = new MainWindow(state, fake.platform);
+    QPointer<ProjectionGraphWindow> graph = &ProjectionGraphWindow::showFor(*other, fake.platform);
+    delete other;
+    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_TRUE(graph.isNull() || !graph->isVisible());
+}
+
+} // namespace
