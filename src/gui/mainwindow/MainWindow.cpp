@@ -426,6 +426,25 @@ void MainWindow::setSectionFileText(int section, const std::string &fileText)
         sectionTextBox(section)->setFileText(fileText);
 }
 
+ShownDocument MainWindow::shownDocument() const
+{
+    ShownDocument shown;
+    shown.title = projectTitleFileText();
+    shown.company = toFile(Label8->text());
+    shown.byline = toFile(Label17->text());
+    shown.review = toFile(Label10->text());
+    shown.sectionNames[0] = toFile(Command1->text());
+    for (int section = 2; section <= 7; ++section)
+        shown.sectionNames[section - 1] = toFile(sectionButton(section)->text());
+    shown.sectionNames[7] = toFile(menutodo->text());
+    for (int section = 1; section <= 6; ++section)
+        shown.texts[section - 1] = sectionFileText(section);
+    shown.rating = HScroll1->value();
+    shown.ratingText = toFile(Label1->text());
+    shown.overallText = toFile(Label5->text());
+    return shown;
+}
+
 std::string MainWindow::projectTitleFileText() const
 {
     if (const EightBitLineEdit *box = Text7.made())

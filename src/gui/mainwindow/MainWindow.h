@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/ShownDocument.h"
 #include "gui/widgets/LazyControl.h"
 #include "core/scaling/WindowScaling.h"
 
@@ -73,6 +74,9 @@ public:
     QString sectionTitle(int section) const;
     // The section boxes and the section slider are named after the sections they hold.
     void nameSectionControls();
+
+    // The document as the window shows it now.
+    ShownDocument shownDocument() const;
 
     // Copying the control-held fields between the controls and the record.
     void collectControlFields(ProjectRecord &record);

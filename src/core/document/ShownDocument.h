@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// What the main window shows of the document, read once from its controls: the story, the
+// print-out, the search and the word list are all built from it. Texts are the file's 8-bit
+// characters with CR LF line breaks.
+struct ShownDocument
+{
+    std::string title;   // the project title
+    std::string company; // the company name display
+    std::string byline;  // "by " and the owner name
+    std::string review;  // the review line
+    // Captions of the section buttons 1 to 7 and of the To Do list's menu item, "&" included.
+    std::array<std::string, 8> sectionNames;
+    std::array<std::string, 6> texts; // sections 1 (the Idea) to 6
+    int rating = 100;                 // the project rating slider
+    std::string ratingText;           // its caption
+    std::string overallText;          // the overall confidence caption
+};
