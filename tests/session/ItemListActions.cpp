@@ -1,5 +1,6 @@
 #include "session/ItemListActions.h"
 
+#include "fakes/Controls.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/dialogs/ListTitleDialog.h"
 #include "gui/platform/ControlText.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,9 @@ void ItemListActions::work(ItemListEditor &editor)
     m_section = editor.section();
     m_context.log.add("  in the item-list editor of section " + std::to_string(m_section));
     expectListShowsModel();
-    m_current = editor.Text1->isHidden() ? 0 : editor.unsortedlist->currentRow() + 1;
+    m_current = control<LimitedTextBox>(editor, "Text1")->isHidden()
+                    ? 0
+                    : control<QListWidget>(editor, "unsortedlist")->currentRow() + 1;
     if (m_current != 0)
         shown(m_current);
 
@@ -119,15 +123,16 @@ void ItemListActions::shown(int item)
     entry.text = DocumentModel::withoutTrailingBlanks(entry.text);
     m_storedText = entry.text;
     ModelCheck::expectShown("item " + std::to_string(item) + " of section " + std::to_string(m_section),
-                            m_editor->Text1->fileText(), entry.text);
+                            control<LimitedTextBox>(*m_editor, "Text1")->fileText(), entry.text);
 }
 
 void ItemListActions::expectListShowsModel()
 {
     std::string shownNames;
-    for (int row = 0; row < m_editor->unsortedlist->count(); ++row)
-        shownNames +=
-            Keyboard::readable(ControlText::toFileText(m_editor->unsortedlist->item(row)->text())) + ' ';
+    for (int row = 0; row < control<QListWidget>(*m_editor, "unsortedlist")->count(); ++row)
+        shownNames += Keyboard::readable(ControlText::toFileText(
+                          control<QListWidget>(*m_editor, "unsortedlist")->item(row)->text())) +
+                      ' ';
     std::string names;
     for (int item = 0; item < list().count; ++item)
         names +=
@@ -156,13 +161,13 @@ void ItemListActions::newItem()
     DocumentModel::ItemList &items = list();
     if (items.count == DocumentModel::itemsPerList) {
         m_context.log.add("  New on a full list");
-        click(m_editor->Command1);
+        click(control<QPushButton>(*m_editor, "Command1"));
         return;
     }
     const QString answer = itemNameAnswer();
     m_context.log.add("  New " + Keyboard::readable(answer));
     m_context.dialogs().inputAnswers.push_back(answer);
-    click(m_editor->Command1);
+    click(control<QPushButton>(*m_editor, "Command1"));
     const std::string name = enteredName(answer);
     if (name.empty())
         return;
@@ -173,7 +178,7 @@ void ItemListActions::newItem()
 
 void ItemListActions::chooseItem()
 {
-    QListWidget *entries = m_editor->unsortedlist;
+    QListWidget *entries = control<QListWidget>(*m_editor, "unsortedlist");
     if (entries->count() == 0)
         return;
     const int row = m_context.random.below(entries->count());
@@ -191,7 +196,7 @@ void ItemListActions::editText()
     if (m_current == 0)
         return;
     EditedText text(currentItem().text, itemTextLimit);
-    m_context.typist.edit(*m_editor->Text1, text);
+    m_context.typist.edit(*control<LimitedTextBox>(*m_editor, "Text1"), text);
     currentItem().text = text.text();
 }
 
@@ -200,8 +205,9 @@ void ItemListActions::useClipboard()
     if (m_current == 0)
         return;
     EditedText text(currentItem().text, itemTextLimit);
-    ClipboardActions::use(m_context, *m_editor->Text1, text,
-                          {m_editor->menuall, m_editor->menucopy, m_editor->menucut, m_editor->menupaste});
+    ClipboardActions::use(m_context, *control<LimitedTextBox>(*m_editor, "Text1"), text,
+                          {control<QAction>(*m_editor, "menuall"), control<QAction>(*m_editor, "menucopy"),
+                           control<QAction>(*m_editor, "menucut"), control<QAction>(*m_editor, "menupaste")});
     currentItem().text = text.text();
 }
 
@@ -209,7 +215,7 @@ void ItemListActions::deleteItem()
 {
     if (m_current == 0) {
         m_context.log.add("  Delete with no item shown");
-        click(m_editor->Command2);
+        click(control<QPushButton>(*m_editor, "Command2"));
         return;
     }
     const int choice = m_context.random.below(100);
@@ -221,7 +227,7 @@ void ItemListActions::deleteItem()
                        : answer == MessageAnswer::No ? ", No"
                                                      : ", Cancel"));
     m_context.dialogs().messageAnswers.push_back(answer);
-    click(m_editor->Command2);
+    click(control<QPushButton>(*m_editor, "Command2"));
     if (answer != MessageAnswer::Yes)
         return;
     DocumentModel::ItemList &items = list();
@@ -236,17 +242,17 @@ void ItemListActions::deleteItem()
 
 void ItemListActions::renameItem()
 {
-    if (m_editor->Command4->isHidden())
+    if (control<QPushButton>(*m_editor, "Command4")->isHidden())
         return;
     if (m_current == 0) {
         m_context.log.add("  Rename Item with no item shown");
-        click(m_editor->Command4);
+        click(control<QPushButton>(*m_editor, "Command4"));
         return;
     }
     const QString answer = itemNameAnswer();
     m_context.log.add("  Rename Item " + Keyboard::readable(answer));
     m_context.dialogs().inputAnswers.push_back(answer);
-    click(m_editor->Command4);
+    click(control<QPushButton>(*m_editor, "Command4"));
     m_storedText = currentItem().text;
     const std::string name = enteredName(answer);
     if (!name.empty())
@@ -255,7 +261,7 @@ void ItemListActions::renameItem()
 
 void ItemListActions::moveSlider()
 {
-    Sliders::move(m_context.random, m_context.log, *m_editor->HScroll1,
+    Sliders::move(m_context.random, m_context.log, *control<QScrollBar>(*m_editor, "HScroll1"),
                   m_context.model.confidence(m_section));
 }
 
@@ -274,7 +280,8 @@ void ItemListActions::retitle()
         if (confirmed && !DocumentModel::withoutBlanksAtEnds(name.text()).empty())
             m_context.model.sectionName(m_section) = name.text();
     };
-    ModalWindows::whileOpen<ListTitleDialog>([&] { m_editor->menureplace->trigger(); }, inside);
+    ModalWindows::whileOpen<ListTitleDialog>([&] { control<QAction>(*m_editor, "menureplace")->trigger(); },
+                                             inside);
 }
 
 void ItemListActions::find()
@@ -286,10 +293,10 @@ void ItemListActions::find()
         const QString answer = Keyboard::randomName(m_context.random, m_context.random.between(1, 3));
         m_context.log.add("  Find " + Keyboard::readable(answer));
         m_context.dialogs().inputAnswers.push_back(answer);
-        m_editor->menufind->trigger();
+        control<QAction>(*m_editor, "menufind")->trigger();
     } else {
         m_context.log.add("  Find Next");
-        m_editor->menufindnext->trigger();
+        control<QAction>(*m_editor, "menufindnext")->trigger();
     }
     if (m_editor->isHidden())
         m_context.log.add("  the editor closed to show the match");
@@ -300,10 +307,10 @@ void ItemListActions::close()
     const int choice = m_context.random.below(100);
     if (choice < 40) {
         m_context.log.add("  Exit button");
-        click(m_editor->Command3);
+        click(control<QPushButton>(*m_editor, "Command3"));
     } else if (choice < 60) {
         m_context.log.add("  Exit menu");
-        m_editor->menuexit->trigger();
+        control<QAction>(*m_editor, "menuexit")->trigger();
     } else if (choice < 80) {
         m_context.log.add("  close box");
         m_editor->close();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class ItemList;
+
 class LimitedTextBox;
 class QAction;
 class QLabel;
@@ -29,25 +31,14 @@ public:
     // list is filled when the window is first activated. It opens maximised.
     ItemListEditor(MainWindow &main, Platform &platform, int section, QWidget *parent = nullptr);
 
-    // 7 for the tag "seven", 8 for any other. Label2 shows the window's caption, so a new
-    // caption set with setWindowTitle appears there on the next activation.
-    int section() const;
+    // The title label shows the window's caption, so a new caption set with setWindowTitle
+    // appears there on the next activation.
+    int section() const { return m_section; }
 
     // Every way of closing stores the shown item and the confidence.
     void done(int result) override;
     // The note being edited as it stands, for a copy of the record taken while the window is open.
     void writeCurrentNote(ProjectRecord &record) const;
-
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-    QListWidget *unsortedlist;
-    QPushButton *Command1, *Command2, *Command3, *Command4;
-    LimitedTextBox *Text1;
-    QScrollBar *HScroll1;
-
-    QAction *menuexit;
-    QMenu *menuedit;
-    QAction *menufind, *menufindnext, *menuall, *menucopy, *menupaste, *menucut;
-    QAction *menureplace;
 
 protected:
     bool event(QEvent *event) override;
@@ -76,18 +67,34 @@ private:
     void setClipboardItemsEnabled(bool enabled);
     void openTitleWindow();
 
-    int listIndex() const; // 0 for section 7, 1 for section 8
-    // The list's item count as the window uses it, 0..20 whatever the file held.
-    int itemCount() const;
-    void setItemCount(int count);
-    std::string &itemName(int item); // 1..20
-    std::string &itemText(int item);
+    ItemList items() const;
 
     MainWindow &m_main;
     Platform &m_platform;
     ProgramState &m_state;
-    int m_current = 0; // the item shown in Text1, 0 for none
+    const int m_section; // 7 or 8
+    int m_current = 0;   // the item shown in the note box, 0 for none
     bool m_initialised = false;
     // Set on activation, so that showing an item's text does not reset the search.
     bool m_firstDisplay = false;
+
+    QLabel *m_titleLabel = nullptr;
+    QListWidget *m_itemList = nullptr;
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
+    QLabel *m_itemNameLabel = nullptr;
+    QPushButton *m_renameButton = nullptr;
+    LimitedTextBox *m_noteBox = nullptr;
+    QLabel *m_confidenceValue = nullptr;
+    QScrollBar *m_confidenceSlider = nullptr;
+
+    QAction *m_exitItem = nullptr;
+    QAction *m_findItem = nullptr;
+    QAction *m_findNextItem = nullptr;
+    QAction *m_selectAllItem = nullptr;
+    QAction *m_copyItem = nullptr;
+    QAction *m_pasteItem = nullptr;
+    QAction *m_cutItem = nullptr;
+    QAction *m_titleItem = nullptr;
 };

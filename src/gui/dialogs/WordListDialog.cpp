@@ -1,6 +1,7 @@
 #include "gui/dialogs/WordListDialog.h"
 
-#include "gui/app/DesignedControls.h"
+#include "core/search/SearchableTexts.h"
+#include "core/words/WordCollector.h"
 #include "gui/app/ProgramState.h"
 #include "gui/app/WindowScaler.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -9,8 +10,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/texttools/SearchCommands.h"
-#include "core/search/SearchableTexts.h"
-#include "core/words/WordCollector.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QApplication>
 #include <QCollator>

@@ -1,7 +1,8 @@
 #include "gui/dialogs/ItemListEditor.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ListTitleDialog.h"
-#include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -48,15 +49,19 @@ protected:
         state.record.itemcount[0] = std::int16_t(names.size());
     }
 
+    LimitedTextBox *noteBox() const { return control<LimitedTextBox>(*editor, "Text1"); }
+    QListWidget *itemList() const { return control<QListWidget>(*editor, "unsortedlist"); }
+    QLabel *itemNameLabel() const { return control<QLabel>(*editor, "Label1"); }
+
     void addItem(const QString &answer)
     {
         fake.dialogs.inputAnswers.push_back(answer);
-        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*editor, "Command1"), Qt::LeftButton);
     }
 
     void choose(int row)
     {
-        QListWidget *list = editor->unsortedlist;
+        QListWidget *list = itemList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
@@ -64,16 +69,16 @@ protected:
     QStringList entries() const
     {
         QStringList result;
-        for (int row = 0; row < editor->unsortedlist->count(); ++row)
-            result << editor->unsortedlist->item(row)->text();
+        for (int row = 0; row < itemList()->count(); ++row)
+            result << itemList()->item(row)->text();
         return result;
     }
 
     void expectEditingHidden()
     {
-        EXPECT_FALSE(editor->Text1->isVisible());
-        EXPECT_FALSE(editor->Label1->isVisible());
-        EXPECT_TRUE(editor->unsortedlist->selectedItems().isEmpty());
+        EXPECT_FALSE(noteBox()->isVisible());
+        EXPECT_FALSE(itemNameLabel()->isVisible());
+        EXPECT_TRUE(itemList()->selectedItems().isEmpty());
     }
 
     void pendSearch()
@@ -113,19 +118,22 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
     EXPECT_EQ(editor->section(), c.section);
     EXPECT_EQ(editor->property("tag").toString(), c.section == 7 ? "seven" : "eight");
     EXPECT_EQ(editor->windowTitle(), c.title);
-    EXPECT_EQ(editor->Label2->text(), c.title);
-    for (QLabel *label : {editor->Label2, editor->Label3, editor->Label4, editor->Label5}) {
+    EXPECT_EQ(control<QLabel>(*editor, "Label2")->text(), c.title);
+    for (QLabel *label : {control<QLabel>(*editor, "Label2"), control<QLabel>(*editor, "Label3"),
+                          control<QLabel>(*editor, "Label4"), control<QLabel>(*editor, "Label5")}) {
         EXPECT_EQ(label->palette().color(label->backgroundRole()), c.background);
         EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
     }
-    EXPECT_EQ(editor->HScroll1->value(), 40);
-    EXPECT_EQ(editor->Label6->text(), "40");
+    EXPECT_EQ(control<QScrollBar>(*editor, "HScroll1")->value(), 40);
+    EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "40");
     EXPECT_FALSE(state.changed);
     EXPECT_FALSE(state.loading);
     EXPECT_TRUE(editor->isMaximized());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{editor->Text1, editor->Label1, editor->Command4})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{noteBox(), itemNameLabel(),
+                                                            control<QPushButton>(*editor, "Command4")})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    for (QAction *item : {editor->menucopy, editor->menupaste, editor->menucut})
+    for (QAction *item : {control<QAction>(*editor, "menucopy"), control<QAction>(*editor, "menupaste"),
+                          control<QAction>(*editor, "menucut")})
         EXPECT_FALSE(item->isEnabled());
 }
 
@@ -142,7 +150,7 @@ TEST_F(ItemListEditorTest, MenusInOrder)
         top << item->text();
     EXPECT_EQ(top, QStringList({"E&xit", "&Edit", "&Title"}));
     QStringList edit;
-    for (QAction *item : editor->menuedit->actions())
+    for (QAction *item : control<QMenu>(*editor, "menuedit")->actions())
         edit << (item->isSeparator() ? QStringLiteral("-") : item->text());
     EXPECT_EQ(edit, QStringList({"&Find", "Find &Next", "-", "Select &All", "&Copy", "&Paste", "Cu&t"}));
 }
@@ -153,8 +161,8 @@ TEST_F(ItemListEditorTest, ControlsFollowTheScreenSize)
     state.screenHeight = 600;
     open();
     // 2280, 2400, 7335, 3135 twips, a quarter larger, at 15 twips a pixel.
-    EXPECT_EQ(editor->Text1->geometry(), QRect(190, 200, 611, 261));
-    EXPECT_DOUBLE_EQ(editor->Label2->font().pointSizeF(), 37.5);
+    EXPECT_EQ(noteBox()->geometry(), QRect(190, 200, 611, 261));
+    EXPECT_DOUBLE_EQ(control<QLabel>(*editor, "Label2")->font().pointSizeF(), 37.5);
     EXPECT_EQ(editor->findChild<QWidget *>("client")->geometry().top(),
               editor->findChild<QMenuBar *>()->geometry().bottom() + 1);
 }
@@ -164,12 +172,12 @@ TEST_F(ItemListEditorTest, OpensOnTheFirstItemWithPaddingRemoved)
     giveItems({"alpha", "beta"});
     open();
     EXPECT_EQ(entries(), QStringList({"alpha", "beta"}));
-    EXPECT_EQ(editor->unsortedlist->currentRow(), 0);
-    EXPECT_EQ(editor->Label1->text(), "alpha");
-    EXPECT_EQ(editor->Text1->toPlainText(), "note of alpha");
-    EXPECT_TRUE(editor->Text1->hasFocus());
-    EXPECT_TRUE(editor->Command4->isVisible());
-    EXPECT_TRUE(editor->menucut->isEnabled());
+    EXPECT_EQ(itemList()->currentRow(), 0);
+    EXPECT_EQ(itemNameLabel()->text(), "alpha");
+    EXPECT_EQ(noteBox()->toPlainText(), "note of alpha");
+    EXPECT_TRUE(noteBox()->hasFocus());
+    EXPECT_TRUE(control<QPushButton>(*editor, "Command4")->isVisible());
+    EXPECT_TRUE(control<QAction>(*editor, "menucut")->isEnabled());
 }
 
 struct NewItemCase
@@ -188,7 +196,7 @@ TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
     const NewItemCase &c = GetParam();
     giveItems({"alpha"});
     open();
-    QTest::keyClicks(editor->Text1, "typed ");
+    QTest::keyClicks(noteBox(), "typed ");
     state.changed = false;
     pendSearch();
     addItem(c.answer);
@@ -201,7 +209,7 @@ TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
         EXPECT_EQ(state.record.itemcount[0], 1);
         EXPECT_FALSE(state.changed);
         EXPECT_EQ(state.search.text, "plan");
-        EXPECT_EQ(editor->Label1->text(), "alpha");
+        EXPECT_EQ(itemNameLabel()->text(), "alpha");
         return;
     }
     EXPECT_EQ(state.record.itemcount[0], 2);
@@ -209,10 +217,10 @@ TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
     EXPECT_EQ(state.record.itemname[0][1], c.name);
     EXPECT_EQ(state.record.itemtext[0][1], "");
     EXPECT_EQ(entries().last().toLatin1().toStdString(), c.name);
-    EXPECT_EQ(editor->unsortedlist->currentRow(), 1);
-    EXPECT_EQ(editor->Label1->text().toLatin1().toStdString(), c.name);
-    EXPECT_EQ(editor->Text1->toPlainText(), "");
-    EXPECT_TRUE(editor->Text1->hasFocus());
+    EXPECT_EQ(itemList()->currentRow(), 1);
+    EXPECT_EQ(itemNameLabel()->text().toLatin1().toStdString(), c.name);
+    EXPECT_EQ(noteBox()->toPlainText(), "");
+    EXPECT_TRUE(noteBox()->hasFocus());
     EXPECT_TRUE(state.changed);
     EXPECT_FALSE(state.search.found);
     EXPECT_EQ(state.search.text, "");
@@ -247,7 +255,7 @@ TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
         state.record.itemname[1][item] = "item " + std::to_string(item + 1);
     state.record.itemcount[1] = c.itemcount;
     open(8);
-    EXPECT_EQ(editor->unsortedlist->count(), c.listed);
+    EXPECT_EQ(itemList()->count(), c.listed);
 
     addItem("extra");
     if (c.listed == 20) {
@@ -256,7 +264,7 @@ TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
         EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::Ok);
         EXPECT_TRUE(fake.dialogs.inputRequests.empty());
-        EXPECT_EQ(editor->unsortedlist->count(), 20);
+        EXPECT_EQ(itemList()->count(), 20);
     } else {
         EXPECT_EQ(entries(), QStringList({"extra"}));
         EXPECT_EQ(state.record.itemcount[1], 1);
@@ -275,7 +283,7 @@ TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
     choose(2);
     pendSearch();
     fake.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
-    QTest::mouseClick(editor->Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*editor, "Command2"), Qt::LeftButton);
 
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Delete this item? (c) ?");
@@ -288,9 +296,9 @@ TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
     EXPECT_TRUE(state.changed);
     EXPECT_EQ(state.search.text, "");
     expectEditingHidden();
-    EXPECT_TRUE(editor->Command4->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*editor, "Command4")->isVisible());
 
-    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*editor, "Command4"), Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[1].text, "No item current");
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Information);
@@ -298,8 +306,8 @@ TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
     EXPECT_TRUE(fake.dialogs.inputRequests.empty());
 
     choose(2);
-    EXPECT_EQ(editor->Label1->text(), "d");
-    EXPECT_EQ(editor->Text1->toPlainText(), "note of d");
+    EXPECT_EQ(itemNameLabel()->text(), "d");
+    EXPECT_EQ(noteBox()->toPlainText(), "note of d");
 }
 
 TEST_F(ItemListEditorTest, DeletingTheOnlyItemHidesTheEditing)
@@ -307,11 +315,11 @@ TEST_F(ItemListEditorTest, DeletingTheOnlyItemHidesTheEditing)
     open();
     addItem("solo");
     fake.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
-    QTest::mouseClick(editor->Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*editor, "Command2"), Qt::LeftButton);
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_EQ(state.record.itemcount[0], 0);
     expectEditingHidden();
-    EXPECT_FALSE(editor->Command4->isVisible());
+    EXPECT_FALSE(control<QPushButton>(*editor, "Command4")->isVisible());
 }
 
 TEST_F(ItemListEditorTest, DeleteNotConfirmedKeepsTheItem)
@@ -321,11 +329,11 @@ TEST_F(ItemListEditorTest, DeleteNotConfirmedKeepsTheItem)
     for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
         state.changed = false;
         fake.dialogs.messageAnswers.push_back(answer);
-        QTest::mouseClick(editor->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*editor, "Command2"), Qt::LeftButton);
         EXPECT_EQ(entries(), QStringList({"a", "b"}));
         EXPECT_EQ(state.record.itemcount[0], 2);
-        EXPECT_TRUE(editor->Text1->isVisible());
-        EXPECT_TRUE(editor->Text1->hasFocus());
+        EXPECT_TRUE(noteBox()->isVisible());
+        EXPECT_TRUE(noteBox()->hasFocus());
         // Asking already counts as a change.
         EXPECT_TRUE(state.changed);
     }
@@ -336,38 +344,38 @@ TEST_F(ItemListEditorTest, RenameTakesTheTrimmedLowerCaseName)
     giveItems({"a", "b"});
     open();
     choose(1);
-    QTest::keyClicks(editor->Text1, "!");
+    QTest::keyClicks(noteBox(), "!");
     pendSearch();
     fake.dialogs.inputAnswers.push_back("  Better NAME ");
-    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*editor, "Command4"), Qt::LeftButton);
 
     ASSERT_EQ(fake.dialogs.inputRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.inputRequests[0].prompt, "Rename Section (20 chars)");
     EXPECT_EQ(fake.dialogs.inputRequests[0].title, "New Name");
     EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "b");
     EXPECT_EQ(entries(), QStringList({"a", "better name"}));
-    EXPECT_EQ(editor->Label1->text(), "better name");
+    EXPECT_EQ(itemNameLabel()->text(), "better name");
     EXPECT_EQ(state.record.itemname[0][1], "better name");
     EXPECT_EQ(state.record.itemtext[0][1], "!note of b");
     EXPECT_EQ(state.search.text, "");
-    EXPECT_TRUE(editor->Text1->hasFocus());
+    EXPECT_TRUE(noteBox()->hasFocus());
 
     fake.dialogs.inputAnswers.push_back("   ");
-    QTest::mouseClick(editor->Command4, Qt::LeftButton);
-    EXPECT_EQ(editor->Label1->text(), "better name");
-    EXPECT_TRUE(editor->Text1->hasFocus());
+    QTest::mouseClick(control<QPushButton>(*editor, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(itemNameLabel()->text(), "better name");
+    EXPECT_TRUE(noteBox()->hasFocus());
 }
 
 TEST_F(ItemListEditorTest, TypedTextSurvivesChoosingAnotherItem)
 {
     giveItems({"a", "b"});
     open();
-    QTest::keyClicks(editor->Text1, "typed ");
+    QTest::keyClicks(noteBox(), "typed ");
     EXPECT_TRUE(state.changed);
     choose(1);
-    EXPECT_EQ(editor->Text1->toPlainText(), "note of b");
+    EXPECT_EQ(noteBox()->toPlainText(), "note of b");
     choose(0);
-    EXPECT_EQ(editor->Text1->toPlainText(), "typed note of a");
+    EXPECT_EQ(noteBox()->toPlainText(), "typed note of a");
     EXPECT_EQ(state.record.itemtext[0][0], "typed note of a");
 }
 
@@ -378,9 +386,9 @@ protected:
     {
         const std::string way = GetParam();
         if (way == "Command3")
-            QTest::mouseClick(editor->Command3, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*editor, "Command3"), Qt::LeftButton);
         else if (way == "menuexit")
-            editor->menuexit->trigger();
+            control<QAction>(*editor, "menuexit")->trigger();
         else if (way == "AltX")
             QTest::keyClick(editor.get(), Qt::Key_X, Qt::AltModifier);
         else
@@ -395,7 +403,7 @@ TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
     state.record.confidence(7) = 0;
     open();
     choose(1);
-    QTest::keyClicks(editor->Text1, "kept ");
+    QTest::keyClicks(noteBox(), "kept ");
     closeEditor();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(state.record.itemtext[0][1], "kept note of b");
@@ -404,7 +412,7 @@ TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
 
     open();
     choose(1);
-    EXPECT_EQ(editor->Text1->toPlainText(), "kept note of b");
+    EXPECT_EQ(noteBox()->toPlainText(), "kept note of b");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ItemListEditorClosingTest,
@@ -414,9 +422,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, ItemListEditorClosingTest,
 TEST_F(ItemListEditorTest, MovingTheSliderStoresTheConfidence)
 {
     open(8);
-    editor->HScroll1->setValue(50);
+    control<QScrollBar>(*editor, "HScroll1")->setValue(50);
     EXPECT_TRUE(state.changed);
-    EXPECT_EQ(editor->Label6->text(), "50");
+    EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "50");
     EXPECT_EQ(state.record.confidence(8), 50);
     EXPECT_EQ(state.record.confidence(7), 100);
     EXPECT_EQ(main.Label5->text().trimmed(), "94");
@@ -430,14 +438,14 @@ TEST_F(ItemListEditorTest, OpenedBySearchShowsTheHitAndKeepsTheSearch)
     state.search.item = 2;
     state.openedBySearch = true;
     open();
-    EXPECT_EQ(editor->unsortedlist->currentRow(), 1);
-    EXPECT_EQ(editor->Text1->textCursor().selectedText(), "plan");
-    EXPECT_EQ(editor->Text1->textCursor().selectionStart(), 4);
+    EXPECT_EQ(itemList()->currentRow(), 1);
+    EXPECT_EQ(noteBox()->textCursor().selectedText(), "plan");
+    EXPECT_EQ(noteBox()->textCursor().selectionStart(), 4);
     EXPECT_FALSE(state.openedBySearch);
     EXPECT_EQ(state.search.position, 9);
     EXPECT_TRUE(state.search.found);
 
-    QTest::keyClick(editor->Text1, Qt::Key_X);
+    QTest::keyClick(noteBox(), Qt::Key_X);
     EXPECT_EQ(state.search.text, "");
 }
 
@@ -445,25 +453,25 @@ TEST_F(ItemListEditorTest, ClipboardCommandsActOnTheItemText)
 {
     giveItems({"a"});
     open();
-    QTest::keyClicks(editor->Text1, "  ");
-    editor->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(editor->Text1, "   ");
-    editor->menuall->trigger();
-    EXPECT_EQ(editor->Text1->textCursor().selectedText(), "  note of a");
+    QTest::keyClicks(noteBox(), "  ");
+    noteBox()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(noteBox(), "   ");
+    control<QAction>(*editor, "menuall")->trigger();
+    EXPECT_EQ(noteBox()->textCursor().selectedText(), "  note of a");
 
     state.changed = false;
     pendSearch();
-    editor->menucut->trigger();
+    control<QAction>(*editor, "menucut")->trigger();
     // The clipboard gets the selection without its outer blanks; the box loses all of it.
     EXPECT_EQ(fake.clipboard.contents, "note of a");
-    EXPECT_EQ(editor->Text1->toPlainText(), "   ");
+    EXPECT_EQ(noteBox()->toPlainText(), "   ");
     EXPECT_TRUE(state.changed);
     EXPECT_EQ(state.search.text, "");
 
     state.changed = false;
     pendSearch();
-    editor->menupaste->trigger();
-    EXPECT_EQ(editor->Text1->toPlainText(), "note of a   ");
+    control<QAction>(*editor, "menupaste")->trigger();
+    EXPECT_EQ(noteBox()->toPlainText(), "note of a   ");
     EXPECT_TRUE(state.changed);
     EXPECT_EQ(state.search.text, "");
 }
@@ -473,7 +481,7 @@ TEST_F(ItemListEditorTest, PasteTakesOnlyWhatFitsTheNote)
     open();
     addItem("full");
     fake.clipboard.contents = QString(450, u'x');
-    editor->menupaste->trigger();
+    control<QAction>(*editor, "menupaste")->trigger();
     editor->close();
     EXPECT_EQ(state.record.itemtext[0][0], std::string(400, 'x'));
 }
@@ -482,11 +490,11 @@ TEST_F(ItemListEditorTest, SearchCommandsStoreTheShownItemFirst)
 {
     giveItems({"a"});
     open();
-    QTest::keyClicks(editor->Text1, "x");
-    editor->menufind->trigger();
+    QTest::keyClicks(noteBox(), "x");
+    control<QAction>(*editor, "menufind")->trigger();
     EXPECT_EQ(state.record.itemtext[0][0], "xnote of a");
-    QTest::keyClicks(editor->Text1, "y");
-    editor->menufindnext->trigger();
+    QTest::keyClicks(noteBox(), "y");
+    control<QAction>(*editor, "menufindnext")->trigger();
     EXPECT_EQ(state.record.itemtext[0][0], "xynote of a");
 }
 
@@ -499,10 +507,10 @@ TEST_F(ItemListEditorTest, TitleWindowRenamesTheSectionAndLabel2Follows)
         title->Text1->setText("Ch&ores");
         title->Command1->click();
     });
-    editor->menureplace->trigger();
+    control<QAction>(*editor, "menureplace")->trigger();
     EXPECT_EQ(main.menutodo->text(), "Ch&ores");
     EXPECT_EQ(editor->windowTitle(), "Chores");
-    EXPECT_EQ(editor->Label2->text(), "Chores");
+    EXPECT_EQ(control<QLabel>(*editor, "Label2")->text(), "Chores");
 }
 
 } // namespace

@@ -1,15 +1,16 @@
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/NamedPipe.h"
+#include "fakes/ProjectFiles.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/FileCommands.h"
 #include "gui/document/RecoveryFile.h"
 #include "gui/document/RecoveryKeeper.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/NamedPipe.h"
-#include "fakes/ProjectFiles.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
-#include "gui/views/ProjectionGraphWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,8 +153,8 @@ TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
         auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-        editor->unsortedlist->setCurrentRow(0);
-        QTest::keyClicks(editor->Text1, "note typed");
+        control<QListWidget>(*editor, "unsortedlist")->setCurrentRow(0);
+        QTest::keyClicks(control<LimitedTextBox>(*editor, "Text1"), "note typed");
         window.recovery().keepIfChanged();
         editor->close();
     });

@@ -1,24 +1,25 @@
-#include "gui/app/ProgramState.h"
-#include "gui/dialogs/ButtonNamesDialog.h"
-#include "gui/dialogs/ItemListEditor.h"
-#include "gui/dialogs/HistoryDialog.h"
 #include "core/document/DefaultTexts.h"
-#include "gui/document/FileCommands.h"
 #include "core/document/FieldText.h"
 #include "core/document/ProjectRecord.h"
+#include "core/printing/PrintPages.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ButtonNamesDialog.h"
+#include "gui/dialogs/HistoryDialog.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "gui/dialogs/WordListDialog.h"
+#include "gui/document/FileCommands.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
-#include "gui/widgets/EightBitLineEdit.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/PrinterChoice.h"
 #include "gui/printing/PrintCommand.h"
-#include "core/printing/PrintPages.h"
-#include "gui/dialogs/WordListDialog.h"
 #include "gui/views/ConfidenceChart.h"
-#include "gui/views/NewsStoryWindow.h"
 #include "gui/views/HelpWindow.h"
+#include "gui/views/NewsStoryWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -613,18 +614,18 @@ protected:
     {
         modals->inspect("Form2", [&](QWidget &window) {
             auto &editor = static_cast<ItemListEditor &>(window);
-            EXPECT_GE(editor.HScroll1->value(), 0);
-            EXPECT_LE(editor.HScroll1->value(), 100);
-            EXPECT_LE(editor.unsortedlist->count(), ProjectRecord::itemsPerList);
-            for (int row = 0; row < editor.unsortedlist->count(); ++row) {
-                editor.unsortedlist->setCurrentRow(row);
-                EXPECT_TRUE(editor.Text1->isVisible());
+            EXPECT_GE(control<QScrollBar>(editor, "HScroll1")->value(), 0);
+            EXPECT_LE(control<QScrollBar>(editor, "HScroll1")->value(), 100);
+            EXPECT_LE(control<QListWidget>(editor, "unsortedlist")->count(), ProjectRecord::itemsPerList);
+            for (int row = 0; row < control<QListWidget>(editor, "unsortedlist")->count(); ++row) {
+                control<QListWidget>(editor, "unsortedlist")->setCurrentRow(row);
+                EXPECT_TRUE(control<LimitedTextBox>(editor, "Text1")->isVisible());
                 if (row == 0)
                     for (const int position : {0, 5, 399})
-                        doubleClickAt(editor.Text1, position);
+                        doubleClickAt(control<LimitedTextBox>(editor, "Text1"), position);
             }
             // The title window is modal too: it opens from the editor's own event loop.
-            QTimer::singleShot(0, editor.menureplace, &QAction::trigger);
+            QTimer::singleShot(0, control<QAction>(editor, "menureplace"), &QAction::trigger);
             return ModalWindows::Next::LeaveOpen;
         });
         for (const int section : {7, 8}) {

@@ -1,12 +1,13 @@
-#include "gui/app/ProgramState.h"
-#include "gui/dialogs/ItemListEditor.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModalBoxDialogs.h"
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ItemListEditor.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/widgets/EightBitLineEdit.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/views/HelpWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       main.menufind->trigger();
                                       test.settle();
                                       test.whenModalActive([](QWidget *editor) {
-                                          static_cast<ItemListEditor *>(editor)->menufindnext->trigger();
+                                          control<QAction>(*editor, "menufindnext")->trigger();
                                       });
                                       main.menutodo->trigger();
                                       EXPECT_EQ(main.request(), "");

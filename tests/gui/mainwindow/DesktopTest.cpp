@@ -1,9 +1,10 @@
-#include "gui/app/ProgramState.h"
-#include "gui/dialogs/ItemListEditor.h"
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModalBoxDialogs.h"
 #include "fakes/ProjectFiles.h"
+#include "gui/app/ProgramState.h"
+#include "gui/dialogs/ItemListEditor.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
 
@@ -88,7 +89,7 @@ TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditor
     whenModalActive(&window, [&](QWidget *editor) {
         window.openFromOutside(handed);
         // Its Find finds the plan and posts the request to show it, then closes.
-        static_cast<ItemListEditor *>(editor)->menufind->trigger();
+        control<QAction>(*editor, "menufind")->trigger();
         if (editor->isVisible())
             editor->close();
     });

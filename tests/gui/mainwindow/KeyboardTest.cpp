@@ -1,10 +1,11 @@
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
-#include "gui/views/ProjectionGraphWindow.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -178,26 +179,26 @@ protected:
 TEST_F(ItemListKeyboardTest, FindKeysWorkInTheEditor)
 {
     open();
-    QSignalSpy find(editor->menufind, &QAction::triggered);
-    QSignalSpy findNext(editor->menufindnext, &QAction::triggered);
-    QTest::keyClick(editor->Text1, Qt::Key_F3);
+    QSignalSpy find(control<QAction>(*editor, "menufind"), &QAction::triggered);
+    QSignalSpy findNext(control<QAction>(*editor, "menufindnext"), &QAction::triggered);
+    QTest::keyClick(control<LimitedTextBox>(*editor, "Text1"), Qt::Key_F3);
     EXPECT_EQ(findNext.count(), 1);
     EXPECT_EQ(find.count(), 0);
-    QTest::keyClick(editor->unsortedlist, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(control<QListWidget>(*editor, "unsortedlist"), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(find.count(), 1);
 }
 
 TEST_F(ItemListKeyboardTest, TabReachesTheListTheNoteAndTheSlider)
 {
     open();
-    editor->unsortedlist->setFocus();
+    control<QListWidget>(*editor, "unsortedlist")->setFocus();
     const QStringList chain = tabChain();
     for (const char *name : {"Text1", "HScroll1", "Command1", "Command2", "Command3", "Command4"})
         EXPECT_TRUE(chain.contains(name)) << name << " not in " << chain.join(' ').toStdString();
-    editor->Text1->setFocus();
-    QTest::keyClick(editor->Text1, Qt::Key_Tab);
-    EXPECT_EQ(editor->Text1->toPlainText(), "");
-    EXPECT_NE(QApplication::focusWidget(), editor->Text1);
+    control<LimitedTextBox>(*editor, "Text1")->setFocus();
+    QTest::keyClick(control<LimitedTextBox>(*editor, "Text1"), Qt::Key_Tab);
+    EXPECT_EQ(control<LimitedTextBox>(*editor, "Text1")->toPlainText(), "");
+    EXPECT_NE(QApplication::focusWidget(), control<LimitedTextBox>(*editor, "Text1"));
 }
 
 class GraphKeyboardTest : public KeyboardTest

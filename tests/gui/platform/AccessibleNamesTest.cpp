@@ -1,21 +1,22 @@
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
+#include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "gui/dialogs/ReviewDialog.h"
 #include "gui/dialogs/ListTitleDialog.h"
 #include "gui/dialogs/OwnerNameDialog.h"
-#include "gui/dialogs/HistoryDialog.h"
-#include "fakes/FakePlatform.h"
+#include "gui/dialogs/ReviewDialog.h"
+#include "gui/dialogs/WordListDialog.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/views/BlackboardWindow.h"
+#include "gui/views/HelpWindow.h"
+#include "gui/views/MessageSignWindow.h"
+#include "gui/views/NewsStoryWindow.h"
+#include "gui/views/ProjectionGraphWindow.h"
+#include "gui/views/SplashWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
-#include "gui/dialogs/WordListDialog.h"
-#include "gui/views/BlackboardWindow.h"
-#include "gui/views/NewsStoryWindow.h"
-#include "gui/views/SplashWindow.h"
-#include "gui/views/HelpWindow.h"
-#include "gui/views/ProjectionGraphWindow.h"
-#include "gui/views/MessageSignWindow.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -172,9 +173,9 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     EXPECT_EQ(accessibleName(f.main.HScroll2), "Confidence for Plan");
 
     ItemListEditor people(f.main, f.fake.platform, 7);
-    EXPECT_EQ(accessibleName(people.unsortedlist), "People items");
-    EXPECT_EQ(accessibleName(people.HScroll1), "Confidence for People");
-    EXPECT_EQ(accessibleName(people.Text1), "Item note");
+    EXPECT_EQ(accessibleName(control<QListWidget>(people, "unsortedlist")), "People items");
+    EXPECT_EQ(accessibleName(control<QScrollBar>(people, "HScroll1")), "Confidence for People");
+    EXPECT_EQ(accessibleName(control<LimitedTextBox>(people, "Text1")), "Item note");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "fakes/FakePlatform.h"
+#include "gui/dialogs/WordListDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
-#include "gui/dialogs/WordListDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,15 +88,16 @@ TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
     int shown = 0;
     whenEditorsOpen({[&](ItemListEditor &editor) {
                          ++shown;
-                         EXPECT_EQ(editor.Label1->text(), "second");
-                         EXPECT_EQ(editor.Text1->textCursor().selectedText(), "plan");
-                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 4);
+                         EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), "second");
+                         EXPECT_EQ(control<LimitedTextBox>(editor, "Text1")->textCursor().selectedText(),
+                                   "plan");
+                         EXPECT_EQ(control<LimitedTextBox>(editor, "Text1")->fileSelectionStart(), 4);
                          // Find Next from the editor goes on behind the hit, through the main window.
-                         editor.menufindnext->trigger();
+                         control<QAction>(editor, "menufindnext")->trigger();
                      },
                      [&](ItemListEditor &editor) {
                          ++shown;
-                         EXPECT_EQ(editor.Text1->fileSelectionStart(), 24);
+                         EXPECT_EQ(control<LimitedTextBox>(editor, "Text1")->fileSelectionStart(), 24);
                      }});
     window.menufindnext->trigger();
     EXPECT_EQ(shown, 2);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "gui/app/WindowScaler.h"
+
+#include <QAction>
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+// The few steps every window takes to build a control from its design: its design name, its
+// place in twips and, where it differs from the window's, its font.
+namespace DesignedControls {
+
+// A control made by its window (one that takes more than a parent) under its design name.
+template <typename Control>
+Control *place(Control *control, const QString &name, const QRect &twips, double pointSize = 0,
+               const QString &family = QString())
+{
+    control->setObjectName(name);
+    WindowScaler::design(control, twips, pointSize, family);
+    return control;
+}
+
+template <typename Control>
+Control *add(QWidget *parent, const QString &name, const QRect &twips, double pointSize = 0,
+             const QString &family = QString())
+{
+    return place(new Control(parent), name, twips, pointSize, family);
+}
+
+// Captions are plain text: an "&" in a name is not a mnemonic on a label.
+inline QLabel *addLabel(QWidget *parent, const QString &name, const QRect &twips,
+                        const QString &caption = QString(), double pointSize = 0,
+                        const QString &family = QString())
+{
+    auto *label = add<QLabel>(parent, name, twips, pointSize, family);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    return label;
+}
+
+inline QPushButton *addButton(QWidget *parent, const QString &name, const QRect &twips,
+                              const QString &caption)
+{
+    auto *button = add<QPushButton>(parent, name, twips);
+    button->setText(caption);
+    return button;
+}
+
+// A menu item, or an item straight on a menu bar, under its design name.
+inline QAction *addAction(QWidget *menu, const QString &name, const QString &caption)
+{
+    auto *item = new QAction(caption, menu);
+    item->setObjectName(name);
+    menu->addAction(item);
+    return item;
+}
+
+inline void setDesignFont(QWidget *control, double pointSize, const QString &family = QString())
+{
+    WindowScaler::design(control, control->property("designTwips").toRect(), pointSize, family);
+}
+
+// A plain coloured ground, with the text colour too when one is given.
+inline void fill(QWidget *widget, const QColor &background, const QColor &text = QColor())
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    if (text.isValid())
+        palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace DesignedControls
