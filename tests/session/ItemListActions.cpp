@@ -273,10 +273,13 @@ void ItemListActions::retitle()
                         sectionNameLimit);
         // It opens with the whole name selected.
         name.select(0, name.characterCount());
-        ModelCheck::expectShown("the title window", form.Text1->fileText(), name.text());
-        m_context.typist.editAsOpened(*form.Text1, name);
-        const bool confirmed =
-            DialogClosing::close(m_context, form, {form.Command1, form.Text1, form.Command2, nullptr});
+        ModelCheck::expectShown("the title window", control<EightBitLineEdit>(form, "Text1")->fileText(),
+                                name.text());
+        m_context.typist.editAsOpened(*control<EightBitLineEdit>(form, "Text1"), name);
+        const bool confirmed = DialogClosing::close(m_context, form,
+                                                    {control<QPushButton>(form, "Command1"),
+                                                     control<EightBitLineEdit>(form, "Text1"),
+                                                     control<QPushButton>(form, "Command2"), nullptr});
         if (confirmed && !DocumentModel::withoutBlanksAtEnds(name.text()).empty())
             m_context.model.sectionName(m_section) = name.text();
     };

@@ -1,8 +1,11 @@
 #include "gui/dialogs/ButtonNamesDialog.h"
 
+#include "gui/dialogs/ButtonNamesDialogNames.h"
+
 #include "core/document/FieldText.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
+#include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 
@@ -10,6 +13,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace DesignedControls;
+namespace Names = ButtonNamesDialogNames;
 
 namespace {
 
@@ -20,49 +26,56 @@ constexpr int lastSection = 6;
 } // namespace
 
 ButtonNamesDialog::ButtonNamesDialog(MainWindow &main, Platform &platform, QWidget *parent)
-    : TextEntryWindow("Form1", QStringLiteral("Change Button"), QSize(3360, 3645), parent), m_main(main)
+    : TextEntryWindow(Names::window, QStringLiteral("Change Button"), QSize(3360, 3645), parent), m_main(main)
 {
-    Label1 = addLabel("Label1", {120, 240, 2415, 495}, QStringLiteral("Click name to change"));
-    List1 = add<QListWidget>("List1", {480, 600, 1215, 1395});
-    List1->setAccessibleName(QStringLiteral("Button names"));
-    Label2 = addLabel("Label2", {240, 2280, 2175, 615},
-                      QStringLiteral("New name:                     (precede letter with  &&   to make it a hot key)"));
-    Text1 = addTextBox("Text1", {480, 3000, 1695, 360}, nameLimit);
-    Label2->setBuddy(Text1);
-    Command1 = addButton("Command1", {2160, 1080, 975, 375}, QStringLiteral("O&k"));
-    Command2 = addButton("Command2", {2160, 1560, 975, 375}, QStringLiteral("&Cancel"));
+    addWrappedLabel(client(), Names::chooseLabel, {120, 240, 2415, 495},
+                    QStringLiteral("Click name to change"));
+    m_buttonList = add<QListWidget>(client(), Names::buttonList, {480, 600, 1215, 1395});
+    m_buttonList->setAccessibleName(QStringLiteral("Button names"));
+    QLabel *newNameLabel = addWrappedLabel(
+        client(), Names::newNameLabel, {240, 2280, 2175, 615},
+        QStringLiteral("New name:                     (precede letter with  &&   to make it a hot key)"));
+    m_nameBox = add<EightBitLineEdit>(client(), Names::nameBox, {480, 3000, 1695, 360});
+    setTextBox(m_nameBox, nameLimit);
+    newNameLabel->setBuddy(m_nameBox);
+    auto *okButton = addButton(client(), Names::okButton, {2160, 1080, 975, 375}, QStringLiteral("O&k"));
+    auto *cancelButton =
+        addButton(client(), Names::cancelButton, {2160, 1560, 975, 375}, QStringLiteral("&Cancel"));
     // Enter is not meant to confirm here, so neither button may become the default one.
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 
     for (int section = firstSection; section <= lastSection; ++section)
-        List1->addItem(main.sectionButton(section)->text());
-    connect(List1, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
-    List1->viewport()->installEventFilter(this);
-    connect(Text1, &QLineEdit::textEdited, &main, &MainWindow::markChanged);
-    connect(Command1, &QPushButton::clicked, this, &ButtonNamesDialog::renameChosenButton);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+        m_buttonList->addItem(main.sectionButton(section)->text());
+    connect(m_buttonList, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
+    m_buttonList->viewport()->installEventFilter(this);
+    connect(m_nameBox, &QLineEdit::textEdited, &main, &MainWindow::markChanged);
+    connect(okButton, &QPushButton::clicked, this, &ButtonNamesDialog::renameChosenButton);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     scaleToScreen(main.state(), platform);
-    List1->setCurrentRow(0);
+    m_buttonList->setCurrentRow(0);
 }
 
 bool ButtonNamesDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_buttonList->viewport() && event->type() == QEvent::MouseButtonRelease) {
         copyChosenName();
-        Text1->setFocus();
+        m_nameBox->setFocus();
     }
     return TextEntryWindow::eventFilter(watched, event);
 }
 
-void ButtonNamesDialog::copyChosenName() { Text1->setText(List1->currentItem()->text()); }
+void ButtonNamesDialog::copyChosenName()
+{
+    m_nameBox->setText(m_buttonList->currentItem()->text());
+}
 
 void ButtonNamesDialog::renameChosenButton()
 {
-    const std::string name = FieldText::trimBlanks(Text1->fileText());
+    const std::string name = FieldText::trimBlanks(m_nameBox->fileText());
     if (!name.empty()) {
-        const int section = firstSection + List1->currentRow();
+        const int section = firstSection + m_buttonList->currentRow();
         const QString caption = ControlText::toControlText(name);
         m_main.sectionButton(section)->setText(caption);
         if (m_main.isSectionTextShown(section)) {

@@ -3,7 +3,6 @@
 #include "gui/dialogs/TextEntryWindow.h"
 
 class EightBitLineEdit;
-class QLabel;
 class QListWidget;
 class QPushButton;
 class MainWindow;
@@ -16,11 +15,6 @@ class ButtonNamesDialog : public TextEntryWindow
 public:
     ButtonNamesDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
 
-    QLabel *Label1, *Label2;
-    QListWidget *List1;
-    EightBitLineEdit *Text1;
-    QPushButton *Command1, *Command2;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -29,4 +23,6 @@ private:
     void renameChosenButton();
 
     MainWindow &m_main;
+    QListWidget *m_buttonList = nullptr;
+    EightBitLineEdit *m_nameBox = nullptr;
 };

@@ -1,64 +1,60 @@
 #include "gui/dialogs/HistoryDialog.h"
 
+#include "gui/dialogs/HistoryDialogNames.h"
+
 #include "gui/app/ProgramState.h"
 #include "gui/app/WindowScaler.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace DesignedControls;
+namespace Names = HistoryDialogNames;
+
 HistoryDialog::HistoryDialog(MainWindow &main, Platform &platform, QWidget *parent)
     : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
 {
-    setObjectName(QStringLiteral("history"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("History List"));
     WindowScaler::design(this, QRect(525, 3240, 8670, 2535), 8.25);
 
-    Label1 = new QLabel(QStringLiteral("   Choose a previous file"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setAutoFillBackground(true);
-    QPalette yellow = Label1->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 128));
-    Label1->setPalette(yellow);
-    WindowScaler::design(Label1, QRect(1320, 240, 2775, 375), 9.75);
-
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    WindowScaler::design(Command1, QRect(4440, 120, 855, 495));
-    Command2 = new QPushButton(QStringLiteral("O&k"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setDefault(true);
-    WindowScaler::design(Command2, QRect(5400, 120, 855, 495));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Files opened"));
-    WindowScaler::design(List1, QRect(360, 840, 8175, 1590));
+    QLabel *choose = addLabel(this, Names::chooseLabel, {1320, 240, 2775, 375},
+                              QStringLiteral("   Choose a previous file"), 9.75);
+    choose->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fill(choose, QColor(255, 255, 128));
+    auto *cancelButton =
+        addButton(this, Names::cancelButton, {4440, 120, 855, 495}, QStringLiteral("&Cancel"));
+    auto *okButton = addButton(this, Names::okButton, {5400, 120, 855, 495}, QStringLiteral("O&k"));
+    okButton->setDefault(true);
+    m_fileList = add<QListWidget>(this, Names::fileList, {360, 840, 8175, 1590});
+    m_fileList->setAccessibleName(QStringLiteral("Files opened"));
 
     ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
 
     for (const std::string &entry : state.history.entries()) {
-        List1->addItem(QString::fromStdString(entry));
-        if (entry == state.currentFileName && List1->currentRow() < 0)
-            List1->setCurrentRow(List1->count() - 1);
+        m_fileList->addItem(QString::fromStdString(entry));
+        if (entry == state.currentFileName && m_fileList->currentRow() < 0)
+            m_fileList->setCurrentRow(m_fileList->count() - 1);
     }
     // Cancel is also what Esc does in a dialog.
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command2, &QPushButton::clicked, this, &HistoryDialog::choose);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &HistoryDialog::choose);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &HistoryDialog::choose);
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this, &HistoryDialog::choose);
 }
 
 void HistoryDialog::choose()
 {
     ProgramState &state = m_main.state();
-    QListWidgetItem *line = List1->currentItem();
+    QListWidgetItem *line = m_fileList->currentItem();
     auto tell = [this](const char *text, MessageIcon icon) {
         m_platform.dialogs.message(QString::fromLatin1(text), icon, MessageButtons::Ok);
     };

@@ -2,9 +2,7 @@
 
 #include <QDialog>
 
-class QLabel;
 class QListWidget;
-class QPushButton;
 class MainWindow;
 struct Platform;
 
@@ -16,13 +14,10 @@ class HistoryDialog : public QDialog
 public:
     HistoryDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QPushButton *Command1, *Command2;
-    QListWidget *List1;
-
 private:
     void choose();
 
     MainWindow &m_main;
     Platform &m_platform;
+    QListWidget *m_fileList = nullptr;
 };

@@ -45,11 +45,6 @@ constexpr int itemTextLimit = ProjectRecord::itemTextWidth;
 constexpr int peopleColour = 3;
 constexpr int todoColour = 7;
 
-QString shown(const std::string &field)
-{
-    return ControlText::toControlText(FieldText::trimTrailingBlanks(field));
-}
-
 // Item names are kept lower case.
 std::string enteredName(const QString &answer)
 {
@@ -227,14 +222,14 @@ void ItemListEditor::fillList()
     m_itemList->clear();
     ItemList list = items();
     for (int item = 1; item <= list.count(); ++item)
-        m_itemList->addItem(shown(list.name(item)));
+        m_itemList->addItem(ControlText::toControlField(list.name(item)));
 }
 
 void ItemListEditor::showItem(int item)
 {
     ItemList list = items();
     m_noteBox->setFileText(FieldText::trimTrailingBlanks(list.text(item)));
-    m_itemNameLabel->setText(shown(list.name(item)));
+    m_itemNameLabel->setText(ControlText::toControlField(list.name(item)));
     for (QWidget *editing : std::initializer_list<QWidget *>{m_noteBox, m_itemNameLabel, m_renameButton})
         editing->show();
     setClipboardItemsEnabled(true);
@@ -286,7 +281,7 @@ void ItemListEditor::newItem()
     m_state.search.reset();
     m_main.markChanged();
     const int item = items().append(name);
-    m_itemList->addItem(shown(name));
+    m_itemList->addItem(ControlText::toControlField(name));
     m_itemList->setCurrentRow(item - 1);
 }
 

@@ -5,9 +5,6 @@
 #include <string>
 
 class EightBitLineEdit;
-class QAction;
-class QLabel;
-class QPushButton;
 class MainWindow;
 
 // "Your Name": the owner's name, shown in the main window's byline while it is typed.
@@ -18,11 +15,6 @@ class OwnerNameDialog : public TextEntryWindow
 public:
     OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    EightBitLineEdit *Text1;
-    QPushButton *Command1;
-    QAction *menuexit;
-
     // Every way of closing ends here: the name is kept unless it was left blank.
     void done(int result) override;
 
@@ -32,4 +24,5 @@ private:
 
     MainWindow &m_main;
     std::string m_previousName;
+    EightBitLineEdit *m_nameBox = nullptr;
 };

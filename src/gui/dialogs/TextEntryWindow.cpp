@@ -2,14 +2,13 @@
 
 #include "gui/app/ProgramState.h"
 #include "gui/app/WindowScaler.h"
-#include "gui/widgets/EightBitLineEdit.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
+#include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/EightBitLineEdit.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TextEntryWindow::TextEntryWindow(const char *name, const QString &caption, const QSize &designTwips,
@@ -26,44 +25,18 @@ TextEntryWindow::TextEntryWindow(const char *name, const QString &caption, const
     layout->addWidget(m_client);
 }
 
-void TextEntryWindow::place(QWidget *control, const char *name, const QRect &twips)
+void TextEntryWindow::setTextBox(EightBitLineEdit *box, int maxLength)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    WindowScaler::design(control, twips);
-}
-
-QLabel *TextEntryWindow::addLabel(const char *name, const QRect &twips, const QString &caption)
-{
-    auto *label = add<QLabel>(name, twips);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton *TextEntryWindow::addButton(const char *name, const QRect &twips, const QString &caption)
-{
-    auto *button = add<QPushButton>(name, twips);
-    button->setText(caption);
-    return button;
-}
-
-EightBitLineEdit *TextEntryWindow::addTextBox(const char *name, const QRect &twips, int maxLength)
-{
-    m_textBox = add<EightBitLineEdit>(name, twips);
+    m_textBox = box;
     m_textBox->setTypingLimit(maxLength);
-    return m_textBox;
 }
 
-QAction *TextEntryWindow::addExitMenu()
+QAction *TextEntryWindow::addExitMenu(const char *name)
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menubar"));
     layout()->setMenuBar(bar);
-    QAction *exit = bar->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("menuexit"));
-    return exit;
+    return DesignedControls::addAction(bar, name, QStringLiteral("E&xit"));
 }
 
 void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platform)

@@ -4,9 +4,7 @@
 
 class EightBitLineEdit;
 class QAction;
-class QLabel;
 class QMenuBar;
-class QPushButton;
 struct Platform;
 struct ProgramState;
 
@@ -19,26 +17,18 @@ class TextEntryWindow : public QDialog
 protected:
     TextEntryWindow(const char *name, const QString &caption, const QSize &designTwips, QWidget *parent);
 
-    template <typename Control> Control *add(const char *name, const QRect &twips)
-    {
-        auto *control = new Control(m_client);
-        place(control, name, twips);
-        return control;
-    }
-    QLabel *addLabel(const char *name, const QRect &twips, const QString &caption);
-    QPushButton *addButton(const char *name, const QRect &twips, const QString &caption);
-    // The text box the window is about; labels given as its buddy show "&&" as one "&".
-    EightBitLineEdit *addTextBox(const char *name, const QRect &twips, int maxLength);
-    // A menu bar whose only item closes the window; the design places controls below it.
-    QAction *addExitMenu();
+    // The area below the menu bar, where the design places the controls.
+    QWidget *client() const { return m_client; }
+    // The text box the window is about, typing at most maxLength characters.
+    void setTextBox(EightBitLineEdit *box, int maxLength);
+    // A menu bar whose only item closes the window.
+    QAction *addExitMenu(const char *name);
 
     void scaleToScreen(const ProgramState &state, Platform &platform);
 
     bool event(QEvent *event) override;
 
 private:
-    void place(QWidget *control, const char *name, const QRect &twips);
-
-    QWidget *m_client;
+    QWidget *m_client = nullptr;
     EightBitLineEdit *m_textBox = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "gui/dialogs/WordListDialog.h"
 
+#include "gui/dialogs/WordListDialogNames.h"
+
 #include "core/search/SearchableTexts.h"
 #include "core/words/WordCollector.h"
 #include "gui/app/ProgramState.h"
@@ -25,7 +27,8 @@
 #include <utility>
 #include <vector>
 
-using DesignedControls::add;
+using namespace DesignedControls;
+namespace Names = WordListDialogNames;
 
 namespace {
 
@@ -54,45 +57,42 @@ QStringList sortedAsTheList(const std::vector<std::string> &words)
 WordListDialog::WordListDialog(MainWindow &main, Platform &platform, QWidget *parent)
     : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
 {
-    setObjectName(QStringLiteral("wordlist"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Word List"));
     WindowScaler::design(this, QRect(1200, 600, 6600, 5400), 8.25);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    menuexit = bar->addAction(QStringLiteral("E&xit"));
-    menuexit->setObjectName(QStringLiteral("menuexit"));
+    QAction *exitItem = DesignedControls::addAction(bar, Names::exitItem, QStringLiteral("E&xit"));
     auto *client = new QWidget(this);
     layout->addWidget(client);
 
-    List1 = add<QListWidget>(client, "List1", {240, 240, 3375, 4455});
-    List1->setAccessibleName(QStringLiteral("Words"));
-    List1->setSortingEnabled(true);
+    m_wordList = add<QListWidget>(client, Names::wordList, {240, 240, 3375, 4455});
+    m_wordList->setAccessibleName(QStringLiteral("Words"));
+    m_wordList->setSortingEnabled(true);
     // Every entry is one short word in one font: measuring one item lays out all four thousand.
-    List1->setUniformItemSizes(true);
-    Command2 = add<QPushButton>(client, "Command2", {3960, 240, 1815, 495});
-    Command2->setText(QStringLiteral("&Find Word"));
-    Command1 = add<QPushButton>(client, "Command1", {3960, 840, 1815, 495});
-    Command1->setText(QStringLiteral("&Scan"));
-    Label3 = add<QLabel>(client, "Label3", {3960, 1560, 735, 255});
-    Label3->setText(QStringLiteral("0"));
-    Label2 = add<QLabel>(client, "Label2", {3960, 1920, 2415, 495});
-    Label2->setText(QStringLiteral("words found         (4 or more letters)"));
-    Label2->setWordWrap(true);
-    Label4 = add<QLabel>(client, "Label4", {240, 240, 3375, 4455});
-    Label4->setText(QString(58, QLatin1Char(' ')) + QStringLiteral("PLEASE") + QString(15, QLatin1Char(' ')) +
-                    QStringLiteral("WAIT"));
-    Label4->setWordWrap(true);
-    Label4->hide();
+    m_wordList->setUniformItemSizes(true);
+    auto *findButton =
+        addButton(client, Names::findButton, {3960, 240, 1815, 495}, QStringLiteral("&Find Word"));
+    addButton(client, Names::scanButton, {3960, 840, 1815, 495}, QStringLiteral("&Scan"));
+    m_countLabel = addLabel(client, Names::countLabel, {3960, 1560, 735, 255}, QStringLiteral("0"));
+    QLabel *countCaption = addLabel(client, Names::countCaption, {3960, 1920, 2415, 495},
+                                    QStringLiteral("words found         (4 or more letters)"));
+    countCaption->setWordWrap(true);
+    m_waitLabel = addLabel(client, Names::waitLabel, {240, 240, 3375, 4455},
+                           QString(58, QLatin1Char(' ')) + QStringLiteral("PLEASE") +
+                               QString(15, QLatin1Char(' ')) + QStringLiteral("WAIT"));
+    m_waitLabel->setWordWrap(true);
+    m_waitLabel->hide();
 
     ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
 
-    connect(menuexit, &QAction::triggered, this, &QDialog::reject);
-    connect(Command2, &QPushButton::clicked, this, &WordListDialog::findWord);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &WordListDialog::findWord);
+    connect(exitItem, &QAction::triggered, this, &QDialog::reject);
+    connect(findButton, &QPushButton::clicked, this, &WordListDialog::findWord);
+    connect(m_wordList, &QListWidget::itemDoubleClicked, this, &WordListDialog::findWord);
 }
 
 void WordListDialog::showEvent(QShowEvent *event)
@@ -108,10 +108,10 @@ void WordListDialog::showEvent(QShowEvent *event)
 
 void WordListDialog::scan()
 {
-    List1->clear();
+    m_wordList->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    List1->hide();
-    Label4->show();
+    m_wordList->hide();
+    m_waitLabel->show();
     repaint();
 
     WordCollector collector;
@@ -119,8 +119,8 @@ void WordListDialog::scan()
     const bool limitReached = collector.scan(SearchableTexts(texts, m_main.state().record));
 
     QApplication::restoreOverrideCursor();
-    List1->show();
-    Label4->hide();
+    m_wordList->show();
+    m_waitLabel->hide();
     if (limitReached)
         tell(WordCollector::limitMessage);
     if (collector.words().empty()) {
@@ -130,17 +130,17 @@ void WordListDialog::scan()
     }
     // One sorted insertion per word costs thousands of locale comparisons and list updates; the
     // words go in at once, already in the order the sorted list keeps.
-    List1->setSortingEnabled(false);
-    List1->addItems(sortedAsTheList(collector.words()));
-    List1->setSortingEnabled(true);
-    Label3->setText(QStringLiteral(" %1").arg(collector.words().size()));
+    m_wordList->setSortingEnabled(false);
+    m_wordList->addItems(sortedAsTheList(collector.words()));
+    m_wordList->setSortingEnabled(true);
+    m_countLabel->setText(QStringLiteral(" %1").arg(collector.words().size()));
 }
 
 void WordListDialog::findWord()
 {
-    if (List1->count() == 0)
+    if (m_wordList->count() == 0)
         return tell("No words in this list");
-    QListWidgetItem *chosen = List1->currentItem();
+    QListWidgetItem *chosen = m_wordList->currentItem();
     if (!chosen || !chosen->isSelected())
         return tell("Select word in list");
     ProgramState &state = m_main.state();

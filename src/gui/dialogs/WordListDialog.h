@@ -2,10 +2,8 @@
 
 #include <QDialog>
 
-class QAction;
 class QLabel;
 class QListWidget;
-class QPushButton;
 class MainWindow;
 struct Platform;
 
@@ -16,11 +14,6 @@ class WordListDialog : public QDialog
 
 public:
     WordListDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
-
-    QListWidget *List1;
-    QPushButton *Command1, *Command2;
-    QLabel *Label2, *Label3, *Label4;
-    QAction *menuexit;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,4 +26,7 @@ private:
     MainWindow &m_main;
     Platform &m_platform;
     bool m_scanned = false;
+    QListWidget *m_wordList = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QLabel *m_waitLabel = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "gui/platform/ControlText.h"
 
+#include "core/document/FieldText.h"
+
 #include <QKeyEvent>
 #include <QStringDecoder>
 
@@ -130,6 +132,11 @@ std::string ControlText::toFileText(const QString &controlText)
         i += step.controlUnits;
     }
     return result;
+}
+
+QString ControlText::toControlField(const std::string &field)
+{
+    return toControlText(FieldText::trimTrailingBlanks(field));
 }
 
 QString ControlText::toControlText(const std::string &fileText)

@@ -15,6 +15,9 @@ class ControlText
 public:
     static std::string toFileText(const QString &controlText);
     static QString toControlText(const std::string &fileText);
+    // A blank-padded field of the record as a caption or list entry shows it: without the
+    // blanks that pad it.
+    static QString toControlField(const std::string &field);
 
     // "\n" counts as storable: it is stored as CR LF.
     static bool isStorable(QChar c);

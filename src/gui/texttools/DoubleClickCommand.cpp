@@ -21,11 +21,10 @@ void clearSelection(LimitedTextBox &box)
     box.setTextCursor(cursor);
 }
 
-QString shown(const std::string &text) { return ControlText::toControlText(text); }
-
 bool asked(Platform &platform, const std::string &question, MessageIcon icon, MessageButtons buttons)
 {
-    return platform.dialogs.message(shown(question), icon, buttons) == MessageAnswer::Yes;
+    return platform.dialogs.message(ControlText::toControlText(question), icon, buttons) ==
+           MessageAnswer::Yes;
 }
 
 void runProgram(MainWindow &main, Platform &platform, LimitedTextBox &box, const DoubleClickAction &action)
@@ -34,9 +33,9 @@ void runProgram(MainWindow &main, Platform &platform, LimitedTextBox &box, const
         return;
     QStringList arguments;
     for (const std::string &argument : action.arguments)
-        arguments << shown(argument);
+        arguments << ControlText::toControlText(argument);
     main.showMinimized();
-    if (platform.starter.start(shown(action.program), arguments))
+    if (platform.starter.start(ControlText::toControlText(action.program), arguments))
         return;
     main.showMaximized();
     platform.dialogs.message(QStringLiteral("could not run program"), MessageIcon::None, MessageButtons::Ok);
@@ -66,14 +65,14 @@ void DoubleClickCommand::run(MainWindow &main, Platform &platform, LimitedTextBo
         runProgram(main, platform, box, action);
         return;
     case DoubleClickAction::Kind::FileLink:
-        if (!QFileInfo::exists(shown(action.path))) {
+        if (!QFileInfo::exists(ControlText::toControlText(action.path))) {
             platform.dialogs.message(QStringLiteral("Link Not Found"), MessageIcon::None, MessageButtons::Ok);
             clearSelection(box);
             return;
         }
         if (!asked(platform, action.question, MessageIcon::Question, MessageButtons::YesNoCancel))
             return;
-        state.handoverText = shown(action.path).toStdString();
+        state.handoverText = ControlText::toControlText(action.path).toStdString();
         state.handoverFlag = true;
         followers.openFile();
         return;

@@ -40,6 +40,17 @@ inline QLabel *addLabel(QWidget *parent, const QString &name, const QRect &twips
     return label;
 }
 
+// A caption as the design draws it: plain text from the top left, wrapped at blanks.
+inline QLabel *addWrappedLabel(QWidget *parent, const QString &name, const QRect &twips,
+                               const QString &caption, double pointSize = 0,
+                               const QString &family = QString())
+{
+    auto *label = addLabel(parent, name, twips, caption, pointSize, family);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 inline QPushButton *addButton(QWidget *parent, const QString &name, const QRect &twips,
                               const QString &caption)
 {

@@ -1,6 +1,7 @@
-#include "gui/app/ProgramState.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
@@ -25,9 +26,9 @@ protected:
 
     void retype(const QString &text)
     {
-        QTest::keyClick(form->Text1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(form->Text1, Qt::Key_Backspace);
-        QTest::keyClicks(form->Text1, text);
+        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Backspace);
+        QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), text);
     }
 
     QStringList captions() const
@@ -49,19 +50,19 @@ TEST_F(ButtonNamesDialogTest, ArrowKeysChooseTheButtonToRename)
 {
     open();
     QStringList listed;
-    for (int row = 0; row < form->List1->count(); ++row)
-        listed << form->List1->item(row)->text();
+    for (int row = 0; row < control<QListWidget>(*form, "List1")->count(); ++row)
+        listed << control<QListWidget>(*form, "List1")->item(row)->text();
     EXPECT_EQ(listed, defaults);
-    EXPECT_EQ(form->Text1->text(), "&Plus");
-    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "&Plus");
+    EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
 
-    QTest::keyClick(form->List1, Qt::Key_Down);
-    QTest::keyClick(form->List1, Qt::Key_Down);
-    EXPECT_EQ(form->Text1->text(), "&Background");
+    QTest::keyClick(control<QListWidget>(*form, "List1"), Qt::Key_Down);
+    QTest::keyClick(control<QListWidget>(*form, "List1"), Qt::Key_Down);
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "&Background");
     EXPECT_FALSE(state.changed);
     retype("  Sto&ry  ");
     EXPECT_TRUE(state.changed);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
 
     EXPECT_EQ(captions(), QStringList({"&Plus", "&Minus", "Sto&ry", "P&laces", "&Things"}));
     EXPECT_FALSE(form->isVisible());
@@ -70,18 +71,18 @@ TEST_F(ButtonNamesDialogTest, ArrowKeysChooseTheButtonToRename)
 TEST_F(ButtonNamesDialogTest, ReleasingTheMouseOnANameCopiesItAndFocusesTheTextBox)
 {
     open();
-    QListWidget *list = form->List1;
+    QListWidget *list = control<QListWidget>(*form, "List1");
     const QPoint places = list->visualItemRect(list->item(3)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, places);
-    EXPECT_EQ(form->Text1->text(), "P&laces");
-    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "P&laces");
+    EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
 }
 
 TEST_F(ButtonNamesDialogTest, EnterDoesNotConfirm)
 {
     open();
     retype("Gains");
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(captions(), defaults);
 }
@@ -89,7 +90,7 @@ TEST_F(ButtonNamesDialogTest, EnterDoesNotConfirm)
 TEST_F(ButtonNamesDialogTest, HotKeyNoteShowsOneAmpersand)
 {
     open();
-    QLabel *note = form->Label2;
+    QLabel *note = control<QLabel>(*form, "Label2");
     EXPECT_TRUE(note->text().contains("&&"));
     auto rendered = [note](const QString &text) {
         QLabel copy(note->parentWidget());
@@ -116,9 +117,9 @@ TEST_P(ButtonNamesDialogCancelTest, ClosesWithoutRenaming)
     open();
     retype("Gains");
     if (GetParam())
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*form, "Command2"), Qt::LeftButton);
     else
-        QTest::keyClick(form->Text1, Qt::Key_Escape);
+        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(captions(), defaults);
 }
@@ -134,7 +135,7 @@ TEST_P(ButtonNamesDialogBlankTest, BlankNameChangesNothing)
     main.openSectionView(2);
     open();
     retype(GetParam());
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(captions(), defaults);
     EXPECT_EQ(main.Label3->text(), "Plus:");
@@ -165,9 +166,9 @@ TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
         main.openSectionView(c.shownSection);
     const bool titleShown = !main.sectiontitle->isHidden();
     open();
-    form->List1->setCurrentRow(c.row);
+    control<QListWidget>(*form, "List1")->setCurrentRow(c.row);
     retype(c.name);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
 
     EXPECT_EQ(main.sectionButton(c.row + 2)->text(), c.name);
     EXPECT_EQ(main.Label3->text(), c.label3);

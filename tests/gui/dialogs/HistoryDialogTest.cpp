@@ -1,8 +1,9 @@
-#include "gui/app/ProgramState.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ProjectFiles.h"
+#include "gui/app/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QDir>
@@ -32,8 +33,8 @@ protected:
     QStringList lines(const HistoryDialog &list)
     {
         QStringList result;
-        for (int row = 0; row < list.List1->count(); ++row)
-            result << list.List1->item(row)->text();
+        for (int row = 0; row < control<QListWidget>(list, "List1")->count(); ++row)
+            result << control<QListWidget>(list, "List1")->item(row)->text();
         return result;
     }
 
@@ -71,19 +72,19 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
 
     HistoryDialog list(window, fake.platform);
     EXPECT_EQ(list.windowTitle(), "History List");
-    EXPECT_EQ(list.Label1->text(), "   Choose a previous file");
+    EXPECT_EQ(control<QLabel>(list, "Label1")->text(), "   Choose a previous file");
     EXPECT_EQ(lines(list), QStringList({a, b}));
-    ASSERT_NE(list.List1->currentItem(), nullptr);
-    EXPECT_EQ(list.List1->currentItem()->text(), a);
+    ASSERT_NE(control<QListWidget>(list, "List1")->currentItem(), nullptr);
+    EXPECT_EQ(control<QListWidget>(list, "List1")->currentItem()->text(), a);
 
-    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "This is current file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(window.request(), "");
 
-    list.List1->setCurrentRow(1);
-    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    control<QListWidget>(list, "List1")->setCurrentRow(1);
+    QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     EXPECT_EQ(list.result(), QDialog::Accepted);
     EXPECT_EQ(window.request(), "history");
     EXPECT_TRUE(state.handoverFlag);
@@ -105,10 +106,10 @@ TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
     QFile::remove(a);
 
     HistoryDialog list(window, fake.platform);
-    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
-    QTest::mouseClick(list.Command2, Qt::LeftButton);
-    list.List1->setCurrentRow(0);
-    QTest::mouseClick(list.Command2, Qt::LeftButton);
+    EXPECT_TRUE(control<QListWidget>(list, "List1")->selectedItems().isEmpty());
+    QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
+    control<QListWidget>(list, "List1")->setCurrentRow(0);
+    QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "No file selected");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);

@@ -504,8 +504,8 @@ TEST_F(ItemListEditorTest, TitleWindowRenamesTheSectionAndLabel2Follows)
     QTimer::singleShot(0, [] {
         auto *title = qobject_cast<ListTitleDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(title, nullptr);
-        title->Text1->setText("Ch&ores");
-        title->Command1->click();
+        control<EightBitLineEdit>(*title, "Text1")->setText("Ch&ores");
+        control<QPushButton>(*title, "Command1")->click();
     });
     control<QAction>(*editor, "menureplace")->trigger();
     EXPECT_EQ(main.menutodo->text(), "Ch&ores");

@@ -1,7 +1,8 @@
+#include "gui/dialogs/ListTitleDialog.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "gui/app/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "gui/dialogs/ListTitleDialog.h"
-#include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
@@ -48,8 +49,9 @@ TEST_F(ListTitleDialogTest, OpensWithTheSectionNameSelectedOnTheEditorsBackgroun
 {
     for (int section : {7, 8}) {
         open(section);
-        EXPECT_EQ(form->Text1->selectedText(), section == 7 ? "Pe&ople" : "To &Do");
-        EXPECT_TRUE(form->Text1->hasFocus());
+        EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->selectedText(),
+                  section == 7 ? "Pe&ople" : "To &Do");
+        EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
         EXPECT_EQ(form->palette().color(form->backgroundRole()),
                   editor->palette().color(editor->backgroundRole()));
         form->close();
@@ -59,9 +61,9 @@ TEST_F(ListTitleDialogTest, OpensWithTheSectionNameSelectedOnTheEditorsBackgroun
 TEST_F(ListTitleDialogTest, NewAccessKeyReachesThePeopleButton)
 {
     open(7);
-    QTest::keyClicks(form->Text1, "Fri&ends");
+    QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Fri&ends");
     EXPECT_TRUE(state.changed);
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
     EXPECT_EQ(main.Command8->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
     EXPECT_EQ(editor->windowTitle(), "Friends");
 }
@@ -70,8 +72,8 @@ TEST_P(ListTitleDialogTest, OkRenamesTheSection)
 {
     const TitleCase &c = GetParam();
     open(c.section);
-    QTest::keyClicks(form->Text1, c.typed);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), c.typed);
+    QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(caption(c.section), c.caption);
     EXPECT_EQ(state.record.sectionName(c.section), c.recordName);
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ListTitleDialogTest, CancelChangesNothing)
 {
     open(8);
-    QTest::keyClicks(form->Text1, "Chores");
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Chores");
+    QTest::mouseClick(control<QPushButton>(*form, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(main.menutodo->text(), "To &Do");
     EXPECT_EQ(editor->windowTitle(), "unchanged");

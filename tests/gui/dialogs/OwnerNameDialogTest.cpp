@@ -1,6 +1,7 @@
-#include "gui/app/ProgramState.h"
 #include "gui/dialogs/OwnerNameDialog.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
@@ -41,10 +42,16 @@ protected:
     void close(Closing closing)
     {
         switch (closing) {
-        case Closing::Ok: QTest::keyClick(form->Text1, Qt::Key_Return); break;
-        case Closing::Exit: form->menuexit->trigger(); break;
+        case Closing::Ok:
+            QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
+            break;
+        case Closing::Exit:
+            control<QAction>(*form, "menuexit")->trigger();
+            break;
         case Closing::CloseBox: form->close(); break;
-        case Closing::Escape: QTest::keyClick(form->Text1, Qt::Key_Escape); break;
+        case Closing::Escape:
+            QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
+            break;
         }
     }
 
@@ -56,16 +63,16 @@ protected:
 
 TEST_F(OwnerNameDialogTest, OpensWithTheNameSelected)
 {
-    EXPECT_EQ(form->Text1->text(), "Mary Jo");
-    EXPECT_EQ(form->Text1->selectedText(), "Mary Jo");
-    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "Mary Jo");
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->selectedText(), "Mary Jo");
+    EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
     EXPECT_EQ(main.Label17->text(), "by Mary Jo");
 }
 
 TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
 {
     const NameCase &c = GetParam();
-    c.edit(form->Text1);
+    c.edit(control<EightBitLineEdit>(*form, "Text1"));
     EXPECT_EQ(main.Label17->text(), c.byline);
     close(c.closing);
     EXPECT_FALSE(form->isVisible());

@@ -1,6 +1,7 @@
-#include "gui/app/ProgramState.h"
 #include "gui/dialogs/ReviewDialog.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
@@ -44,19 +45,25 @@ protected:
 
 TEST_F(ReviewDialogTest, OpensWithTheReviewSelected)
 {
-    EXPECT_EQ(form->Text1->selectedText(), oldReview);
-    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->selectedText(), oldReview);
+    EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
 }
 
 TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
 {
     const ReviewCase &c = GetParam();
-    QTest::keyClicks(form->Text1, c.typed);
+    QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), c.typed);
     switch (c.closing) {
-    case Closing::Ok: QTest::keyClick(form->Text1, Qt::Key_Return); break;
-    case Closing::Exit: form->menuexit->trigger(); break;
+    case Closing::Ok:
+        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
+        break;
+    case Closing::Exit:
+        control<QAction>(*form, "menuexit")->trigger();
+        break;
     case Closing::CloseBox: form->close(); break;
-    case Closing::Escape: QTest::keyClick(form->Text1, Qt::Key_Escape); break;
+    case Closing::Escape:
+        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
+        break;
     }
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(main.Label10->text(), c.review);

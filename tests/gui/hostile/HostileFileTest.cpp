@@ -510,18 +510,18 @@ protected:
         modals->inspect("wordlist", [&](QWidget &window) {
             auto &words = static_cast<WordListDialog &>(window);
             // The words are collected once the window is up.
-            if (words.Label3->text() == "0")
+            if (control<QLabel>(words, "Label3")->text() == "0")
                 return ModalWindows::Next::Wait;
             listed = true;
-            EXPECT_GT(words.List1->count(), 0);
-            for (int row = 0; row < words.List1->count(); ++row) {
-                const QString word = words.List1->item(row)->text();
+            EXPECT_GT(control<QListWidget>(words, "List1")->count(), 0);
+            for (int row = 0; row < control<QListWidget>(words, "List1")->count(); ++row) {
+                const QString word = control<QListWidget>(words, "List1")->item(row)->text();
                 EXPECT_GE(word.size(), 4);
                 EXPECT_LE(word.size(), 15);
             }
             // Finding the chosen word goes on in the main window once the list has closed.
-            words.List1->setCurrentRow(0);
-            QTest::mouseClick(words.Command2, Qt::LeftButton);
+            control<QListWidget>(words, "List1")->setCurrentRow(0);
+            QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
             return ModalWindows::Next::LeaveOpen;
         });
         window->menuwordlist->trigger();
@@ -641,8 +641,8 @@ protected:
     {
         modals->inspect("Form1", [](QWidget &window) {
             auto &names = static_cast<ButtonNamesDialog &>(window);
-            for (int row = 0; row < names.List1->count(); ++row)
-                names.List1->setCurrentRow(row);
+            for (int row = 0; row < control<QListWidget>(names, "List1")->count(); ++row)
+                control<QListWidget>(names, "List1")->setCurrentRow(row);
             return ModalWindows::Next::Close;
         });
         for (QAction *command : {window->menubutton, window->menuyourname, window->menureview,
@@ -660,11 +660,11 @@ protected:
         open(plainPath);
         modals->inspect("history", [&](QWidget &window) {
             auto &files = static_cast<HistoryDialog &>(window);
-            const auto found = files.List1->findItems(hostilePath, Qt::MatchExactly);
+            const auto found = control<QListWidget>(files, "List1")->findItems(hostilePath, Qt::MatchExactly);
             EXPECT_EQ(found.size(), 1);
             if (!found.isEmpty()) {
-                files.List1->setCurrentItem(found.front());
-                files.Command2->click();
+                control<QListWidget>(files, "List1")->setCurrentItem(found.front());
+                control<QPushButton>(files, "Command2")->click();
             }
             return ModalWindows::Next::LeaveOpen;
         });

@@ -165,8 +165,8 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     f.main.returnToMainView();
 
     ButtonNamesDialog names(f.main, f.fake.platform);
-    names.Text1->setText(QStringLiteral("Pl&an"));
-    QTest::mouseClick(names.Command1, Qt::LeftButton);
+    control<EightBitLineEdit>(names, "Text1")->setText(QStringLiteral("Pl&an"));
+    QTest::mouseClick(control<QPushButton>(names, "Command1"), Qt::LeftButton);
     f.main.activationHandling();
     EXPECT_EQ(accessibleName(f.main.Text2), "Plan");
     f.main.openSectionView(2);

@@ -281,6 +281,22 @@ TEST(ControlTextPosition, SurrogatePairIsOneFileCharacter)
     EXPECT_EQ(ControlText::toFileLength(control, 1, 2), 1);
 }
 
+// A record field is blank-padded to its width; only the padding at its end goes.
+TEST(ControlTextField, ShowsAFieldWithoutItsPadding)
+{
+    const std::vector<std::pair<std::string, QString>> fieldToShown = {
+        {"plan      ", "plan"},
+        {"  plan", "  plan"},
+        {"plan b ", "plan b"},
+        {"a\r\nb   ", "a\nb"},
+        {"     ", ""},
+        {"", ""},
+        {"caf\xe9  ", QString::fromUtf16(u"caf\u00e9")},
+    };
+    for (const auto &[field, shown] : fieldToShown)
+        EXPECT_EQ(ControlText::toControlField(field), shown) << field;
+}
+
 struct KeyCase
 {
     Qt::Key key;

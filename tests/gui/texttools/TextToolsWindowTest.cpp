@@ -193,16 +193,16 @@ TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
     WordListDialog words(window, fake.platform);
     words.show();
     QApplication::processEvents();
-    ASSERT_EQ(words.List1->count(), 3);
-    EXPECT_EQ(words.List1->item(0)->text(), "2024");
-    EXPECT_EQ(words.List1->item(1)->text(), "plan");
-    EXPECT_EQ(words.List1->item(2)->text(), "planning");
-    EXPECT_EQ(words.Label3->text(), " 3");
+    ASSERT_EQ(control<QListWidget>(words, "List1")->count(), 3);
+    EXPECT_EQ(control<QListWidget>(words, "List1")->item(0)->text(), "2024");
+    EXPECT_EQ(control<QListWidget>(words, "List1")->item(1)->text(), "plan");
+    EXPECT_EQ(control<QListWidget>(words, "List1")->item(2)->text(), "planning");
+    EXPECT_EQ(control<QLabel>(words, "Label3")->text(), " 3");
 
-    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
     EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
-    words.List1->setCurrentRow(1);
-    QTest::mouseClick(words.Command2, Qt::LeftButton);
+    control<QListWidget>(words, "List1")->setCurrentRow(1);
+    QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
     EXPECT_EQ(window.request(), "findwordlist");
     window.activationHandling();
     EXPECT_TRUE(window.Text1->isVisible());
