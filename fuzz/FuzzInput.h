@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/ProjectRecord.h"
-#include "core/printing/PrintSource.h"
+#include "core/document/ShownDocument.h"
 #include "core/printing/PrintWrapper.h"
 #include "core/printing/PrintedArticle.h"
 #include "core/search/SearchableTexts.h"
@@ -172,7 +172,7 @@ struct FuzzPrintout
     // The article's masthead and headline quote the company, the owner and the title.
     static constexpr std::size_t articleLineWidth = 2 * titleWidth;
 
-    PrintSource source;
+    ShownDocument source;
     ProjectRecord record;
     std::uint8_t withArticle = 0;
     PrintedArticle article;
@@ -185,8 +185,8 @@ struct FuzzPrintout
         bytes(failingCall);
         bytes(withArticle);
         bytes(source.title, titleWidth);
-        bytes(source.companyLine, headerLineWidth);
-        bytes(source.ownerLine, headerLineWidth);
+        bytes(source.company, headerLineWidth);
+        bytes(source.byline, headerLineWidth);
         bytes(source.ratingText, numberWidth);
         bytes(source.overallText, numberWidth);
         bytes(article.masthead, articleLineWidth);

@@ -221,8 +221,8 @@ void writePrintSeeds(const fs::path &root)
     const SeedWriter seeds(root, "print-layout");
     FuzzPrintout notebook;
     notebook.source.title = "Tallowby";
-    notebook.source.companyLine = "Corvane";
-    notebook.source.ownerLine = "by The Project VP";
+    notebook.source.company = "Corvane";
+    notebook.source.byline = "by The Project VP";
     notebook.source.ratingText = "100";
     notebook.source.overallText = "87";
     notebook.source.sectionNames = {"&Idea",   "&Plus",   "&Minus",  "&Background",

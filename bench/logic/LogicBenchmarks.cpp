@@ -1,10 +1,10 @@
 // Times the document logic on the full document with Google Benchmark and prints the table rows.
 
 #include "gui/app/ProgramState.h"
+#include "core/document/ShownDocument.h"
 #include "gui/document/ProjectFile.h"
 #include "fulldocument/FullDocument.h"
 #include "logic/MedianReporter.h"
-#include "logic/ShownDocument.h"
 #include "core/printing/NotebookPrintout.h"
 #include "core/printing/PrintPages.h"
 #include "support/Figures.h"
@@ -64,10 +64,10 @@ int main(int argc, char **argv)
     const QString file = directory.filePath(QStringLiteral("full.kov"));
     if (!ProjectFile::write(file, record))
         return 1;
-    const std::array<std::string, 6> texts = ShownDocument::sectionTexts(record);
-    const SearchableTexts searchable(texts, record);
-    const StoryInputs storyInputs = ShownDocument::storyInputs(record);
-    const PrintSource printSource = ShownDocument::printSource(record);
+    const ShownDocument shown = ShownDocument::opened(record);
+    const SearchableTexts searchable(shown, record);
+    StoryInputs storyInputs = StoryInputs::of(shown, record);
+    storyInputs.bylineCopy = StoryText::shortOwnerName(record.yourname);
     const int pageLength = NotebookPrintout::pageLengthFor(printerLinesPerPage);
     const NotebookPrintout::ArticleSource article = [&storyInputs] {
         const StoryPage page = StoryText::compose(storyInputs, fixedDraws());
@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     const std::string collection = "word collection, " + std::to_string(words.words().size()) + " words";
     const std::string linearCollection = "word collection, linear duplicate test (baseline)";
     PrintPages pages;
-    NotebookPrintout::print(printSource, record, article, pageLength, pages);
+    NotebookPrintout::print(shown, record, article, pageLength, pages);
     const std::string printLayout =
         "print layout, " + std::to_string(pages.pages().size()) + " pages with the article";
 
@@ -138,8 +138,7 @@ int main(int argc, char **argv)
     add(printLayout, [&](benchmark::State &state) {
         for (auto _ : state) {
             PrintPages printed;
-            benchmark::DoNotOptimize(
-                NotebookPrintout::print(printSource, record, article, pageLength, printed));
+            benchmark::DoNotOptimize(NotebookPrintout::print(shown, record, article, pageLength, printed));
         }
     });
     add("clipboard wrapping of 2000 characters", [&](benchmark::State &state) {

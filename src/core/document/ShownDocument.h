@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
-// What the main window shows of the document, read once from its controls: the story, the
-// print-out, the search and the word list are all built from it. Texts are the file's 8-bit
-// characters with CR LF line breaks.
+struct ProjectRecord;
+
+// What the main window shows of the document, read once from its controls (or, where no window is
+// made, worked out from the record): the story, the print-out, the search and the word list are
+// all built from it. Texts are the file's 8-bit characters with CR LF line breaks.
 struct ShownDocument
 {
     std::string title;   // the project title
@@ -18,4 +20,8 @@ struct ShownDocument
     int rating = 100;                 // the project rating slider
     std::string ratingText;           // its caption
     std::string overallText;          // the overall confidence caption
+
+    // What the main window shows of the record once Open has read it, before the user does
+    // anything: the fields without their trailing blanks, the rating as far as the slider goes.
+    static ShownDocument opened(const ProjectRecord &record);
 };

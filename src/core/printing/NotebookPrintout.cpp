@@ -3,7 +3,7 @@
 #include "core/document/FieldText.h"
 #include "core/document/ProjectRecord.h"
 #include "core/printing/LineSink.h"
-#include "core/printing/PrintSource.h"
+#include "core/document/ShownDocument.h"
 #include "core/printing/PrintWrapper.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ std::string nameInField(const std::string &caption)
 class Printout
 {
 public:
-    Printout(const PrintSource &source, const ProjectRecord &record, int pageLength, LineSink &sink)
+    Printout(const ShownDocument &source, const ProjectRecord &record, int pageLength, LineSink &sink)
         : m_source(source), m_record(record), m_pageLength(pageLength), m_sink(sink)
     {
     }
@@ -76,8 +76,8 @@ private:
         const bool printed = empty() && empty() && empty() && empty() &&
                              line(indent + trimTrailingBlanks(m_source.title) + "         (" +
                                   std::to_string(m_pageNumber) + ".)") &&
-                             line(indent + trimTrailingBlanks(m_source.companyLine)) &&
-                             line(indent + trimTrailingBlanks(m_source.ownerLine)) && empty();
+                             line(indent + trimTrailingBlanks(m_source.company)) &&
+                             line(indent + trimTrailingBlanks(m_source.byline)) && empty();
         m_lineCount = headerCount;
         return printed;
     }
@@ -180,7 +180,7 @@ private:
         return true;
     }
 
-    const PrintSource &m_source;
+    const ShownDocument &m_source;
     const ProjectRecord &m_record;
     const int m_pageLength;
     LineSink &m_sink;
@@ -191,10 +191,10 @@ private:
 
 } // namespace
 
-PrintFailure print(const PrintSource &source, const ProjectRecord &record, const ArticleSource &article,
+PrintFailure print(const ShownDocument &shown, const ProjectRecord &record, const ArticleSource &article,
                    int pageLength, LineSink &sink)
 {
-    Printout printout(source, record, pageLength, sink);
+    Printout printout(shown, record, pageLength, sink);
     if (!printout.printAll(article)) {
         // Closing the job sends what was printed and leaves the printer ready for the next one.
         sink.end();

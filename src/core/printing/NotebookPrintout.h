@@ -6,7 +6,7 @@
 #include <string>
 
 class LineSink;
-struct PrintSource;
+struct ShownDocument;
 struct ProjectRecord;
 
 // How a print-out ended; the first printer failure ends it.
@@ -22,7 +22,7 @@ using ArticleSource = std::function<PrintedArticle()>;
 
 // Prints to the sink and ends its document, also after a failure: what was printed by then is
 // sent. pageLength is in lines, as pageLengthFor gives it for a printer.
-PrintFailure print(const PrintSource &source, const ProjectRecord &record, const ArticleSource &article,
+PrintFailure print(const ShownDocument &shown, const ProjectRecord &record, const ArticleSource &article,
                    int pageLength, LineSink &sink);
 
 // The page length to count with on a page that holds linesPerPage lines. The count leaves out five

@@ -1,5 +1,7 @@
 #include "core/search/SearchableTexts.h"
 
+#include "core/document/ShownDocument.h"
+
 #include <algorithm>
 
 SearchableTexts::SearchableTexts(const std::array<std::string, sectionCount> &sectionTexts,
@@ -10,6 +12,11 @@ SearchableTexts::SearchableTexts(const std::array<std::string, sectionCount> &se
         std::copy(record.itemtext[list].begin(), record.itemtext[list].end(), notes[list].begin());
         storedItemCounts[list] = record.itemcount[list];
     }
+}
+
+SearchableTexts::SearchableTexts(const ShownDocument &shown, const ProjectRecord &record)
+    : SearchableTexts(shown.texts, record)
+{
 }
 
 int SearchableTexts::itemCount(int list) const

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct ShownDocument;
+
 // The texts that Find and the word list read, in their order: the six large section boxes as they
 // stand now, then the notes of each item list. Views only; what they look at must outlive them.
 struct SearchableTexts
@@ -16,6 +18,9 @@ struct SearchableTexts
     // Sections 1..6 from the boxes, the notes and item counts from the record.
     SearchableTexts(const std::array<std::string, sectionCount> &sectionTexts, const ProjectRecord &record);
     SearchableTexts(std::array<std::string, sectionCount> &&, const ProjectRecord &) = delete;
+    // Sections 1..6 as the main window shows them.
+    SearchableTexts(const ShownDocument &shown, const ProjectRecord &record);
+    SearchableTexts(ShownDocument &&, const ProjectRecord &) = delete;
 
     // The count as stored is any 16-bit value a file held; this is it clamped to 0..20.
     int itemCount(int list) const;

@@ -5,6 +5,7 @@
 #include <string>
 
 struct ProjectRecord;
+struct ShownDocument;
 
 // What the news story is written from, as the main window and the record hold it at the moment
 // the story window loads. Texts are the file's 8-bit characters with CR LF line breaks.
@@ -33,6 +34,8 @@ struct StoryInputs
     // The previous opening and follow-up choices; 6 before the first story of a run.
     std::array<std::int16_t, 3> newsValues{6, 6, 6};
 
-    // The values the record itself holds while the user edits: the item lists and the graph.
-    void takeRecordFields(const ProjectRecord &record);
+    // What the main window shows, and from the record the values it holds while the user edits:
+    // the item lists and the graph. The byline copy, the message and the previous choices belong to
+    // the run and are left as they start.
+    static StoryInputs of(const ShownDocument &shown, const ProjectRecord &record);
 };

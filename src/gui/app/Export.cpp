@@ -3,24 +3,20 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/ProgramState.h"
 #include "core/document/FileCheck.h"
-#include "gui/document/FileCommands.h"
+#include "core/document/FileNames.h"
+#include "core/document/ShownDocument.h"
 #include "gui/document/ProjectFile.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ConsoleDialogs.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/MemoryClipboard.h"
 #include "gui/platform/OutputFile.h"
 #include "gui/platform/PdfPrinter.h"
-#include "gui/platform/Platform.h"
-#include "gui/platform/QtProgramStarter.h"
-#include "gui/platform/QtScreen.h"
-#include "gui/platform/SystemPrinter.h"
 #include "gui/printing/LinePrinterSink.h"
 #include "core/printing/NotebookPrintout.h"
 #include "gui/printing/PrintCommand.h"
 #include "core/printing/PrintPages.h"
 #include "gui/texttools/ClipboardCommands.h"
-#include "gui/views/NewsStoryWindow.h"
+#include "gui/views/NewsStory.h"
 #include "core/sign/SignClock.h"
 #include "core/story/StoryText.h"
 
@@ -31,45 +27,30 @@
 
 namespace {
 
-// The main window, never shown, holding the project exactly as Open would show it.
-class HiddenProject
+// Open's checks, with their messages on standard error: the name's bytes must be UTF-8 (a name
+// that is not would be read or written under another one).
+bool acceptsName(Dialogs &dialogs, const std::string &name)
 {
-public:
-    HiddenProject()
-        : m_platform{m_dialogs, m_clipboard, m_printer, m_starter, m_screen}, m_window(m_state, m_platform)
-    {
-    }
+    if (FileNames::isValidUtf8(name))
+        return true;
+    dialogs.message(QStringLiteral("File name is not valid UTF-8"), MessageIcon::Stop, MessageButtons::Ok);
+    return false;
+}
 
-    // Open's check and its message on standard error when the file is refused (or its name is not
-    // UTF-8).
-    bool open(const std::string &file)
-    {
-        if (!m_window.fileCommands().acceptsOutsideName(file))
-            return false;
-        const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
-        const FileCheck check = ProjectFile::check(path);
-        const bool loaded = check == FileCheck::Accepted && m_window.fileCommands().load(path);
-        if (!loaded)
-            m_dialogs.message(QString::fromLatin1(fileCheckMessage(
-                                  check == FileCheck::Accepted ? FileCheck::InvalidFormat : check)),
-                              MessageIcon::Stop, MessageButtons::Ok);
-        return loaded;
-    }
-
-    MainWindow &window() { return m_window; }
-    Platform &platform() { return m_platform; }
-    MemoryClipboard &clipboard() { return m_clipboard; }
-
-private:
-    ConsoleDialogs m_dialogs;
-    MemoryClipboard m_clipboard;
-    SystemPrinter m_printer;
-    QtProgramStarter m_starter;
-    QtScreen m_screen;
-    Platform m_platform;
-    ProgramState m_state;
-    MainWindow m_window;
-};
+// The project as Open reads it; false, with Open's message, when the file is refused.
+bool readProject(Dialogs &dialogs, const std::string &file, ProjectRecord &record)
+{
+    if (!acceptsName(dialogs, file))
+        return false;
+    const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+    const FileCheck check = ProjectFile::check(path);
+    if (check == FileCheck::Accepted && ProjectFile::read(path, record))
+        return true;
+    dialogs.message(QString::fromLatin1(
+                        fileCheckMessage(check == FileCheck::Accepted ? FileCheck::InvalidFormat : check)),
+                    MessageIcon::Stop, MessageButtons::Ok);
+    return false;
+}
 
 StoryText::RandomDraw drawFor(const CommandLine &line)
 {
@@ -109,34 +90,37 @@ int cannotWrite(const std::string &output)
 
 int Export::printTo(const CommandLine &line)
 {
-    HiddenProject project;
-    // An output name that is not UTF-8 would be written under another name.
-    if (!project.open(line.file) || !project.window().fileCommands().acceptsOutsideName(line.output))
+    ConsoleDialogs dialogs;
+    ProgramState state;
+    if (!readProject(dialogs, line.file, state.record) || !acceptsName(dialogs, line.output))
         return 2;
+    const ShownDocument shown = ShownDocument::opened(state.record);
     const QString output = QString::fromStdString(line.output);
     if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        PdfPrinter pdf(output, PrintCommand::documentTitle(project.window()));
+        PdfPrinter pdf(output, PrintCommand::documentTitle(shown));
         LinePrinterSink sink(pdf);
         const PrintFailure failure = PrintCommand::printNotebook(
-            project.window(), project.platform(), line.article,
-            NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink, drawFor(line));
+            shown, state, line.article, NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink,
+            drawFor(line));
         return failure == PrintFailure::None ? 0 : cannotWrite(line.output);
     }
     PrintPages pages;
-    PrintCommand::printNotebook(project.window(), project.platform(), line.article,
-                                NotebookPrintout::pageLengthFor(textPageLines), pages, drawFor(line));
+    PrintCommand::printNotebook(shown, state, line.article, NotebookPrintout::pageLengthFor(textPageLines),
+                                pages, drawFor(line));
     return writeFile(output, asText(pages.pages())) ? 0 : cannotWrite(line.output);
 }
 
 int Export::story(const CommandLine &line)
 {
-    HiddenProject project;
-    if (!project.open(line.file))
+    ConsoleDialogs dialogs;
+    ProgramState state;
+    if (!readProject(dialogs, line.file, state.record))
         return 2;
-    NewsStoryWindow::prepareBylineCopy(project.window().state());
-    NewsStoryWindow page(project.window(), project.platform(), drawFor(line));
-    ClipboardCommands::copyWrapped(project.clipboard(), StoryText::article(page.page()));
-    const QByteArray text = project.clipboard().text().toUtf8();
+    NewsStory::prepareBylineCopy(state);
+    const StoryPage page = NewsStory::write(ShownDocument::opened(state.record), state, drawFor(line));
+    MemoryClipboard clipboard;
+    ClipboardCommands::copyWrapped(clipboard, StoryText::article(page));
+    const QByteArray text = clipboard.text().toUtf8();
     if (std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) != std::size_t(text.size()) ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tallowby: could not write the story to standard output\n");

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/WordListDialogNames.h"
 
+#include "core/document/ShownDocument.h"
 #include "core/search/SearchableTexts.h"
 #include "core/words/WordCollector.h"
 #include "gui/app/ProgramState.h"
@@ -11,7 +12,6 @@
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
-#include "gui/texttools/SearchCommands.h"
 #include "gui/widgets/DesignedControls.h"
 
 #include <QApplication>
@@ -115,8 +115,8 @@ void WordListDialog::scan()
     repaint();
 
     WordCollector collector;
-    const std::array<std::string, 6> texts = SearchCommands(m_main, m_platform).sectionTexts();
-    const bool limitReached = collector.scan(SearchableTexts(texts, m_main.state().record));
+    const ShownDocument shown = m_main.shownDocument();
+    const bool limitReached = collector.scan(SearchableTexts(shown, m_main.state().record));
 
     QApplication::restoreOverrideCursor();
     m_wordList->show();

@@ -6,55 +6,27 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/widgets/EightBitLineEdit.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/PdfPrinter.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/QtPrinterChoice.h"
 #include "gui/printing/LinePrinterSink.h"
+#include "core/document/ShownDocument.h"
 #include "core/printing/NotebookPrintout.h"
-#include "core/printing/PrintSource.h"
-#include "gui/views/NewsStoryWindow.h"
+#include "gui/views/NewsStory.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
 
 #include <optional>
 
 namespace {
 
-std::string read(const QString &controlText)
+// The story is composed as the news window would compose it on loading, and kept by no window.
+PrintedArticle newsArticle(const ShownDocument &shown, ProgramState &state, const StoryText::RandomDraw &draw)
 {
-    return ControlText::toFileText(controlText);
-}
-
-PrintSource printSource(MainWindow &main)
-{
-    PrintSource source;
-    source.title = main.projectTitleFileText();
-    source.companyLine = read(main.Label8->text());
-    source.ownerLine = read(main.Label17->text());
-    source.ratingText = read(main.Label1->text());
-    source.overallText = read(main.Label5->text());
-    source.sectionNames[0] = read(main.Command1->text());
-    for (int section = 2; section <= 7; ++section)
-        source.sectionNames[section - 1] = read(main.sectionButton(section)->text());
-    source.sectionNames[7] = read(main.menutodo->text());
-    for (int section = 1; section <= 6; ++section)
-        source.texts[section - 1] = main.sectionFileText(section);
-    return source;
-}
-
-// The story is written as its window loads, hidden, and the window goes again once read.
-PrintedArticle newsArticle(MainWindow &main, Platform &platform, const StoryText::RandomDraw &draw)
-{
-    NewsStoryWindow::prepareBylineCopy(main.state());
-    const NewsStoryWindow news(main, platform, draw);
-    const StoryPage &page = news.page();
+    NewsStory::prepareBylineCopy(state);
+    const StoryPage page = NewsStory::write(shown, state, draw);
     return {page.masthead, page.headline, page.paragraph1, page.paragraph2};
 }
 
@@ -64,7 +36,7 @@ QString suggestedPdfName(MainWindow &main)
     const std::string &current = main.state().currentFileName;
     const bool untitled = current == DefaultTexts::untitled;
     const QFileInfo project(QString::fromStdString(current));
-    QString base = untitled ? PrintCommand::documentTitle(main) : project.completeBaseName();
+    QString base = untitled ? PrintCommand::documentTitle(main.shownDocument()) : project.completeBaseName();
     // A title may hold a slash, which no file name can.
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (base.isEmpty())
@@ -89,7 +61,7 @@ void printTo(LinePrinter &printer, int linesPerPage, MainWindow &main, Platform 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     LinePrinterSink sink(printer);
     const PrintFailure failure = PrintCommand::printNotebook(
-        main, platform, withArticle, NotebookPrintout::pageLengthFor(linesPerPage), sink);
+        main.shownDocument(), main.state(), withArticle, NotebookPrintout::pageLengthFor(linesPerPage), sink);
     QGuiApplication::restoreOverrideCursor();
     if (failure != PrintFailure::None)
         platform.dialogs.message(QString::fromStdString(NotebookPrintout::failureMessage(failure)),
@@ -98,18 +70,18 @@ void printTo(LinePrinter &printer, int linesPerPage, MainWindow &main, Platform 
 
 } // namespace
 
-PrintFailure PrintCommand::printNotebook(MainWindow &main, Platform &platform, bool withArticle, int pageLength,
-                                         LineSink &sink, const StoryText::RandomDraw &draw)
+PrintFailure PrintCommand::printNotebook(const ShownDocument &shown, ProgramState &state, bool withArticle,
+                                         int pageLength, LineSink &sink, const StoryText::RandomDraw &draw)
 {
     NotebookPrintout::ArticleSource article;
     if (withArticle)
-        article = [&main, &platform, &draw] { return newsArticle(main, platform, draw); };
-    return NotebookPrintout::print(printSource(main), main.state().record, article, pageLength, sink);
+        article = [&shown, &state, &draw] { return newsArticle(shown, state, draw); };
+    return NotebookPrintout::print(shown, state.record, article, pageLength, sink);
 }
 
-QString PrintCommand::documentTitle(MainWindow &main)
+QString PrintCommand::documentTitle(const ShownDocument &shown)
 {
-    return ControlText::toControlText(FieldText::trimBlanks(main.projectTitleFileText()));
+    return ControlText::toControlText(FieldText::trimBlanks(shown.title));
 }
 
 void PrintCommand::run(MainWindow &main, Platform &platform)
@@ -141,6 +113,6 @@ void PrintCommand::run(MainWindow &main, Platform &platform, PrinterChoice &prin
     const std::optional<QString> fileName = askPdfFileName(main, dialogs);
     if (!fileName)
         return;
-    PdfPrinter pdf(*fileName, documentTitle(main));
+    PdfPrinter pdf(*fileName, documentTitle(main.shownDocument()));
     printTo(pdf, pdf.linesPerPage(), main, platform, withArticle);
 }

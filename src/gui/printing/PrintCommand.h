@@ -9,6 +9,8 @@ class LineSink;
 class PrinterChoice;
 class MainWindow;
 struct Platform;
+struct ProgramState;
+struct ShownDocument;
 
 // File, Print: the whole notebook as lines of text on the default printer, or into a PDF file
 // the user names when the system has no printer at all.
@@ -20,10 +22,11 @@ public:
     static void run(MainWindow &main, Platform &platform, PrinterChoice &printers);
 
     // The project title as the main window shows it, which also titles a PDF print-out.
-    static QString documentTitle(MainWindow &main);
+    static QString documentTitle(const ShownDocument &shown);
 
-    // The print-out of what the main window holds, without questions or messages; the article's
-    // random choices come from the draw given, or from the clock.
-    static PrintFailure printNotebook(MainWindow &main, Platform &platform, bool withArticle, int pageLength,
-                                      LineSink &sink, const StoryText::RandomDraw &draw = {});
+    // The print-out of what the main window shows, without questions or messages. The article is
+    // written as the Story command writes it, into the run's state; its random choices come from
+    // the draw given, or from the clock.
+    static PrintFailure printNotebook(const ShownDocument &shown, ProgramState &state, bool withArticle,
+                                      int pageLength, LineSink &sink, const StoryText::RandomDraw &draw = {});
 };

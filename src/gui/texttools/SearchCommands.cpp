@@ -1,6 +1,7 @@
 #include "gui/texttools/SearchCommands.h"
 
 #include "gui/app/ProgramState.h"
+#include "core/document/ShownDocument.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -10,14 +11,6 @@
 #include "core/search/SearchableTexts.h"
 
 SearchCommands::SearchCommands(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform) {}
-
-std::array<std::string, 6> SearchCommands::sectionTexts() const
-{
-    std::array<std::string, 6> texts;
-    for (int section = 1; section <= 6; ++section)
-        texts[section - 1] = m_main.sectionFileText(section);
-    return texts;
-}
 
 bool SearchCommands::startSearch()
 {
@@ -41,8 +34,8 @@ SearchCommands::Step SearchCommands::nextMatch()
                                    MessageButtons::Ok);
         return Step::NoSearch;
     }
-    const std::array<std::string, 6> texts = sectionTexts();
-    if (DocumentSearch::step(state.search, SearchableTexts(texts, state.record)))
+    const ShownDocument shown = m_main.shownDocument();
+    if (DocumentSearch::step(state.search, SearchableTexts(shown, state.record)))
         return Step::Found;
     m_platform.dialogs.message(QStringLiteral("No more were found"), MessageIcon::Information, MessageButtons::Ok);
     return Step::NotFound;

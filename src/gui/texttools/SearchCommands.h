@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 class MainWindow;
 struct Platform;
 
@@ -24,9 +21,6 @@ public:
     // The main window's commands.
     void findFirst();
     void findNext();
-
-    // The texts as the section boxes hold them now.
-    std::array<std::string, 6> sectionTexts() const;
 
 private:
     MainWindow &m_main;

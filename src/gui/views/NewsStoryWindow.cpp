@@ -8,13 +8,11 @@
 #include "gui/platform/Clipboard.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/views/ControlSetup.h"
-#include "core/sign/SignClock.h"
-#include "core/story/StoryInputs.h"
+#include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
 #include "core/scaling/WindowPlacement.h"
 
@@ -24,8 +22,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -42,8 +38,6 @@ const QColor magenta(255, 0, 255);
 const QColor sidebarGrey(192, 192, 192);
 
 QString shown(const std::string &fileText) { return ControlText::toControlText(fileText); }
-
-std::string read(const QString &controlText) { return ControlText::toFileText(controlText); }
 
 } // namespace
 
@@ -79,9 +73,7 @@ NewsStoryWindow::NewsStoryWindow(MainWindow &main, Platform &platform, const Sto
     placeOnScreen(state);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_page = StoryText::compose(storyInputs(main), draw ? draw : clockSeededDraw());
-    state.bylineCopy = m_page.owner;
-    state.newsValues = m_page.newsValues;
+    m_page = NewsStory::write(main.shownDocument(), state, draw);
     showPage();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -228,40 +220,11 @@ void NewsStoryWindow::copyArticle()
                                MessageIcon::Information, MessageButtons::Ok);
 }
 
-void NewsStoryWindow::prepareBylineCopy(ProgramState &state)
-{
-    state.bylineCopy = StoryText::shortOwnerName(state.record.yourname);
-}
-
 void NewsStoryWindow::storyCommand(MainWindow &main, Platform &platform)
 {
-    prepareBylineCopy(main.state());
+    NewsStory::prepareBylineCopy(main.state());
     NewsStoryWindow window(main, platform, {}, &main);
     window.exec();
     // Requests and refreshes run once the story has closed, on every platform.
     main.activationHandling();
-}
-
-StoryInputs NewsStoryWindow::storyInputs(MainWindow &main)
-{
-    const ProgramState &state = main.state();
-    const ProjectRecord &record = state.record;
-    StoryInputs in;
-    in.rating = main.HScroll1->value();
-    in.ratingText = read(main.Label1->text());
-    in.overallText = read(main.Label5->text());
-    in.company = read(main.Label8->text());
-    in.bylineCopy = state.bylineCopy;
-    in.byline = read(main.Label17->text());
-    in.title = read(main.ideatitle->text());
-    for (int section = 1; section <= 6; ++section)
-        in.texts[section - 1] = main.sectionFileText(section);
-    for (int section = 2; section <= 6; ++section)
-        in.sectionNames[section - 2] = read(main.sectionButton(section)->text());
-    in.peopleListName = read(main.Command8->text());
-    in.todoListName = read(main.menutodo->text());
-    in.takeRecordFields(record);
-    in.messageText = state.messageText;
-    in.newsValues = state.newsValues;
-    return in;
 }

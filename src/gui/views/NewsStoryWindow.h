@@ -11,7 +11,6 @@ class QLabel;
 class MainWindow;
 struct Platform;
 struct ProgramState;
-struct StoryInputs;
 
 // The news story: a front page about the project, written anew each time the window loads.
 class NewsStoryWindow : public QDialog
@@ -24,10 +23,6 @@ public:
 
     // Window, News Story: shortens the byline copy, then shows the page until it is closed.
     static void storyCommand(MainWindow &main, Platform &platform);
-    // The headline names the owner by the byline copy, shortened before every loading.
-    static void prepareBylineCopy(ProgramState &state);
-    // What the main window and the record hold for a story right now.
-    static StoryInputs storyInputs(MainWindow &main);
 
     const StoryPage &page() const { return m_page; }
 

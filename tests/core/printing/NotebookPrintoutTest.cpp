@@ -1,7 +1,7 @@
 #include "core/printing/NotebookPrintout.h"
 #include "core/document/ProjectRecord.h"
 #include "core/printing/PrintPages.h"
-#include "core/printing/PrintSource.h"
+#include "core/document/ShownDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ Lines operator+(Lines first, const Lines &second)
     return first;
 }
 
-PrintSource notebook()
+ShownDocument notebook()
 {
-    PrintSource source;
+    ShownDocument source;
     source.title = "Bridge plan";
-    source.companyLine = "Corvane Works   ";
-    source.ownerLine = "by Ann Lee";
+    source.company = "Corvane Works   ";
+    source.byline = "by Ann Lee";
     source.ratingText = "70";
     source.overallText = "85";
     source.sectionNames = {"&Idea",   "&Plus",   "&Minus",  "&Background",
@@ -83,7 +83,7 @@ protected:
         return pages.pages();
     }
 
-    PrintSource source = notebook();
+    ShownDocument source = notebook();
     ProjectRecord record;
     NotebookPrintout::ArticleSource article;
 };
@@ -91,7 +91,7 @@ protected:
 struct BlockCase
 {
     const char *name;
-    std::function<void(PrintSource &, ProjectRecord &)> fill;
+    std::function<void(ShownDocument &, ProjectRecord &)> fill;
     Lines body; // what follows the ratings on the first page
 };
 
@@ -118,22 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Notebooks, BlockTest,
                                  ValuesIn(
                                      std::vector<BlockCase>{
                                          {"EmptyProjectPrintsHeaderAndRatingsOnly",
-                                          [](PrintSource &, ProjectRecord &) {},
+                                          [](ShownDocument &, ProjectRecord &) {},
                                           {}},
                                          {"IdeaIsHeadedByTheTitleUnindented",
-                                          [](PrintSource &s, ProjectRecord &) { s.texts[0] = "Sell ice"; },
+                                          [](ShownDocument &s, ProjectRecord &) { s.texts[0] = "Sell ice"; },
                                           {"Bridge plan", "   Sell ice", "", ""}},
                                          {"SectionIsHeadedByItsButtonName",
-                                          [](PrintSource &s, ProjectRecord &) { s.texts[4] = "  Harbour  "; },
+                                          [](ShownDocument &s, ProjectRecord &) {
+                                              s.texts[4] = "  Harbour  ";
+                                          },
                                           {"   Places", "     Harbour", "", ""}},
                                          {"BlankOnlySectionIsLeftOutWithItsHeading",
-                                          [](PrintSource &s, ProjectRecord &) {
+                                          [](ShownDocument &s, ProjectRecord &) {
                                               s.texts[1] = "     ";
                                               s.texts[2] = "Costs";
                                           },
                                           {"   Minus", "   Costs", "", ""}},
                                          {"SectionBlocksFollowInSectionOrder",
-                                          [](PrintSource &s, ProjectRecord &) {
+                                          [](ShownDocument &s, ProjectRecord &) {
                                               s.texts[5] = "six";
                                               s.texts[0] = "one";
                                               s.texts[3] = "four";
@@ -141,26 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Notebooks, BlockTest,
                                           {"Bridge plan", "   one", "", "", "   Background", "   four", "",
                                            "", "   Things", "   six", "", ""}},
                                          {"SectionWithOnlyLineBreaksKeepsHeadingAndEmptyLines",
-                                          [](PrintSource &s, ProjectRecord &) { s.texts[1] = "\r\n\r\n"; },
+                                          [](ShownDocument &s, ProjectRecord &) { s.texts[1] = "\r\n\r\n"; },
                                           {"   Plus", "", ""}},
                                          {"SectionBlankWithinThePrintedLengthPrintsHeadingAndOneEmptyLine",
-                                          [](PrintSource &s, ProjectRecord &) {
+                                          [](ShownDocument &s, ProjectRecord &) {
                                               s.texts[1] = std::string(2000, ' ') + "late";
                                           },
                                           {"   Plus", ""}},
                                          {"ItemNoteIsHeadedByTheItemName",
-                                          [](PrintSource &, ProjectRecord &r) {
+                                          [](ShownDocument &, ProjectRecord &r) {
                                               setItem(r, 1, 1, "Ann Lee             ", "  Call her  ");
                                           },
                                           {"   Ann Lee", "   Call her", "", ""}},
                                          {"ItemWithANameAndNoNoteIsLeftOut",
-                                          [](PrintSource &, ProjectRecord &r) {
+                                          [](ShownDocument &, ProjectRecord &r) {
                                               setItem(r, 1, 1, "Ann", "    ");
                                               setItem(r, 1, 2, "Bob", "Owes us");
                                           },
                                           {"   Bob", "   Owes us", "", ""}},
                                          {"ItemsFollowTheSectionsFirstListFirst",
-                                          [](PrintSource &s, ProjectRecord &r) {
+                                          [](ShownDocument &s, ProjectRecord &r) {
                                               setItem(r, 2, 1, "Paint", "Blue");
                                               setItem(r, 1, 1, "Ann", "Ask");
                                               s.texts[1] = "Plus text";
@@ -168,19 +170,19 @@ INSTANTIATE_TEST_SUITE_P(Notebooks, BlockTest,
                                           {"   Plus", "   Plus text", "", "", "   Ann", "   Ask", "", "",
                                            "   Paint", "   Blue", "", ""}},
                                          {"ItemsBeyondTheCountAreLeftOut",
-                                          [](PrintSource &, ProjectRecord &r) {
+                                          [](ShownDocument &, ProjectRecord &r) {
                                               setItem(r, 1, 2, "Bob", "Owes us");
                                               r.itemcount[0] = 1;
                                           },
                                           {}},
                                          {"HostileItemCountStopsAtTheListEnd",
-                                          [](PrintSource &, ProjectRecord &r) {
+                                          [](ShownDocument &, ProjectRecord &r) {
                                               setItem(r, 2, 20, "Last", "Note");
                                               r.itemcount[1] = 32000;
                                           },
                                           {"   Last", "   Note", "", ""}},
                                          {"NegativeItemCountPrintsNoItem",
-                                          [](PrintSource &, ProjectRecord &r) {
+                                          [](ShownDocument &, ProjectRecord &r) {
                                               setItem(r, 2, 1, "First", "Note");
                                               r.itemcount[1] = -3;
                                           },

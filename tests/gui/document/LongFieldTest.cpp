@@ -4,6 +4,7 @@
 #include "fakes/ProjectFiles.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/views/NewsStory.h"
 #include "gui/views/NewsStoryWindow.h"
 #include "fakes/ScriptedDraws.h"
 #include "gui/views/ProjectionGraphWindow.h"
@@ -118,7 +119,7 @@ TEST_F(LongFieldTest, StoryNamesTheWholeTitleInItsPerformanceSentence)
 {
     ProjectFiles::write(path, longRecord());
     open();
-    NewsStoryWindow::prepareBylineCopy(state);
+    NewsStory::prepareBylineCopy(state);
     NewsStoryWindow story(window, fake.platform, scriptedDraws({0, 0, 0}));
     EXPECT_TRUE(
         story.Label1->text().contains(QString::fromStdString(" of " + longRecord().projecttitle + " ")))

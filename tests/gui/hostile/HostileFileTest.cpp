@@ -551,7 +551,8 @@ protected:
         for (const bool withArticle : {true, false})
             for (const int pageLength : {59, 10, 1, 0, -40}) {
                 PrintPages pages;
-                EXPECT_EQ(PrintCommand::printNotebook(*window, fake.platform, withArticle, pageLength, pages),
+                EXPECT_EQ(PrintCommand::printNotebook(window->shownDocument(), window->state(), withArticle,
+                                                      pageLength, pages),
                           PrintFailure::None)
                     << pageLength;
                 EXPECT_TRUE(pages.ended());

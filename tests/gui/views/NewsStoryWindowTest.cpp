@@ -1,3 +1,4 @@
+#include "gui/views/NewsStory.h"
 #include "gui/views/NewsStoryWindow.h"
 #include "gui/app/ProgramState.h"
 #include "fakes/FakePlatform.h"
@@ -31,7 +32,7 @@ QString text(const std::string &fileText) { return ControlText::toControlText(fi
 class NewsStoryWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { NewsStoryWindow::prepareBylineCopy(state); }
+    void SetUp() override { NewsStory::prepareBylineCopy(state); }
 
     void setRating(int rating) { main.HScroll1->setValue(rating); }
 
