@@ -31,6 +31,21 @@ public:
     int lines = 60;
 };
 
+// Whether a news window got any event while this watched the application's events: one gets some as
+// it is made, even when it is never shown.
+class NewsWindowWatch : public QObject
+{
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        seen = seen || watched->objectName() == QLatin1String("Form6");
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The lines as the fake printer records them, for a document titled "Bridge plan".
 const QStringList header = {"empty",
                             "empty",
@@ -51,7 +66,12 @@ protected:
         fake.dialogs.messageAnswers.assign(answers.begin(), answers.end());
     }
 
-    void print() { PrintCommand::run(main, fake.platform, printers); }
+    void print()
+    {
+        qApp->installEventFilter(&newsWindow);
+        PrintCommand::run(main, fake.platform, printers);
+        qApp->removeEventFilter(&newsWindow);
+    }
 
     QStringList printed() const { return fake.printer.calls; }
 
@@ -67,6 +87,7 @@ protected:
     FakePlatform fake;
     MainWindow main{state, fake.platform};
     FakePrinterChoice printers;
+    NewsWindowWatch newsWindow;
 };
 
 class DeclinedPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<MessageAnswer>
@@ -151,7 +172,7 @@ TEST_F(PrintCommandTest, RatingsShowTheMainWindowsValues)
     EXPECT_EQ(printed().at(12), "line:   Plus                      50%");
 }
 
-TEST_F(PrintCommandTest, ArticleComesFromTheNewsWindowLoadedHidden)
+TEST_F(PrintCommandTest, ArticleIsWrittenAsTheStoryWithoutANewsWindow)
 {
     answer({MessageAnswer::Yes, MessageAnswer::Yes});
     // Changed with no story since: the headline still gets the shortened name.
@@ -167,10 +188,9 @@ TEST_F(PrintCommandTest, ArticleComesFromTheNewsWindowLoadedHidden)
     EXPECT_EQ(printed().at(22), "empty");
     EXPECT_TRUE(printed().at(23).startsWith("line:       Ann Marie Jones-Smith's  new project"));
     EXPECT_EQ(printed().back(), "end");
-    // Loading the window wrote the story: the full owner name stays for the next one.
+    // Writing the story kept the full owner name for the next one.
     EXPECT_EQ(state.bylineCopy, "Ann Marie Jones-Smith");
-    for (QWidget *widget : QApplication::allWidgets())
-        EXPECT_NE(widget->objectName(), "Form6");
+    EXPECT_FALSE(newsWindow.seen);
 }
 
 struct FailureCase
