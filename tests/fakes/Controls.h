@@ -13,3 +13,10 @@ Control *control(const QObject &window, const char *designName)
     EXPECT_NE(found, nullptr) << "no control named " << designName;
     return found;
 }
+
+// One control of a control array, named "Label14(0)" ... by its design.
+template <typename Control> Control *control(const QObject &window, const char *designName, int index)
+{
+    const QByteArray name = QByteArray(designName) + '(' + QByteArray::number(index) + ')';
+    return control<Control>(window, name.constData());
+}

@@ -1,17 +1,19 @@
 #include "gui/views/BlackboardWindow.h"
 
+#include "gui/views/BlackboardWindowNames.h"
+
+#include "core/colours/Palette.h"
+#include "core/scaling/WindowPlacement.h"
+#include "core/scaling/WindowScaling.h"
 #include "gui/app/ProgramState.h"
 #include "gui/app/WindowScaler.h"
-#include "core/scaling/WindowScaling.h"
-#include "core/colours/Palette.h"
 #include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/platform/UserFiles.h"
-#include "gui/views/ControlSetup.h"
 #include "gui/views/DrawingBoard.h"
-#include "core/scaling/WindowPlacement.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,37 +33,20 @@ constexpr int firstPaletteColour = 8;
 constexpr int penWidth = 3;
 constexpr int eraserWidth = 12;
 
-using ControlSetup::fill;
-using ControlSetup::place;
-
-QLabel *addLabel(QWidget *client, const char *name, const QRect &twips, const QString &caption)
-{
-    auto *label = place(new QLabel(caption, client), name, twips);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QFrame *addSwatch(QWidget *client, const QString &name, const QRect &twips)
-{
-    auto *swatch = place(new QFrame(client), name, twips);
-    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return swatch;
-}
-
 } // namespace
+
+using namespace DesignedControls;
+namespace Names = BlackboardWindowNames;
 
 BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform, QWidget *parent)
     : QDialog(parent), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Maiin Program Blackboard"));
 
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menubar"));
-    menuexit = menuBar->addAction(QStringLiteral("E&xit"));
-    menuexit->setObjectName(QStringLiteral("menuexit"));
-    menuerase = menuBar->addAction(QStringLiteral("E&rase"));
-    menuerase->setObjectName(QStringLiteral("menuerase"));
+    createMenus(menuBar);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -73,14 +58,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     createControls(client);
-
-    connect(menuexit, &QAction::triggered, this, &BlackboardWindow::exitSaving);
-    connect(menuerase, &QAction::triggered, Picture1, &DrawingBoard::wipe);
-    connect(Command1, &QPushButton::clicked, this, [this] { choosePen(Palette::black, eraserWidth); });
-    connect(Picture1, &DrawingBoard::pressed, this, [this](QPoint at) { m_stroke.press(toTwips(at)); });
-    connect(Picture1, &DrawingBoard::moved, this, &BlackboardWindow::boardMoved);
-    connect(Picture1, &DrawingBoard::released, this, [this] { m_stroke.release(); });
-    connect(Picture1, &DrawingBoard::typed, this, &BlackboardWindow::boardTyped);
+    connectControls();
 
     // Placed rather than stretched: the controls keep their design size on every screen.
     WindowScaler::scale(this, WindowScaling(640, 480), m_twipsPerPixel);
@@ -88,41 +66,63 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     placeOnScreen(state);
 
     // One name for saving and loading: the file systems here tell letter case apart.
-    Picture1->loadPicture(UserFiles::boardFile());
+    m_board->loadPicture(UserFiles::boardFile());
     choosePen(Palette::white, penWidth);
-    for (int i = 0; i < int(Picture3.size()); ++i)
-        fill(Picture3[i], WindowColours::colour(firstPaletteColour + i));
+    for (int i = 0; i < int(m_chalks.size()); ++i)
+        fill(m_chalks[i], WindowColours::colour(firstPaletteColour + i));
     nameControls();
-    Picture1->setFocus();
+    m_board->setFocus();
 }
 
 void BlackboardWindow::nameControls()
 {
-    Picture1->setAccessibleName(QStringLiteral("Blackboard"));
-    Picture2->setAccessibleName(QStringLiteral("Current chalk"));
+    m_board->setAccessibleName(QStringLiteral("Blackboard"));
+    m_currentChalk->setAccessibleName(QStringLiteral("Current chalk"));
     const char *const chalks[] = {"Grey",      "Light blue",    "Light green", "Light cyan",
                                   "Light red", "Light magenta", "Yellow",      "White"};
-    for (std::size_t i = 0; i < Picture3.size() && i < std::size(chalks); ++i)
-        Picture3[i]->setAccessibleName(QString::fromLatin1(chalks[i]) + QStringLiteral(" chalk"));
+    for (std::size_t i = 0; i < m_chalks.size() && i < std::size(chalks); ++i)
+        m_chalks[i]->setAccessibleName(QString::fromLatin1(chalks[i]) + QStringLiteral(" chalk"));
+}
+
+void BlackboardWindow::createMenus(QMenuBar *bar)
+{
+    m_exitItem = DesignedControls::addAction(bar, Names::exitItem, QStringLiteral("E&xit"));
+    m_eraseItem = DesignedControls::addAction(bar, Names::eraseItem, QStringLiteral("E&rase"));
 }
 
 void BlackboardWindow::createControls(QWidget *client)
 {
-    Label1 =
-        addLabel(client, "Label1", {0, 0, 9615, 375},
+    QLabel *hint =
+        addLabel(client, Names::hintLabel, {0, 0, 9615, 375},
                  QStringLiteral(" Drag Mouse to Draw.  Position mouse and Click Mouse Button thenType Text"
                                 "    (this is separate from .kov files)"));
-    fill(Label1, QColor(255, 255, 128), Qt::black);
-    Picture1 = place(new DrawingBoard(client), "Picture1", {0, 360, 9615, 5895}, 12);
-    Label2 = addLabel(client, "Label2", {120, 6240, 735, 255}, QStringLiteral("current"));
-    Picture2 = addSwatch(client, "Picture2", {840, 6240, 735, 375});
-    Command1 = place(new QPushButton(QStringLiteral("eraser"), client), "Command1", {1800, 6240, 735, 375});
-    Label3 = addLabel(client, "Label3", {2880, 6240, 495, 255}, QStringLiteral("Color:"));
-    for (int i = 0; i < int(Picture3.size()); ++i) {
-        Picture3[i] =
-            addSwatch(client, QStringLiteral("Picture3(%1)").arg(i), {3480 + 720 * i, 6240, 615, 375});
-        Picture3[i]->installEventFilter(this);
+    fill(hint, QColor(255, 255, 128), Qt::black);
+    m_board = add<DrawingBoard>(client, Names::board, {0, 360, 9615, 5895}, 12);
+    QLabel *current = addLabel(client, Names::currentLabel, {120, 6240, 735, 255}, QStringLiteral("current"));
+    m_currentChalk = add<QFrame>(client, Names::currentChalk, {840, 6240, 735, 375});
+    m_eraserButton = addButton(client, Names::eraserButton, {1800, 6240, 735, 375}, QStringLiteral("eraser"));
+    QLabel *colour = addLabel(client, Names::colourLabel, {2880, 6240, 495, 255}, QStringLiteral("Color:"));
+    for (QLabel *label : {hint, current, colour})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int i = 0; i < int(m_chalks.size()); ++i) {
+        m_chalks[i] = add<QFrame>(client, QStringLiteral("%1(%2)").arg(QLatin1String(Names::chalk)).arg(i),
+                                  {3480 + 720 * i, 6240, 615, 375});
+        m_chalks[i]->installEventFilter(this);
     }
+    for (QFrame *swatch : m_chalks)
+        swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_currentChalk->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void BlackboardWindow::connectControls()
+{
+    connect(m_exitItem, &QAction::triggered, this, &BlackboardWindow::exitSaving);
+    connect(m_eraseItem, &QAction::triggered, m_board, &DrawingBoard::wipe);
+    connect(m_eraserButton, &QPushButton::clicked, this, [this] { choosePen(Palette::black, eraserWidth); });
+    connect(m_board, &DrawingBoard::pressed, this, [this](QPoint at) { m_stroke.press(toTwips(at)); });
+    connect(m_board, &DrawingBoard::moved, this, &BlackboardWindow::boardMoved);
+    connect(m_board, &DrawingBoard::released, this, [this] { m_stroke.release(); });
+    connect(m_board, &DrawingBoard::typed, this, &BlackboardWindow::boardTyped);
 }
 
 void BlackboardWindow::placeOnScreen(const ProgramState &state)
@@ -137,9 +137,9 @@ void BlackboardWindow::placeOnScreen(const ProgramState &state)
 
 bool BlackboardWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto swatch = std::find(Picture3.begin(), Picture3.end(), watched);
-    if (swatch != Picture3.end() && event->type() == QEvent::MouseButtonPress)
-        choosePen(firstPaletteColour + int(swatch - Picture3.begin()), penWidth);
+    const auto swatch = std::find(m_chalks.begin(), m_chalks.end(), watched);
+    if (swatch != m_chalks.end() && event->type() == QEvent::MouseButtonPress)
+        choosePen(firstPaletteColour + int(swatch - m_chalks.begin()), penWidth);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -155,8 +155,8 @@ void BlackboardWindow::keyPressEvent(QKeyEvent *event)
 // The eraser is only a wide pen in the board's own black.
 void BlackboardWindow::choosePen(int colourNumber, int width)
 {
-    fill(Picture2, WindowColours::colour(colourNumber));
-    Picture1->setPen(WindowColours::colour(colourNumber), width);
+    fill(m_currentChalk, WindowColours::colour(colourNumber));
+    m_board->setPen(WindowColours::colour(colourNumber), width);
 }
 
 void BlackboardWindow::boardMoved(QPoint position)
@@ -164,14 +164,14 @@ void BlackboardWindow::boardMoved(QPoint position)
     const std::optional<BoardMark> mark = m_stroke.move(toTwips(position));
     if (!mark)
         return;
-    Picture1->plot(position);
+    m_board->plot(position);
     if (mark->lineFrom)
-        Picture1->drawLine(toPixels(*mark->lineFrom), position);
+        m_board->drawLine(toPixels(*mark->lineFrom), position);
 }
 
 void BlackboardWindow::boardTyped(const QString &text)
 {
-    const int width = Picture1->write(toPixels(m_stroke.textPosition()), text);
+    const int width = m_board->write(toPixels(m_stroke.textPosition()), text);
     m_stroke.advanceText(width * m_twipsPerPixel);
 }
 
@@ -179,7 +179,7 @@ void BlackboardWindow::boardTyped(const QString &text)
 void BlackboardWindow::exitSaving()
 {
     const QString file = UserFiles::boardFile();
-    if (Picture1->isChanged() && !(UserFiles::makeFolderFor(file) && Picture1->savePicture(file)))
+    if (m_board->isChanged() && !(UserFiles::makeFolderFor(file) && m_board->savePicture(file)))
         m_platform.dialogs.message(QStringLiteral("The blackboard could not be saved as black.bmp."),
                                    MessageIcon::Stop, MessageButtons::Ok);
     accept();

@@ -7,10 +7,10 @@
 #include <array>
 
 class DrawingBoard;
-class QAction;
 class QFrame;
+class QAction;
 class QKeyEvent;
-class QLabel;
+class QMenuBar;
 class QPushButton;
 struct Platform;
 struct ProgramState;
@@ -24,19 +24,14 @@ class BlackboardWindow : public QDialog
 public:
     BlackboardWindow(const ProgramState &state, Platform &platform, QWidget *parent = nullptr);
 
-    QLabel *Label1, *Label2, *Label3;
-    DrawingBoard *Picture1;
-    QFrame *Picture2;
-    QPushButton *Command1;
-    std::array<QFrame *, 8> Picture3{};
-    QAction *menuexit, *menuerase;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void createMenus(QMenuBar *bar);
     void createControls(QWidget *client);
+    void connectControls();
     void nameControls();
     void placeOnScreen(const ProgramState &state);
     void choosePen(int colourNumber, int width);
@@ -50,4 +45,11 @@ private:
     Platform &m_platform;
     double m_twipsPerPixel;
     BoardStroke m_stroke;
+
+    QAction *m_exitItem = nullptr;
+    QAction *m_eraseItem = nullptr;
+    DrawingBoard *m_board = nullptr;
+    QFrame *m_currentChalk = nullptr;
+    QPushButton *m_eraserButton = nullptr;
+    std::array<QFrame *, 8> m_chalks{};
 };

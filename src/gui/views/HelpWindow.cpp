@@ -1,13 +1,15 @@
 #include "gui/views/HelpWindow.h"
 
+#include "gui/views/HelpWindowNames.h"
+
 #include "gui/app/ProgramState.h"
 #include "gui/app/WindowScaler.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
-#include "gui/views/ControlSetup.h"
 #include "gui/views/HelpPictures.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +40,9 @@ QString helpText(const char *name)
 }
 
 } // namespace
+
+using namespace DesignedControls;
+namespace Names = HelpWindowNames;
 
 HelpWindow &HelpWindow::showHelp(MainWindow &main, Platform &platform)
 {
@@ -74,77 +79,74 @@ HelpWindow &HelpWindow::loadFor(MainWindow &main, Platform &platform)
 
 HelpWindow::HelpWindow(MainWindow &main, Platform &platform) : m_main(main), m_client(new QWidget(this))
 {
-    setObjectName(QStringLiteral("helpform"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Tallowby Help"));
     // A window of its own, not kept above the main window; the main window closes it when it goes.
     setAttribute(Qt::WA_DeleteOnClose);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
-    ControlSetup::fill(m_client, windowGreen);
+    fill(m_client, windowGreen);
     WindowScaler::design(this, QRect(1590, 660, 7950, 6480), 8.25);
 
-    Label2 = addText("Label2", {240, 120, 2535, 375}, QStringLiteral("Project Assessment"), 12);
-    Label2->setAlignment(Qt::AlignCenter);
-    ControlSetup::fill(Label2, titleGrey, Qt::white);
-    Command1 = ControlSetup::place(new QPushButton(moreCaption, m_client), QStringLiteral("Command1"),
-                                   {3240, 120, 1215, 495});
-    Command2 = ControlSetup::place(new QPushButton(whatsNewCaption, m_client), QStringLiteral("Command2"),
-                                   {4920, 120, 1335, 495});
+    createControls();
 
-    Label7 =
-        addText("Label7", {240, 840, 7575, 255},
-                QStringLiteral("Check out the STORY! It changes as your file settings and text change. "));
-    Label1 = addText("Label1", {360, 1320, 7215, 4695}, helpText("overview"));
-    // The links note stands over the foot of the overview, on its own grey.
-    Label6 = addText("Label6", {240, 4440, 7575, 1935}, helpText("links"));
-    for (QLabel *note : {Label7, Label6})
-        ControlSetup::fill(note, noteGrey);
-    Label3 = addText("Label3", {360, 720, 7335, 4695}, helpText("settings"));
-    Label5 = addText("Label5", {360, 4080, 4935, 1935}, helpText("tools"));
-    Picture2 = addPicture("Picture2", {5400, 3360, 2415, 2895});
-    WindowScaler::setTag(Picture2, QStringLiteral("ignore"));
-    Label8 = addText("Label8", {840, 3000, 5895, 4575}, helpText("whatsnew"));
-    Picture1 = addPicture("Picture1", {1800, 720, 4095, 2175});
-    Label4 = addText(
-        "Label4", {360, 1920, 6615, 1575},
-        QStringLiteral("You can set up a graph for this file. Modify the graph by choosing Window/Design. "
-                       "View the graph by choosing Window/Show. When in Design mode, use the \"spin\" "
-                       "buttons (arrows) to change the heights of the bars in the graph, and fill in the "
-                       "blanks as needed. If all three bars of any given color are set to zero, then "
-                       "that color will not display."));
-    AccessibleNames::setEmptyCaptionName(Picture1, QStringLiteral("New features picture"));
-    AccessibleNames::setEmptyCaptionName(Picture2, QStringLiteral("Building picture"));
-    for (QWidget *later :
-         std::initializer_list<QWidget *>{Label3, Label5, Picture2, Label8, Picture1, Label4})
-        later->hide();
-
-    menuexit = menuBar()->addAction(QStringLiteral("E&xit"));
-    menuexit->setObjectName(QStringLiteral("menuexit"));
-    connect(menuexit, &QAction::triggered, this, &QWidget::close);
-    connect(Command1, &QPushButton::clicked, this, &HelpWindow::switchMore);
-    connect(Command2, &QPushButton::clicked, this, &HelpWindow::switchWhatsNew);
+    QAction *exitItem = DesignedControls::addAction(menuBar(), Names::exitItem, QStringLiteral("E&xit"));
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(m_moreButton, &QPushButton::clicked, this, &HelpWindow::switchMore);
+    connect(m_whatsNewButton, &QPushButton::clicked, this, &HelpWindow::switchWhatsNew);
 
     const ProgramState &state = main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
-    Picture2->setPixmap(HelpPictures::greyBuilding(Picture2->size(), devicePixelRatioF()));
-    Picture1->setPixmap(HelpPictures::newFeatures(Picture1->size(), devicePixelRatioF()));
+    m_buildingPicture->setPixmap(HelpPictures::greyBuilding(m_buildingPicture->size(), devicePixelRatioF()));
+    m_newFeaturesPicture->setPixmap(
+        HelpPictures::newFeatures(m_newFeaturesPicture->size(), devicePixelRatioF()));
 }
 
-QLabel *HelpWindow::addText(const char *name, const QRect &twips, const QString &text, double points)
+void HelpWindow::createControls()
 {
-    auto *label = ControlSetup::place(new QLabel(text, m_client), QLatin1String(name), twips, points);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
+    m_titleLabel = addWrappedLabel(m_client, Names::titleLabel, {240, 120, 2535, 375},
+                                   QStringLiteral("Project Assessment"), 12);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    fill(m_titleLabel, titleGrey, Qt::white);
+    m_moreButton = addButton(m_client, Names::moreButton, {3240, 120, 1215, 495}, moreCaption);
+    m_whatsNewButton = addButton(m_client, Names::whatsNewButton, {4920, 120, 1335, 495}, whatsNewCaption);
 
-QLabel *HelpWindow::addPicture(const char *name, const QRect &twips)
-{
-    return ControlSetup::place(new QLabel(m_client), QLatin1String(name), twips);
+    m_storyNote = addWrappedLabel(
+        m_client, Names::storyNote, {240, 840, 7575, 255},
+        QStringLiteral("Check out the STORY! It changes as your file settings and text change. "),
+        textPoints);
+    m_overviewText = addWrappedLabel(m_client, Names::overviewText, {360, 1320, 7215, 4695},
+                                     helpText("overview"), textPoints);
+    // The links note stands over the foot of the overview, on its own grey.
+    m_linksNote =
+        addWrappedLabel(m_client, Names::linksNote, {240, 4440, 7575, 1935}, helpText("links"), textPoints);
+    for (QLabel *note : {m_storyNote, m_linksNote})
+        fill(note, noteGrey);
+    m_settingsText = addWrappedLabel(m_client, Names::settingsText, {360, 720, 7335, 4695},
+                                     helpText("settings"), textPoints);
+    m_toolsText =
+        addWrappedLabel(m_client, Names::toolsText, {360, 4080, 4935, 1935}, helpText("tools"), textPoints);
+    m_buildingPicture = add<QLabel>(m_client, Names::buildingPicture, {5400, 3360, 2415, 2895});
+    WindowScaler::setTag(m_buildingPicture, QStringLiteral("ignore"));
+    m_whatsNewText = addWrappedLabel(m_client, Names::whatsNewText, {840, 3000, 5895, 4575},
+                                     helpText("whatsnew"), textPoints);
+    m_newFeaturesPicture = add<QLabel>(m_client, Names::newFeaturesPicture, {1800, 720, 4095, 2175});
+    m_graphText = addWrappedLabel(
+        m_client, Names::graphText, {360, 1920, 6615, 1575},
+        QStringLiteral("You can set up a graph for this file. Modify the graph by choosing Window/Design. "
+                       "View the graph by choosing Window/Show. When in Design mode, use the \"spin\" "
+                       "buttons (arrows) to change the heights of the bars in the graph, and fill in the "
+                       "blanks as needed. If all three bars of any given color are set to zero, then "
+                       "that color will not display."),
+        textPoints);
+    AccessibleNames::setEmptyCaptionName(m_newFeaturesPicture, QStringLiteral("New features picture"));
+    AccessibleNames::setEmptyCaptionName(m_buildingPicture, QStringLiteral("Building picture"));
+    for (QWidget *later : std::initializer_list<QWidget *>{m_settingsText, m_toolsText, m_buildingPicture,
+                                                           m_whatsNewText, m_newFeaturesPicture, m_graphText})
+        later->hide();
 }
 
 void HelpWindow::bringForward()
@@ -180,37 +182,40 @@ void HelpWindow::closeEvent(QCloseEvent *event)
 
 void HelpWindow::setFirstPageVisible(bool visible)
 {
-    for (QLabel *label : {Label7, Label6, Label1})
+    for (QLabel *label : {m_storyNote, m_linksNote, m_overviewText})
         label->setVisible(visible);
 }
 
 void HelpWindow::switchMore()
 {
-    const bool toMore = Command1->text() == moreCaption;
-    Picture2->setVisible(toMore);
-    Command2->setVisible(!toMore);
-    Command1->setText(toMore ? backCaption : moreCaption);
+    const bool toMore = !m_moreShown;
+    m_moreShown = toMore;
+    m_buildingPicture->setVisible(toMore);
+    m_whatsNewButton->setVisible(!toMore);
+    m_moreButton->setText(toMore ? backCaption : moreCaption);
     setFirstPageVisible(!toMore);
-    Label3->setVisible(toMore);
-    Label5->setVisible(toMore);
+    m_settingsText->setVisible(toMore);
+    m_toolsText->setVisible(toMore);
 }
 
 void HelpWindow::switchWhatsNew()
 {
-    const bool toWhatsNew = Command2->text() == whatsNewCaption;
-    Picture1->setVisible(toWhatsNew);
-    Command1->setVisible(!toWhatsNew);
-    Command2->setText(toWhatsNew ? backCaption : whatsNewCaption);
+    const bool toWhatsNew = !m_whatsNewShown;
+    m_whatsNewShown = toWhatsNew;
+    m_newFeaturesPicture->setVisible(toWhatsNew);
+    m_moreButton->setVisible(!toWhatsNew);
+    m_whatsNewButton->setText(toWhatsNew ? backCaption : whatsNewCaption);
     setFirstPageVisible(!toWhatsNew);
-    Label8->setVisible(toWhatsNew);
+    m_whatsNewText->setVisible(toWhatsNew);
 }
 
 void HelpWindow::turnToGraphPage()
 {
-    Label1->hide();
-    Label2->setText(QStringLiteral("Bar Graph"));
-    Label3->hide();
-    Label4->show();
-    for (QWidget *other : std::initializer_list<QWidget *>{Command1, Label6, Label7, Label8, Command2})
+    m_overviewText->hide();
+    m_titleLabel->setText(QStringLiteral("Bar Graph"));
+    m_settingsText->hide();
+    m_graphText->show();
+    for (QWidget *other : std::initializer_list<QWidget *>{m_moreButton, m_linksNote, m_storyNote,
+                                                           m_whatsNewText, m_whatsNewButton})
         other->hide();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QRect>
 #include <QString>
 
-class QAction;
 class QLabel;
 class QPushButton;
 class MainWindow;
@@ -23,11 +21,6 @@ public:
     static void unload();
     static HelpWindow *loaded();
 
-    QLabel *Label2, *Label7, *Label1, *Label6, *Label3, *Label5, *Label8, *Label4;
-    QLabel *Picture1, *Picture2;
-    QPushButton *Command1, *Command2;
-    QAction *menuexit;
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -38,8 +31,7 @@ private:
 
     static constexpr double textPoints = 9.75;
 
-    QLabel *addText(const char *name, const QRect &twips, const QString &text, double points = textPoints);
-    QLabel *addPicture(const char *name, const QRect &twips);
+    void createControls();
     void bringForward();
     void setFirstPageVisible(bool visible);
     void switchMore();
@@ -49,4 +41,20 @@ private:
     MainWindow &m_main;
     QWidget *m_client;
     bool m_hasBeenActive = false;
+    // The More and What's New pages, each left again by its Back button.
+    bool m_moreShown = false;
+    bool m_whatsNewShown = false;
+
+    QLabel *m_titleLabel = nullptr;
+    QPushButton *m_moreButton = nullptr;
+    QPushButton *m_whatsNewButton = nullptr;
+    QLabel *m_storyNote = nullptr;
+    QLabel *m_overviewText = nullptr;
+    QLabel *m_linksNote = nullptr;
+    QLabel *m_settingsText = nullptr;
+    QLabel *m_toolsText = nullptr;
+    QLabel *m_buildingPicture = nullptr;
+    QLabel *m_whatsNewText = nullptr;
+    QLabel *m_newFeaturesPicture = nullptr;
+    QLabel *m_graphText = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class EightBitLineEdit;
-class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -23,14 +22,8 @@ public:
     MessageSignWindow(ProgramState &state, Platform &platform, QWidget *parent = nullptr,
             RandomDraw draw = clockSeededDraw());
 
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    EightBitLineEdit *Text1;
-    QPushButton *Command1;
-    QTimer *Timer1;
-    QAction *menuexit;
-
 private:
-    QLabel *addSignLine(const char *name);
+    void createControls();
     void confirm();
     void askSecondPhrase();
     void startSign();
@@ -40,4 +33,12 @@ private:
     QWidget *m_client;
     SignPhrases m_phrases;
     SignClock m_clock;
+
+    QLabel *m_promptLabel = nullptr;
+    EightBitLineEdit *m_phraseBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QLabel *m_firstLine = nullptr;
+    QLabel *m_secondLine = nullptr;
+    QLabel *m_colourBar = nullptr;
+    QTimer *m_signTimer = nullptr;
 };

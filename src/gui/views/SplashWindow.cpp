@@ -1,14 +1,19 @@
 #include "gui/views/SplashWindow.h"
 
+#include "gui/views/SplashWindowNames.h"
+
 #include "gui/app/WindowScaler.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QTimer>
 
+namespace Names = SplashWindowNames;
+
 SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(Names::window);
     setWindowFlags(Qt::SplashScreen);
     // Palettes rather than style sheets: a style sheet costs the start a style of its own.
     QPalette colours = palette();
@@ -17,17 +22,16 @@ SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, Q
     setPalette(colours);
     WindowScaler::design(this, QRect(2505, 2295, 4155, 3315), 8.25);
 
-    Label1 = new QLabel(QStringLiteral("TALLOWBY  1.2"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    WindowScaler::design(Label1, QRect(360, 720, 3375, 1575), 22.5);
+    QLabel *title = DesignedControls::addLabel(this, Names::titleLabel, {360, 720, 3375, 1575},
+                                               QStringLiteral("TALLOWBY  1.2"), 22.5);
+    title->setAlignment(Qt::AlignCenter);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(1400);
-    connect(Timer1, &QTimer::timeout, this, &QDialog::accept);
-    Timer1->start();
+    auto *closeTimer = new QTimer(this);
+    closeTimer->setObjectName(Names::closeTimer);
+    closeTimer->setSingleShot(true);
+    closeTimer->setInterval(1400);
+    connect(closeTimer, &QTimer::timeout, this, &QDialog::accept);
+    closeTimer->start();
 
     WindowScaler::scale(this, scaling, twipsPerPixel);
 }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QTimer;
 class WindowScaling;
 
 // The splash window shown at start-up until its timer closes it.
@@ -13,7 +11,4 @@ class SplashWindow : public QDialog
 
 public:
     SplashWindow(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent = nullptr);
-
-    QLabel *Label1;
-    QTimer *Timer1;
 };

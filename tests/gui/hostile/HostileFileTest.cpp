@@ -605,8 +605,8 @@ protected:
         EXPECT_TRUE(loaded.isNull());
 
         HelpWindow &help = HelpWindow::showHelp(*window, fake.platform);
-        help.Command1->click();
-        help.Command2->click();
+        control<QPushButton>(help, "Command1")->click();
+        control<QPushButton>(help, "Command2")->click();
         HelpWindow::unload();
         deleteClosedWindows();
     }

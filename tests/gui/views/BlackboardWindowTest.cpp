@@ -1,10 +1,11 @@
-#include "gui/app/ProgramState.h"
+#include "gui/views/BlackboardWindow.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
+#include "gui/app/ProgramState.h"
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
-#include "gui/views/BlackboardWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -54,7 +55,16 @@ protected:
         QTest::mouseRelease(board, Qt::LeftButton, {}, *(points.end() - 1));
     }
 
-    static QColor pixel(const BlackboardWindow &board, int x, int y) { return board.Picture1->image().pixelColor(x, y); }
+    // The drawing surface.
+    static DrawingBoard *surface(const BlackboardWindow &board)
+    {
+        return control<DrawingBoard>(board, "Picture1");
+    }
+
+    static QColor pixel(const BlackboardWindow &board, int x, int y)
+    {
+        return surface(board)->image().pixelColor(x, y);
+    }
 
     static bool isEmpty(const QImage &image)
     {
@@ -84,17 +94,17 @@ TEST_F(BlackboardTest, FirstUseShowsAnEmptyBoardSilently)
 {
     auto board = openBoard();
     EXPECT_EQ(board->windowTitle(), "Maiin Program Blackboard");
-    EXPECT_EQ(board->Label1->text(),
+    EXPECT_EQ(control<QLabel>(*board, "Label1")->text(),
               " Drag Mouse to Draw.  Position mouse and Click Mouse Button thenType Text"
               "    (this is separate from .kov files)");
-    EXPECT_EQ(board->Picture1->size(), QSize(641, 393));
-    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_EQ(surface(*board)->size(), QSize(641, 393));
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
     EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), white);
+    EXPECT_EQ(control<QFrame>(*board, "Picture2")->palette().color(QPalette::Window), white);
     const QColor palette[8] = {{128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
                                {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(board->Picture3[i]->palette().color(QPalette::Window), palette[i]) << i;
+        EXPECT_EQ(control<QFrame>(*board, "Picture3", i)->palette().color(QPalette::Window), palette[i]) << i;
 }
 
 TEST_F(BlackboardTest, AnUnreadableBoardFileGivesAnEmptyBoardSilently)
@@ -105,16 +115,16 @@ TEST_F(BlackboardTest, AnUnreadableBoardFileGivesAnEmptyBoardSilently)
     file.write("BM not really a picture");
     file.close();
     auto board = openBoard();
-    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
 TEST_F(BlackboardTest, DrawingSavedByExitComesBackOnReopening)
 {
     auto board = openBoard();
-    QTest::mouseClick(board->Picture3[4], Qt::LeftButton);
-    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), lightRed);
-    drag(board->Picture1, {{30, 30}, {60, 30}, {90, 60}});
+    QTest::mouseClick(control<QFrame>(*board, "Picture3", 4), Qt::LeftButton);
+    EXPECT_EQ(control<QFrame>(*board, "Picture2")->palette().color(QPalette::Window), lightRed);
+    drag(surface(*board), {{30, 30}, {60, 30}, {90, 60}});
     // Pressing draws nothing; the first move only a dot; the next a line.
     EXPECT_EQ(pixel(*board, 30, 30), black);
     EXPECT_EQ(pixel(*board, 45, 30), black);
@@ -124,9 +134,9 @@ TEST_F(BlackboardTest, DrawingSavedByExitComesBackOnReopening)
     // The pen is three pixels wide.
     EXPECT_EQ(pixel(*board, 75, 46), lightRed);
     EXPECT_EQ(pixel(*board, 75, 49), black);
-    const QImage drawn = board->Picture1->image();
+    const QImage drawn = surface(*board)->image();
 
-    board->menuexit->trigger();
+    control<QAction>(*board, "menuexit")->trigger();
     EXPECT_EQ(board->result(), QDialog::Accepted);
     EXPECT_FALSE(board->isVisible());
     EXPECT_EQ(QFileInfo(boardFile()).dir().entryList(QDir::Files), QStringList({"black.bmp"}));
@@ -134,14 +144,14 @@ TEST_F(BlackboardTest, DrawingSavedByExitComesBackOnReopening)
     EXPECT_EQ(savedBoard(), drawn);
 
     auto reopened = openBoard();
-    EXPECT_EQ(reopened->Picture1->image(), drawn);
+    EXPECT_EQ(surface(*reopened)->image(), drawn);
 }
 
 // Exit writes the file only when the board changed; otherwise the file stays as it is, and a
 // board never drawn on leaves no file at all.
 TEST_F(BlackboardTest, ExitWritesTheBoardOnlyWhenItChanged)
 {
-    openBoard()->menuexit->trigger();
+    control<QAction>(*openBoard(), "menuexit")->trigger();
     EXPECT_FALSE(QFile::exists(boardFile()));
 
     QImage picture(641, 393, QImage::Format_RGB32);
@@ -158,22 +168,22 @@ TEST_F(BlackboardTest, ExitWritesTheBoardOnlyWhenItChanged)
         file.write(marked);
     }
     auto board = openBoard();
-    QTest::mouseClick(board->Picture3[2], Qt::LeftButton);
-    board->menuexit->trigger();
+    QTest::mouseClick(control<QFrame>(*board, "Picture3", 2), Qt::LeftButton);
+    control<QAction>(*board, "menuexit")->trigger();
     EXPECT_EQ(fileBytes(boardFile()), marked);
 
     auto typedOn = openBoard();
-    QTest::mouseClick(typedOn->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::keyClicks(typedOn->Picture1, QStringLiteral("x"));
-    typedOn->menuexit->trigger();
+    QTest::mouseClick(surface(*typedOn), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClicks(surface(*typedOn), QStringLiteral("x"));
+    control<QAction>(*typedOn, "menuexit")->trigger();
     EXPECT_NE(fileBytes(boardFile()), marked);
-    EXPECT_EQ(savedBoard(), typedOn->Picture1->image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(savedBoard(), surface(*typedOn)->image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(BlackboardTest, DragAlongTheLeftEdgeDrawsDotsUntilItLeavesIt)
 {
     auto board = openBoard();
-    drag(board->Picture1, {{0, 40}, {0, 50}, {0, 60}, {30, 60}, {60, 60}});
+    drag(surface(*board), {{0, 40}, {0, 50}, {0, 60}, {30, 60}, {60, 60}});
     EXPECT_EQ(pixel(*board, 0, 50), white);
     EXPECT_EQ(pixel(*board, 0, 55), black);
     EXPECT_EQ(pixel(*board, 0, 60), white);
@@ -185,23 +195,23 @@ TEST_F(BlackboardTest, DragAlongTheLeftEdgeDrawsDotsUntilItLeavesIt)
 TEST_F(BlackboardTest, EraserRubsOutWideAndHidesTypedText)
 {
     auto board = openBoard();
-    drag(board->Picture1, {{100, 100}, {150, 100}, {300, 100}});
-    QTest::mouseClick(board->Command1, Qt::LeftButton);
-    EXPECT_EQ(board->Picture2->palette().color(QPalette::Window), black);
-    drag(board->Picture1, {{200, 50}, {200, 95}, {200, 150}});
+    drag(surface(*board), {{100, 100}, {150, 100}, {300, 100}});
+    QTest::mouseClick(control<QPushButton>(*board, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(control<QFrame>(*board, "Picture2")->palette().color(QPalette::Window), black);
+    drag(surface(*board), {{200, 50}, {200, 95}, {200, 150}});
     for (int x : {195, 200, 205})
         EXPECT_EQ(pixel(*board, x, 100), black) << x;
     EXPECT_EQ(pixel(*board, 190, 100), white);
 
     // A click puts the text position 200 twips above the pointer; black text leaves no trace.
-    const QImage beforeTyping = board->Picture1->image();
-    QTest::mouseClick(board->Picture1, Qt::LeftButton, {}, QPoint(400, 250));
-    QTest::keyClicks(board->Picture1, QStringLiteral("Hi"));
-    EXPECT_EQ(board->Picture1->image(), beforeTyping);
+    const QImage beforeTyping = surface(*board)->image();
+    QTest::mouseClick(surface(*board), Qt::LeftButton, {}, QPoint(400, 250));
+    QTest::keyClicks(surface(*board), QStringLiteral("Hi"));
+    EXPECT_EQ(surface(*board)->image(), beforeTyping);
 
-    QTest::mouseClick(board->Picture3[7], Qt::LeftButton);
-    QTest::keyClicks(board->Picture1, QStringLiteral("Hi"));
-    const QImage typed = board->Picture1->image();
+    QTest::mouseClick(control<QFrame>(*board, "Picture3", 7), Qt::LeftButton);
+    QTest::keyClicks(surface(*board), QStringLiteral("Hi"));
+    const QImage typed = surface(*board)->image();
     int lit = 0, litOutside = 0;
     for (int y = 200; y < 300; ++y)
         for (int x = 350; x < 500; ++x)
@@ -222,16 +232,16 @@ TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmpt
 
     auto board = openBoard();
     EXPECT_EQ(pixel(*board, 10, 10), lightRed);
-    board->menuerase->trigger();
-    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    control<QAction>(*board, "menuerase")->trigger();
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
     board->close();
     EXPECT_EQ(board->result(), QDialog::Rejected);
     EXPECT_EQ(fileBytes(boardFile()), before);
 
     auto again = openBoard();
     EXPECT_EQ(pixel(*again, 10, 10), lightRed);
-    again->menuerase->trigger();
-    again->menuexit->trigger();
+    control<QAction>(*again, "menuerase")->trigger();
+    control<QAction>(*again, "menuexit")->trigger();
     EXPECT_TRUE(isEmpty(savedBoard()));
 }
 
@@ -239,18 +249,19 @@ TEST_F(BlackboardTest, EscNeitherClosesTheBoardNorThrowsTheDrawingAway)
 {
     auto board = openBoard();
     board->setModal(true);
-    drag(board->Picture1, {{100, 100}, {150, 100}, {300, 100}});
-    const QImage drawn = board->Picture1->image();
+    drag(surface(*board), {{100, 100}, {150, 100}, {300, 100}});
+    const QImage drawn = surface(*board)->image();
 
     // The eraser button takes the focus when clicked; Esc there, and on the window itself.
-    QTest::mouseClick(board->Command1, Qt::LeftButton);
-    for (QWidget *target : {static_cast<QWidget *>(board->Command1), static_cast<QWidget *>(board.get())}) {
+    QTest::mouseClick(control<QPushButton>(*board, "Command1"), Qt::LeftButton);
+    for (QWidget *target : {static_cast<QWidget *>(control<QPushButton>(*board, "Command1")),
+                            static_cast<QWidget *>(board.get())}) {
         QTest::keyClick(target, Qt::Key_Escape);
         EXPECT_TRUE(board->isVisible()) << target->objectName().toStdString();
     }
-    EXPECT_EQ(board->Picture1->image(), drawn);
+    EXPECT_EQ(surface(*board)->image(), drawn);
 
-    board->menuexit->trigger();
+    control<QAction>(*board, "menuexit")->trigger();
     EXPECT_EQ(board->result(), QDialog::Accepted);
     EXPECT_EQ(savedBoard(), drawn.convertToFormat(QImage::Format_RGB32));
 }
@@ -260,8 +271,8 @@ TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
     ASSERT_TRUE(makeDataFolder());
     ASSERT_TRUE(QDir().mkdir(boardFile()));
     auto board = openBoard();
-    drag(board->Picture1, {{30, 30}, {60, 30}});
-    board->menuexit->trigger();
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    control<QAction>(*board, "menuexit")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
@@ -274,10 +285,10 @@ TEST_F(BlackboardTest, APipeAtTheBoardFileIsNeitherReadNorWritten)
     NamedPipe pipe(boardFile().toStdString());
     ASSERT_TRUE(pipe.made());
     auto board = openBoard();
-    EXPECT_TRUE(isEmpty(board->Picture1->image()));
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
     EXPECT_TRUE(fake.dialogs.messages.empty());
-    drag(board->Picture1, {{30, 30}, {60, 30}});
-    board->menuexit->trigger();
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    control<QAction>(*board, "menuexit")->trigger();
 
     EXPECT_FALSE(pipe.readerWaited());
     EXPECT_FALSE(pipe.writerWaited());
@@ -291,9 +302,9 @@ TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
     ASSERT_TRUE(makeDataFolder());
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), boardFile()));
     auto board = openBoard();
-    EXPECT_TRUE(isEmpty(board->Picture1->image()));
-    drag(board->Picture1, {{30, 30}, {60, 30}});
-    board->menuexit->trigger();
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    control<QAction>(*board, "menuexit")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
 }
@@ -306,8 +317,8 @@ TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
     auto board = openBoard();
     EXPECT_FALSE(board->isMaximized());
     EXPECT_EQ(board->pos(), QPoint(67, 67));
-    EXPECT_EQ(board->Picture1->size(), QSize(641, 393));
-    EXPECT_EQ(board->Picture3[0]->geometry(), QRect(232, 416, 41, 25));
+    EXPECT_EQ(surface(*board)->size(), QSize(641, 393));
+    EXPECT_EQ(control<QFrame>(*board, "Picture3", 0)->geometry(), QRect(232, 416, 41, 25));
 }
 
 TEST_F(BlackboardTest, IsMaximisedOnTheDesignScreen)
@@ -321,16 +332,16 @@ TEST_F(BlackboardTest, IsMaximisedOnTheDesignScreen)
 TEST_F(BlackboardTest, ShowsTheDrawingAtThePixelRatioAndSavesItAtOne)
 {
     auto board = openBoard();
-    drag(board->Picture1, {{30, 30}, {60, 30}});
-    const DrawingBoard *surface = board->Picture1;
-    const qreal ratio = surface->devicePixelRatioF();
-    EXPECT_EQ(surface->shownImage().devicePixelRatio(), ratio);
-    EXPECT_EQ(surface->shownImage().size(), surface->size() * ratio);
-    EXPECT_EQ(surface->image().devicePixelRatio(), 1.0);
-    EXPECT_EQ(surface->image().size(), surface->size());
-    EXPECT_EQ(surface->image().format(), QImage::Format_RGB32);
-    EXPECT_FALSE(isEmpty(surface->shownImage()));
-    EXPECT_EQ(surface->shownImage().pixelColor(QPoint(45, 30) * ratio), surface->image().pixelColor(45, 30));
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    const DrawingBoard *drawn = surface(*board);
+    const qreal ratio = drawn->devicePixelRatioF();
+    EXPECT_EQ(drawn->shownImage().devicePixelRatio(), ratio);
+    EXPECT_EQ(drawn->shownImage().size(), drawn->size() * ratio);
+    EXPECT_EQ(drawn->image().devicePixelRatio(), 1.0);
+    EXPECT_EQ(drawn->image().size(), drawn->size());
+    EXPECT_EQ(drawn->image().format(), QImage::Format_RGB32);
+    EXPECT_FALSE(isEmpty(drawn->shownImage()));
+    EXPECT_EQ(drawn->shownImage().pixelColor(QPoint(45, 30) * ratio), drawn->image().pixelColor(45, 30));
 }
 
 } // namespace

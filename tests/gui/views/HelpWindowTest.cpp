@@ -1,7 +1,8 @@
-#include "gui/app/ProgramState.h"
-#include "fakes/FakePlatform.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/views/HelpWindow.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -59,11 +60,14 @@ TEST_F(HelpTest, OpensOnTheFirstPage)
     EXPECT_EQ(help.windowTitle(), "Tallowby Help");
     EXPECT_FALSE(help.isModal());
     EXPECT_EQ(visibleControls(help), firstPage);
-    EXPECT_EQ(help.Label2->text(), "Project Assessment");
-    EXPECT_EQ(help.Label7->text(), "Check out the STORY! It changes as your file settings and text change. ");
-    EXPECT_EQ(help.Command1->text(), "&More");
-    EXPECT_EQ(help.Command2->text(), "&What's New");
-    for (QLabel *text : {help.Label1, help.Label3, help.Label5, help.Label6, help.Label8})
+    EXPECT_EQ(control<QLabel>(help, "Label2")->text(), "Project Assessment");
+    EXPECT_EQ(control<QLabel>(help, "Label7")->text(),
+              "Check out the STORY! It changes as your file settings and text change. ");
+    EXPECT_EQ(control<QPushButton>(help, "Command1")->text(), "&More");
+    EXPECT_EQ(control<QPushButton>(help, "Command2")->text(), "&What's New");
+    for (QLabel *text :
+         {control<QLabel>(help, "Label1"), control<QLabel>(help, "Label3"), control<QLabel>(help, "Label5"),
+          control<QLabel>(help, "Label6"), control<QLabel>(help, "Label8")})
         EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
 }
 
@@ -110,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpTest, ShowingAgainKeepsThePage)
 {
     HelpWindow &help = openHelp();
-    QTest::mouseClick(help.Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(help, "Command1"), Qt::LeftButton);
     EXPECT_EQ(&HelpWindow::showHelp(main, fake.platform), &help);
     EXPECT_EQ(visibleControls(help), morePage);
 }
@@ -119,9 +123,9 @@ TEST_F(HelpTest, GraphPageStaysUntilTheWindowIsClosed)
 {
     HelpWindow &graphHelp = HelpWindow::showGraphPage(main, fake.platform);
     EXPECT_EQ(visibleControls(graphHelp), std::set<std::string>({"Label2", "Label4"}));
-    EXPECT_EQ(graphHelp.Label2->text(), "Bar Graph");
+    EXPECT_EQ(control<QLabel>(graphHelp, "Label2")->text(), "Bar Graph");
     EXPECT_EQ(
-        graphHelp.Label4->text(),
+        control<QLabel>(graphHelp, "Label4")->text(),
         "You can set up a graph for this file. Modify the graph by choosing Window/Design. View the graph by "
         "choosing Window/Show. When in Design mode, use the \"spin\" buttons (arrows) to change the heights "
         "of "
@@ -133,11 +137,11 @@ TEST_F(HelpTest, GraphPageStaysUntilTheWindowIsClosed)
     EXPECT_EQ(&again, &graphHelp);
     EXPECT_EQ(visibleControls(again), std::set<std::string>({"Label2", "Label4"}));
 
-    again.menuexit->trigger();
+    control<QAction>(again, "menuexit")->trigger();
     EXPECT_EQ(HelpWindow::loaded(), nullptr);
     HelpWindow &fresh = openHelp();
     EXPECT_EQ(visibleControls(fresh), firstPage);
-    EXPECT_EQ(fresh.Label2->text(), "Project Assessment");
+    EXPECT_EQ(control<QLabel>(fresh, "Label2")->text(), "Project Assessment");
 }
 
 TEST_F(HelpTest, ClosesWhenTheUserTurnsToAnotherWindowOfTheProgram)
@@ -164,17 +168,18 @@ TEST_F(HelpTest, EveryTextFitsItsPlace)
 {
     HelpWindow &help = openHelp();
     const int clientHeight = help.centralWidget()->height();
+    const auto label = [&help](const char *name) { return control<QLabel>(help, name); };
     const std::pair<QLabel *, int> rooms[] = {
-        {help.Label7, help.Label7->height()},
-        {help.Label1, help.Label6->y() - help.Label1->y()},
-        {help.Label6, help.Label6->height()},
-        {help.Label3, help.Picture2->y() - help.Label3->y()},
-        {help.Label5, std::min(help.Label5->height(), clientHeight - help.Label5->y())},
-        {help.Label8, clientHeight - help.Label8->y()},
-        {help.Label4, help.Label4->height()},
+        {label("Label7"), label("Label7")->height()},
+        {label("Label1"), label("Label6")->y() - label("Label1")->y()},
+        {label("Label6"), label("Label6")->height()},
+        {label("Label3"), label("Picture2")->y() - label("Label3")->y()},
+        {label("Label5"), std::min(label("Label5")->height(), clientHeight - label("Label5")->y())},
+        {label("Label8"), clientHeight - label("Label8")->y()},
+        {label("Label4"), label("Label4")->height()},
     };
-    for (const auto &[label, room] : rooms)
-        EXPECT_LE(label->heightForWidth(label->width()), room) << label->objectName().toStdString();
+    for (const auto &[text, room] : rooms)
+        EXPECT_LE(text->heightForWidth(text->width()), room) << text->objectName().toStdString();
 }
 
 TEST_F(HelpTest, BuildingPictureKeepsItsSizeOnALargerScreen)
@@ -183,10 +188,12 @@ TEST_F(HelpTest, BuildingPictureKeepsItsSizeOnALargerScreen)
     state.screenWidth = 1280;
     state.screenHeight = 960;
     HelpWindow &help = openHelp();
-    EXPECT_EQ(help.Picture2->size(), QSize(161, 193));
-    EXPECT_EQ(help.Picture1->size(), QSize(546, 290));
-    EXPECT_EQ(help.Picture2->pixmap().deviceIndependentSize().toSize(), help.Picture2->size());
-    EXPECT_EQ(help.Picture1->pixmap().deviceIndependentSize().toSize(), help.Picture1->size());
+    EXPECT_EQ(control<QLabel>(help, "Picture2")->size(), QSize(161, 193));
+    EXPECT_EQ(control<QLabel>(help, "Picture1")->size(), QSize(546, 290));
+    EXPECT_EQ(control<QLabel>(help, "Picture2")->pixmap().deviceIndependentSize().toSize(),
+              control<QLabel>(help, "Picture2")->size());
+    EXPECT_EQ(control<QLabel>(help, "Picture1")->pixmap().deviceIndependentSize().toSize(),
+              control<QLabel>(help, "Picture1")->size());
 }
 
 // The window's design height holds its menu bar, and the window stays on the screen with its

@@ -1,7 +1,8 @@
 #include "gui/views/MessageSignWindow.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
 #include "fakes/ScriptedDraws.h"
 #include "gui/app/ProgramState.h"
-#include "fakes/FakePlatform.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
 #include <QAction>
@@ -37,16 +38,17 @@ protected:
     void type(const QString &text)
     {
         for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, sign->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, control<EightBitLineEdit>(*sign, "Text1"), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
     }
 
     void confirm(const QString &phrase)
     {
         type(phrase);
-        QTest::mouseClick(sign->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*sign, "Command1"), Qt::LeftButton);
     }
 
-    void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(sign->Timer1, "timeout")); }
+    void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(control<QTimer>(*sign, "Timer1"), "timeout")); }
 
     QWidget *client() const { return sign->findChild<QWidget *>(QStringLiteral("client")); }
 
@@ -61,15 +63,16 @@ TEST_F(MessageSignWindowTest, OpensMaximisedOnBlueAskingForTheFirstPhrase)
     EXPECT_TRUE(sign->isMaximized());
     EXPECT_EQ(sign->windowTitle(), "Message");
     EXPECT_EQ(ground(client()), blue);
-    EXPECT_EQ(sign->Label3->text(), "Enter first short text");
-    EXPECT_EQ(sign->Command1->text(), "O&k");
-    EXPECT_TRUE(sign->Command1->isDefault());
-    EXPECT_TRUE(sign->Text1->hasFocus());
-    for (QLabel *hidden : {sign->Label1, sign->Label2, sign->Label4})
+    EXPECT_EQ(control<QLabel>(*sign, "Label3")->text(), "Enter first short text");
+    EXPECT_EQ(control<QPushButton>(*sign, "Command1")->text(), "O&k");
+    EXPECT_TRUE(control<QPushButton>(*sign, "Command1")->isDefault());
+    EXPECT_TRUE(control<EightBitLineEdit>(*sign, "Text1")->hasFocus());
+    for (QLabel *hidden : {control<QLabel>(*sign, "Label1"), control<QLabel>(*sign, "Label2"),
+                           control<QLabel>(*sign, "Label4")})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_FALSE(sign->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(*sign, "Timer1")->isActive());
     type(QString(45, u'x'));
-    EXPECT_EQ(sign->Text1->text(), QString(40, u'x'));
+    EXPECT_EQ(control<EightBitLineEdit>(*sign, "Text1")->text(), QString(40, u'x'));
 }
 
 TEST_F(MessageSignWindowTest, EmptyFirstPhraseClosesAndKeepsTheMessageText)
@@ -88,19 +91,21 @@ TEST_F(MessageSignWindowTest, OnePhraseShowsTheSameCapitalsOnBothLines)
     state.messageText = "old, sign";
     open();
     confirm(QStringLiteral("déjà vu"));
-    EXPECT_EQ(sign->Label1->text(), "DÉJÀ VU");
-    EXPECT_EQ(sign->Label3->text(), "enter SECOND short phrase");
-    EXPECT_TRUE(sign->Text1->text().isEmpty());
-    EXPECT_TRUE(sign->Text1->hasFocus());
+    EXPECT_EQ(control<QLabel>(*sign, "Label1")->text(), "DÉJÀ VU");
+    EXPECT_EQ(control<QLabel>(*sign, "Label3")->text(), "enter SECOND short phrase");
+    EXPECT_TRUE(control<EightBitLineEdit>(*sign, "Text1")->text().isEmpty());
+    EXPECT_TRUE(control<EightBitLineEdit>(*sign, "Text1")->hasFocus());
     EXPECT_EQ(state.messageText, "d\xe9j\xe0 vu");
 
-    QTest::keyClick(sign->Text1, Qt::Key_Return);
-    EXPECT_EQ(sign->Label2->text(), "DÉJÀ VU");
+    QTest::keyClick(control<EightBitLineEdit>(*sign, "Text1"), Qt::Key_Return);
+    EXPECT_EQ(control<QLabel>(*sign, "Label2")->text(), "DÉJÀ VU");
     EXPECT_EQ(state.messageText, "d\xe9j\xe0 vu");
-    for (QWidget *gone : std::initializer_list<QWidget *>{sign->Text1, sign->Label3, sign->Command1})
+    for (QWidget *gone : std::initializer_list<QWidget *>{control<EightBitLineEdit>(*sign, "Text1"),
+                                                          control<QLabel>(*sign, "Label3"),
+                                                          control<QPushButton>(*sign, "Command1")})
         EXPECT_FALSE(gone->isVisible()) << gone->objectName().toStdString();
-    EXPECT_TRUE(sign->Timer1->isActive());
-    EXPECT_EQ(sign->Timer1->interval(), 1500);
+    EXPECT_TRUE(control<QTimer>(*sign, "Timer1")->isActive());
+    EXPECT_EQ(control<QTimer>(*sign, "Timer1")->interval(), 1500);
 }
 
 TEST_F(MessageSignWindowTest, TwoPhrasesJoinInTheMessageText)
@@ -108,8 +113,8 @@ TEST_F(MessageSignWindowTest, TwoPhrasesJoinInTheMessageText)
     open();
     confirm(QStringLiteral("Think big"));
     confirm(QStringLiteral("start small"));
-    EXPECT_EQ(sign->Label1->text(), "THINK BIG");
-    EXPECT_EQ(sign->Label2->text(), "START SMALL");
+    EXPECT_EQ(control<QLabel>(*sign, "Label1")->text(), "THINK BIG");
+    EXPECT_EQ(control<QLabel>(*sign, "Label2")->text(), "START SMALL");
     EXPECT_EQ(state.messageText, "Think big, start small");
 }
 
@@ -119,37 +124,37 @@ TEST_F(MessageSignWindowTest, TicksAlternateTheLinesOnTheirDrawnColours)
     open({0.5, 0.4, 0.8, 0.1, 0.9, 0.0, 0.999});
     confirm(QStringLiteral("one"));
     confirm(QStringLiteral("two"));
-    EXPECT_FALSE(sign->Label1->isVisible());
-    EXPECT_FALSE(sign->Label2->isVisible());
+    EXPECT_FALSE(control<QLabel>(*sign, "Label1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(*sign, "Label2")->isVisible());
 
     tick();
-    EXPECT_TRUE(sign->Label1->isVisible());
-    EXPECT_FALSE(sign->Label2->isVisible());
-    EXPECT_TRUE(sign->Label4->isVisible());
+    EXPECT_TRUE(control<QLabel>(*sign, "Label1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(*sign, "Label2")->isVisible());
+    EXPECT_TRUE(control<QLabel>(*sign, "Label4")->isVisible());
     EXPECT_EQ(ground(client()), QColor(128, 128, 0));
-    EXPECT_EQ(ground(sign->Label1), QColor(128, 0, 0));
-    EXPECT_EQ(ground(sign->Label4), QColor(128, 0, 0));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label1")), QColor(128, 0, 0));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label4")), QColor(128, 0, 0));
 
     tick();
-    EXPECT_FALSE(sign->Label1->isVisible());
-    EXPECT_TRUE(sign->Label2->isVisible());
+    EXPECT_FALSE(control<QLabel>(*sign, "Label1")->isVisible());
+    EXPECT_TRUE(control<QLabel>(*sign, "Label2")->isVisible());
     EXPECT_EQ(ground(client()), QColor(128, 128, 0));
-    EXPECT_EQ(ground(sign->Label2), QColor(128, 0, 0));
-    EXPECT_EQ(ground(sign->Label4), QColor(128, 0, 0));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label2")), QColor(128, 0, 0));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label4")), QColor(128, 0, 0));
 
     tick();
-    EXPECT_TRUE(sign->Label1->isVisible());
-    EXPECT_FALSE(sign->Label2->isVisible());
+    EXPECT_TRUE(control<QLabel>(*sign, "Label1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(*sign, "Label2")->isVisible());
     EXPECT_EQ(ground(client()), QColor(0, 0, 0));
-    EXPECT_EQ(ground(sign->Label1), QColor(128, 0, 128));
-    EXPECT_EQ(ground(sign->Label4), QColor(128, 0, 128));
-    EXPECT_EQ(sign->Label1->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label1")), QColor(128, 0, 128));
+    EXPECT_EQ(ground(control<QLabel>(*sign, "Label4")), QColor(128, 0, 128));
+    EXPECT_EQ(control<QLabel>(*sign, "Label1")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST_F(MessageSignWindowTest, ExitClosesTheSign)
 {
     open();
-    sign->menuexit->trigger();
+    control<QAction>(*sign, "menuexit")->trigger();
     EXPECT_FALSE(sign->isVisible());
 }
 

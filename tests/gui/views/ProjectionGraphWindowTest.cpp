@@ -1,13 +1,14 @@
 #include "gui/views/ProjectionGraphWindow.h"
-#include "gui/app/ProgramState.h"
 #include "core/document/FieldText.h"
+#include "core/graph/GraphRules.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
+#include "gui/app/ProgramState.h"
 #include "gui/document/FileCommands.h"
 #include "gui/document/ProjectFile.h"
-#include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/widgets/EightBitLineEdit.h"
-#include "core/graph/GraphRules.h"
 #include "gui/views/HelpWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -52,13 +53,6 @@ protected:
     static void clickArrow(ProjectionGraphWindow &graph, int bar, const char *arrow)
     {
         QTest::mouseClick(graph.Spin1[bar]->findChild<QToolButton *>(QLatin1String(arrow)), Qt::LeftButton);
-    }
-
-    template <typename Control> static Control *control(ProjectionGraphWindow &graph, const char *name)
-    {
-        auto *found = graph.findChild<Control *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     static std::string trimmed(const std::string &field) { return FieldText::trimTrailingBlanks(field); }
@@ -443,8 +437,8 @@ TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
     HelpWindow *help = HelpWindow::loaded();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(help->Label4->isVisible());
-    EXPECT_EQ(help->Label2->text(), "Bar Graph");
+    EXPECT_TRUE(control<QLabel>(*help, "Label4")->isVisible());
+    EXPECT_EQ(control<QLabel>(*help, "Label2")->text(), "Bar Graph");
 }
 
 TEST_F(GraphWindowTest, ClosesWithTheMainWindow)
