@@ -21,9 +21,9 @@
 
 namespace {
 
-// One frame at 60 Hz, and the longest a user should ever wait.
-constexpr double medianLimit = 0.016;
-constexpr double worstLimit = 0.050;
+// One frame at 120 Hz, and at worst two.
+constexpr double medianLimit = 0.008;
+constexpr double worstLimit = 0.016;
 
 // The scripted platform's screen, made to measure like the real one the windows are shown on.
 FakePlatform &measured(FakePlatform &fake)
@@ -202,7 +202,7 @@ void WindowActions::printRows() const
         row.figure = figure == "Find Next" ? "Find Next, " + std::to_string(m_matches) + " matches" : figure;
         row.measured =
             "median " + Figures::duration(samples.median()) + ", worst " + Figures::duration(samples.worst());
-        row.goal = "median < 16 ms, worst < 50 ms";
+        row.goal = "median < 8 ms, worst < 16 ms";
         row.outcome = samples.median() < medianLimit && samples.worst() < worstLimit
                           ? ResultRow::Outcome::Met
                           : ResultRow::Outcome::Missed;
