@@ -1,6 +1,7 @@
 // Drives the real main window offscreen on the full document and prints a table row for each
 // user action: its median and worst time over the rounds.
 
+#include "gui/app/Program.h"
 #include "support/OffscreenDesktop.h"
 #include "window/WindowActions.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", OffscreenDesktop::platform(directory.path().toStdString()).c_str());
     QApplication app(argc, argv);
+    // The style the program paints with.
+    Program::useStyle();
 
     WindowActions actions(directory.path());
     // The first round counts too: what happens once per run (fonts, the first showing of each

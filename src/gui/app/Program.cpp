@@ -1,5 +1,7 @@
 #include "gui/app/Program.h"
 
+#include "gui/app/BandedScrollBarStyle.h"
+#include "gui/app/ButtonPanelStyle.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/Export.h"
 #include "gui/app/ProgramState.h"
@@ -97,6 +99,11 @@ int runWindow(const CommandLine &line)
 }
 
 } // namespace
+
+void Program::useStyle()
+{
+    QApplication::setStyle(new BandedScrollBarStyle(new ButtonPanelStyle));
+}
 
 std::optional<int> Program::answerWithoutWindows(const CommandLine &line)
 {

@@ -1,4 +1,3 @@
-#include "gui/app/ButtonPanelStyle.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/Program.h"
 
@@ -28,7 +27,7 @@ int main(int argc, char **argv)
     if (exporting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(new ButtonPanelStyle);
+    Program::useStyle();
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
     // The window's own icon is the small picture only: an X11 desktop is sent every size a window
     // icon has, decoded, when the first window is made, and the larger sizes come from the

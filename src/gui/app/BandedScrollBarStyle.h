@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Paints an upright scroll bar as its base style does, a band of rows at a time. Qt hands a fill
+// of a hundred rows or more to worker threads in batches and waits for them; a scroll bar beside
+// a long text is several such fills, and waiting for those threads (a wait that grows with the
+// machine's load) cost more than the painting: the item-list editor, with two such bars, took
+// longer to show than a frame lasts. Every pixel comes out as the base style paints it.
+class BandedScrollBarStyle : public QProxyStyle
+{
+public:
+    // Over the desktop's own style unless given one, which it then owns.
+    explicit BandedScrollBarStyle(QStyle *base = nullptr);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+};
