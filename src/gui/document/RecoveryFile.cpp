@@ -51,11 +51,18 @@ bool RecoveryFile::write(const ProjectRecord &record, const std::string &fileNam
     if (!QDir().mkpath(directory()) ||
         !QFile::setPermissions(directory(), userOnly | QFileDevice::ExeOwner) || !lock() || holdsOther())
         return false;
+    auto kept = std::make_pair(record.toBytes(), fileName);
+    if (m_kept == kept && exists())
+        return true;
+    m_kept.reset();
     QSaveFile name(path("name"));
     if (!name.open(QIODevice::WriteOnly) || !name.setPermissions(userOnly))
         return false;
     name.write(QByteArray::fromStdString(fileName));
-    return name.commit() && ProjectFile::write(path("kov"), record, userOnly);
+    if (!name.commit() || !ProjectFile::write(path("kov"), record, userOnly))
+        return false;
+    m_kept = std::move(kept);
+    return true;
 }
 
 bool RecoveryFile::exists() const
@@ -87,6 +94,7 @@ void RecoveryFile::remove()
 {
     if (holdsOther())
         return;
+    m_kept.reset();
     QFile::remove(path("kov"));
     QFile::remove(path("name"));
 }
@@ -95,6 +103,7 @@ void RecoveryFile::setAside()
 {
     if (holdsOther())
         return;
+    m_kept.reset();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-"));
     const QString stem = directory() + QLatin1Char('/') + setAsidePrefix + stamp + m_id;
     QFile::rename(path("kov"), stem + QStringLiteral(".kov"));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A copy of unsaved work in the user's data folder, so a crash or a killed session loses no more
@@ -30,7 +31,8 @@ public:
     RecoveryFile &operator=(RecoveryFile &&) noexcept;
     ~RecoveryFile();
 
-    // Only the user may read the copy or its folder.
+    // Only the user may read the copy or its folder. A copy that already holds the same record
+    // and name is left as it is: a view switch asks for one, and a safe save waits for the disk.
     bool write(const ProjectRecord &record, const std::string &fileName);
     bool exists() const;
     std::optional<Recovered> read() const;
@@ -51,4 +53,6 @@ private:
 
     QString m_id;
     std::unique_ptr<QLockFile> m_lock;
+    // What this instance last wrote into its copy, while the copy holds it.
+    std::optional<std::pair<std::vector<unsigned char>, std::string>> m_kept;
 };
