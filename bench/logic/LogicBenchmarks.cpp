@@ -1,6 +1,6 @@
 // Times the document logic on the full document with Google Benchmark and prints the table rows.
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/ShownDocument.h"
 #include "gui/document/ProjectFile.h"
 #include "fulldocument/FullDocument.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
 

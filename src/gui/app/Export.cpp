@@ -1,7 +1,7 @@
 #include "gui/app/Export.h"
 
 #include "gui/app/CommandLine.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/FileCheck.h"
 #include "core/document/FileNames.h"
 #include "core/document/ShownDocument.h"

@@ -4,7 +4,7 @@
 #include "gui/app/ButtonPanelStyle.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/Export.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/app/SingleInstance.h"
 #include "core/scaling/WindowScaling.h"
 #include "gui/document/FileCommands.h"

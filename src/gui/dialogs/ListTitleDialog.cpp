@@ -3,7 +3,7 @@
 #include "gui/dialogs/ListTitleDialogNames.h"
 
 #include "core/document/FieldText.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"

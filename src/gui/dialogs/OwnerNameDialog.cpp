@@ -3,7 +3,7 @@
 #include "gui/dialogs/OwnerNameDialogNames.h"
 
 #include "core/document/FieldText.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"

@@ -1,7 +1,7 @@
 #include "gui/dialogs/TextEntryWindow.h"
 
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"

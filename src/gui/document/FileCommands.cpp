@@ -1,6 +1,6 @@
 #include "gui/document/FileCommands.h"
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/DefaultTexts.h"
 #include "gui/document/DocumentLog.h"
 #include "core/document/FieldText.h"

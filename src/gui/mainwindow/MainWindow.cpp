@@ -1,7 +1,7 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/dialogs/ReviewDialog.h"

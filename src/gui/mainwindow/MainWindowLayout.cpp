@@ -1,8 +1,8 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "core/document/DefaultTexts.h"
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"

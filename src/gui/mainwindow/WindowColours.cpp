@@ -1,6 +1,6 @@
 #include "gui/mainwindow/WindowColours.h"
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 #include "core/colours/Palette.h"
 #include "gui/widgets/WindowGround.h"
 #include "gui/mainwindow/MainWindow.h"

@@ -1,6 +1,6 @@
 #include "gui/printing/PrintCommand.h"
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/DefaultTexts.h"
 #include "core/document/FieldText.h"
 #include "gui/mainwindow/MainWindow.h"

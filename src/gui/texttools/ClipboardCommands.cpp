@@ -1,6 +1,6 @@
 #include "gui/texttools/ClipboardCommands.h"
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/FieldText.h"
 #include "gui/platform/Clipboard.h"
 #include "gui/platform/ControlText.h"

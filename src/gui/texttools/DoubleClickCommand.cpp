@@ -1,6 +1,6 @@
 #include "gui/texttools/DoubleClickCommand.h"
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "gui/texttools/SearchCommands.h"
 
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/ShownDocument.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Dialogs.h"

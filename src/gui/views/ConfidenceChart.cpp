@@ -1,6 +1,6 @@
 #include "gui/views/ConfidenceChart.h"
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 #include "core/document/FieldText.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"

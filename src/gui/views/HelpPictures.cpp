@@ -1,6 +1,6 @@
 #include "gui/views/HelpPictures.h"
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

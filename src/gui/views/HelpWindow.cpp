@@ -2,8 +2,8 @@
 
 #include "gui/views/HelpWindowNames.h"
 
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Platform.h"

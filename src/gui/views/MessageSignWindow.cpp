@@ -4,8 +4,8 @@
 
 #include "core/scaling/WindowScaling.h"
 #include "core/search/EightBitCase.h"
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"

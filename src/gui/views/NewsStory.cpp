@@ -3,7 +3,7 @@
 #include "core/document/ShownDocument.h"
 #include "core/sign/SignClock.h"
 #include "core/story/StoryInputs.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 
 void NewsStory::prepareBylineCopy(ProgramState &state)
 {

@@ -1,7 +1,7 @@
 #include "gui/views/NewsStoryWindow.h"
 
-#include "gui/app/ProgramState.h"
-#include "gui/app/WindowScaler.h"
+#include "gui/document/ProgramState.h"
+#include "gui/widgets/WindowScaler.h"
 #include "core/scaling/WindowScaling.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"

@@ -2,7 +2,7 @@
 
 #include "gui/views/SplashWindowNames.h"
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 #include "gui/widgets/DesignedControls.h"
 
 #include <QLabel>

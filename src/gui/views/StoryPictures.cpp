@@ -1,6 +1,6 @@
 #include "gui/views/StoryPictures.h"
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QLinearGradient>
 #include <QPainter>

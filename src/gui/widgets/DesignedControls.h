@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QColor>

@@ -3,7 +3,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ProjectFiles.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "gui/dialogs/ReviewDialog.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 

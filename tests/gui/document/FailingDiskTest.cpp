@@ -1,4 +1,4 @@
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "core/document/ProjectRecord.h"
 #include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"

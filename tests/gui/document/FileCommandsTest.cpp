@@ -1,4 +1,4 @@
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/document/FileCommands.h"
 #include "core/document/ProjectRecord.h"
 #include "gui/document/RecoveryFile.h"

@@ -2,7 +2,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/ProjectFiles.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/FileCommands.h"
 #include "gui/document/RecoveryFile.h"

@@ -4,7 +4,7 @@
 #include "core/printing/PrintPages.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"

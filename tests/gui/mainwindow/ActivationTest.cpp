@@ -1,7 +1,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModalBoxDialogs.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/HelpWindow.h"

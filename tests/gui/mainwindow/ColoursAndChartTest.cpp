@@ -1,4 +1,4 @@
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/document/FileCommands.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/UserFolders.h"

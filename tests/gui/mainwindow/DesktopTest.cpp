@@ -3,7 +3,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/ModalBoxDialogs.h"
 #include "fakes/ProjectFiles.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"

@@ -1,6 +1,6 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"

@@ -1,5 +1,5 @@
 #include "gui/printing/PrintCommand.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"

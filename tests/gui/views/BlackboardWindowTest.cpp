@@ -3,7 +3,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 

@@ -2,7 +2,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ScriptedDraws.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "gui/views/NewsStory.h"
 #include "gui/views/NewsStoryWindow.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"

@@ -3,7 +3,7 @@
 #include "core/graph/GraphRules.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/app/ProgramState.h"
+#include "gui/document/ProgramState.h"
 #include "gui/document/FileCommands.h"
 #include "gui/document/ProjectFile.h"
 #include "gui/mainwindow/MainWindow.h"

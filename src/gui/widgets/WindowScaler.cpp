@@ -1,4 +1,4 @@
-#include "gui/app/WindowScaler.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
