@@ -1,11 +1,12 @@
 #include "session/GraphActions.h"
 
+#include "fakes/Controls.h"
+#include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "session/ActionLog.h"
 #include "session/ModelCheck.h"
 #include "session/RandomSource.h"
 #include "session/SessionContext.h"
-#include "gui/views/ProjectionGraphWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -92,13 +93,16 @@ void GraphActions::takeTextsFromDocument()
         return GraphText{box, field, EditedText(DocumentModel::withoutTrailingBlanks(field), limit)};
     };
     m_texts.clear();
-    m_texts.push_back(text(m_graph->Text2, model.graphtitle, titleLimit));
+    m_texts.push_back(text(control<EightBitLineEdit>(*m_graph, "Text2"), model.graphtitle, titleLimit));
     for (std::size_t i = 0; i < model.vertlabel.size(); ++i)
-        m_texts.push_back(text(m_graph->Textvert[i], model.vertlabel[i], axisLimit));
+        m_texts.push_back(
+            text(control<EightBitLineEdit>(*m_graph, "Textvert", i), model.vertlabel[i], axisLimit));
     for (std::size_t i = 0; i < model.horizlabel.size(); ++i)
-        m_texts.push_back(text(m_graph->Text1[i], model.horizlabel[i], groupLimit));
+        m_texts.push_back(
+            text(control<EightBitLineEdit>(*m_graph, "Text1", i), model.horizlabel[i], groupLimit));
     for (std::size_t i = 0; i < model.legendlabel.size(); ++i)
-        m_texts.push_back(text(m_graph->graphlabel[i], model.legendlabel[i], legendLimit));
+        m_texts.push_back(
+            text(control<EightBitLineEdit>(*m_graph, "graphlabel", i), model.legendlabel[i], legendLimit));
     for (const GraphText &shown : m_texts)
         ModelCheck::expectShown(shown.box->objectName().toStdString(), shown.box->fileText(),
                                 shown.edited.text());
@@ -109,7 +113,7 @@ void GraphActions::step()
     // Coming back to the graph brings show mode; the editors need design mode.
     if (m_graph->isShowMode()) {
         m_context.log.add("  Design");
-        m_graph->menudesign->trigger();
+        control<QAction>(*m_graph, "menudesign")->trigger();
     }
     RandomSource &random = m_context.random;
     if (random.chance(40)) {
@@ -124,7 +128,8 @@ void GraphActions::step()
     const int bar = random.below(9);
     const bool up = random.chance(55);
     const int clicks = random.between(1, 8);
-    QToolButton *arrow = m_graph->Spin1[std::size_t(bar)]->findChild<QToolButton *>(up ? "up" : "down");
+    QToolButton *arrow = control<SpinButton>(*m_graph, "Spin1", std::size_t(bar))
+                             ->findChild<QToolButton *>(up ? "up" : "down");
     int &height = m_context.model.barheight[std::size_t(bar)];
     for (int click = 0; click < clicks; ++click) {
         QTest::mouseClick(arrow, Qt::LeftButton);
@@ -145,7 +150,7 @@ void GraphActions::leave()
     }
     if (choice < 80) {
         m_context.log.add("  Exit");
-        m_graph->menuexit->trigger();
+        control<QAction>(*m_graph, "menuexit")->trigger();
         keepTexts();
     } else {
         // The bars are in the document already; the texts typed since its last Exit or Save are

@@ -105,8 +105,7 @@ void BlackboardWindow::createControls(QWidget *client)
     for (QLabel *label : {hint, current, colour})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < int(m_chalks.size()); ++i) {
-        m_chalks[i] = add<QFrame>(client, QStringLiteral("%1(%2)").arg(QLatin1String(Names::chalk)).arg(i),
-                                  {3480 + 720 * i, 6240, 615, 375});
+        m_chalks[i] = add<QFrame>(client, arrayName(Names::chalk, i), {3480 + 720 * i, 6240, 615, 375});
         m_chalks[i]->installEventFilter(this);
     }
     for (QFrame *swatch : m_chalks)

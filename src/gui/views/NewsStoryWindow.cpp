@@ -1,8 +1,11 @@
 #include "gui/views/NewsStoryWindow.h"
 
+#include "gui/views/NewsStoryWindowNames.h"
+
+#include "core/scaling/WindowPlacement.h"
+#include "core/scaling/WindowScaling.h"
 #include "gui/document/ProgramState.h"
 #include "gui/widgets/WindowScaler.h"
-#include "core/scaling/WindowScaling.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Clipboard.h"
@@ -11,10 +14,9 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/texttools/ClipboardCommands.h"
-#include "gui/views/ControlSetup.h"
 #include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
-#include "core/scaling/WindowPlacement.h"
+#include "gui/widgets/DesignedControls.h"
 
 #include <QAction>
 #include <QEvent>
@@ -26,10 +28,10 @@
 
 #include <cmath>
 
-namespace {
+using namespace DesignedControls;
+namespace Names = NewsStoryWindowNames;
 
-using ControlSetup::fill;
-using ControlSetup::place;
+namespace {
 
 constexpr double designPoints = 8.25;
 constexpr double largeHeadlinePoints = 9.75;
@@ -37,22 +39,18 @@ constexpr double captionPoints = 9.75;
 const QColor magenta(255, 0, 255);
 const QColor sidebarGrey(192, 192, 192);
 
-QString shown(const std::string &fileText) { return ControlText::toControlText(fileText); }
-
 } // namespace
 
 NewsStoryWindow::NewsStoryWindow(MainWindow &main, Platform &platform, const StoryText::RandomDraw &draw, QWidget *parent)
     : QDialog(parent), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("News Story"));
 
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menubar"));
-    menuexit = menuBar->addAction(QStringLiteral("E&xit"));
-    menuexit->setObjectName(QStringLiteral("menuexit"));
-    menucopy = menuBar->addAction(QStringLiteral("&Copy"));
-    menucopy->setObjectName(QStringLiteral("menucopy"));
+    QAction *exitItem = DesignedControls::addAction(menuBar, Names::exitItem, QStringLiteral("E&xit"));
+    QAction *copyItem = DesignedControls::addAction(menuBar, Names::copyItem, QStringLiteral("&Copy"));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -63,8 +61,8 @@ NewsStoryWindow::NewsStoryWindow(MainWindow &main, Platform &platform, const Sto
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     createControls(client);
-    connect(menuexit, &QAction::triggered, this, &QDialog::reject);
-    connect(menucopy, &QAction::triggered, this, &NewsStoryWindow::copyArticle);
+    connect(exitItem, &QAction::triggered, this, &QDialog::reject);
+    connect(copyItem, &QAction::triggered, this, &NewsStoryWindow::copyArticle);
 
     // Placed rather than stretched: the page keeps its design size on every screen.
     WindowScaler::scale(this, WindowScaling(640, 480), m_twipsPerPixel);
@@ -80,78 +78,63 @@ NewsStoryWindow::NewsStoryWindow(MainWindow &main, Platform &platform, const Sto
 
 void NewsStoryWindow::createControls(QWidget *client)
 {
-    Label2 = addLabel(client, "Label2", {240, 915, 9135, 45});
-    Label6 = addLabel(client, "Label6", {6660, 1080, 45, 2985});
-    Label7 = addLabel(client, "Label7", {7080, 3570, 1815, 30});
-    Label9 = addLabel(client, "Label9", {7200, 4680, 2175, 45});
-    for (QLabel *block : {Label2, Label6, Label7, Label9})
+    // Captions are the story's own words: no markup, no mnemonics, wrapped at blanks.
+    QLabel *datelineRule = addWrappedLabel(client, Names::datelineRule, {240, 915, 9135, 45}, QString());
+    QLabel *columnRule = addWrappedLabel(client, Names::columnRule, {6660, 1080, 45, 2985}, QString());
+    QLabel *pictureRule = addWrappedLabel(client, Names::pictureRule, {7080, 3570, 1815, 30}, QString());
+    QLabel *sidebarRule = addWrappedLabel(client, Names::sidebarRule, {7200, 4680, 2175, 45}, QString());
+    for (QLabel *block : {datelineRule, columnRule, pictureRule, sidebarRule})
         fill(block, Qt::black);
 
-    Label3 = addLabel(client, "Label3", {240, 0, 9255, 735}, 22.5, WindowScaler::serifFamily());
-    Line1 = addLine(client, "Line1", {360, 480}, {9360, 480});
-    Label8 = addLabel(client, "Label8", {240, 600, 9255, 375});
-    Label1 = addLabel(client, "Label1", {480, 960, 5655, 3255});
-    Label11 = addLabel(client, "Label11", {480, 4200, 6135, 2535});
-    Line2 = addLine(client, "Line2", {240, 4200}, {6840, 4200});
-    Line3 = addLine(client, "Line3", {6840, 4200}, {6840, 6600});
+    m_mastheadLabel = addWrappedLabel(client, Names::mastheadLabel, {240, 0, 9255, 735}, QString(), 22.5,
+                                      WindowScaler::serifFamily());
+    QFrame *mastheadLine = addRule(client, Names::mastheadLine, {360, 480}, {9360, 480}, m_twipsPerPixel);
+    m_headlineLabel = addWrappedLabel(client, Names::headlineLabel, {240, 600, 9255, 375}, QString());
+    m_articleLabel = addWrappedLabel(client, Names::articleLabel, {480, 960, 5655, 3255}, QString());
+    m_secondColumnLabel =
+        addWrappedLabel(client, Names::secondColumnLabel, {480, 4200, 6135, 2535}, QString());
+    m_frameTop = addRule(client, Names::frameTop, {240, 4200}, {6840, 4200}, m_twipsPerPixel);
+    m_frameSide = addRule(client, Names::frameSide, {6840, 4200}, {6840, 6600}, m_twipsPerPixel);
 
-    Label4 = addLabel(client, "Label4", {6480, 3120, 2895, 495}, captionPoints);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4->setText(shown(StoryText::headquartersCaption));
-    Label5 = addLabel(client, "Label5", {7080, 3600, 1935, 3135}, captionPoints);
+    m_captionTitle =
+        addWrappedLabel(client, Names::captionTitle, {6480, 3120, 2895, 495}, QString(), captionPoints);
+    m_captionTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_captionTitle->setText(ControlText::toControlText(StoryText::headquartersCaption));
+    m_captionText =
+        addWrappedLabel(client, Names::captionText, {7080, 3600, 1935, 3135}, QString(), captionPoints);
 
     const QRect pictureBox(7080, 1080, 1815, 2295);
-    Picture1 = addLabel(client, "Picture1", pictureBox);
-    Picture2 = addLabel(client, "Picture2", pictureBox);
-    Picture3 = addLabel(client, "Picture3", pictureBox);
-    for (QLabel *picture : {Picture1, Picture2, Picture3})
+    m_picture = addWrappedLabel(client, Names::picture, pictureBox, QString());
+    m_chartPicture = addWrappedLabel(client, Names::chartPicture, pictureBox, QString());
+    m_greyBuildingPicture = addWrappedLabel(client, Names::greyBuildingPicture, pictureBox, QString());
+    const auto pictures = {m_picture, m_chartPicture, m_greyBuildingPicture};
+    for (QLabel *picture : pictures)
         picture->setFrameShape(QFrame::Box);
-    Picture2->hide();
-    Picture3->hide();
+    m_chartPicture->hide();
+    m_greyBuildingPicture->hide();
 
-    Label12 = addLabel(client, "Label12", {7095, 4935, 105, 1800});
-    fill(Label12, QColor(128, 128, 128));
-    Label10 = addLabel(client, "Label10", {7200, 5040, 2295, 1695}, 12);
-    fill(Label10, sidebarGrey, Qt::black);
-    Label10->setText(shown(StoryText::designSidebar));
-    Line4 = addLine(client, "Line4", {7080, 4920}, {9465, 4920});
-    Line5 = addLine(client, "Line5", {7080, 4920}, {7080, 6735});
+    QLabel *sidebarShadow = addWrappedLabel(client, Names::sidebarShadow, {7095, 4935, 105, 1800}, QString());
+    fill(sidebarShadow, QColor(128, 128, 128));
+    m_sidebarLabel = addWrappedLabel(client, Names::sidebarLabel, {7200, 5040, 2295, 1695}, QString(), 12);
+    fill(m_sidebarLabel, sidebarGrey, Qt::black);
+    m_sidebarLabel->setText(ControlText::toControlText(StoryText::designSidebar));
+    QFrame *sidebarTop = addRule(client, Names::sidebarTop, {7080, 4920}, {9465, 4920}, m_twipsPerPixel);
+    QFrame *sidebarSide = addRule(client, Names::sidebarSide, {7080, 4920}, {7080, 6735}, m_twipsPerPixel);
 
     // The page's rules and blocks are read as what they are; its texts by their words.
-    for (QLabel *rule : {Label2, Label6, Label7, Label9, Label12})
+    for (QLabel *rule : {datelineRule, columnRule, pictureRule, sidebarRule, sidebarShadow})
         AccessibleNames::setEmptyCaptionName(rule, QStringLiteral("Rule"));
-    for (QFrame *line : {Line1, Line2, Line3, Line4, Line5})
+    for (QFrame *line : {mastheadLine, m_frameTop, m_frameSide, sidebarTop, sidebarSide})
         line->setAccessibleName(QStringLiteral("Rule"));
     const std::pair<QLabel *, const char *> texts[] = {
-        {Label3, "Newspaper name"}, {Label8, "Dateline"},        {Label1, "Article"},
-        {Label11, "Second column"}, {Label5, "Picture caption"}, {Label10, "Sidebar"},
+        {m_mastheadLabel, "Newspaper name"}, {m_headlineLabel, "Dateline"},
+        {m_articleLabel, "Article"},         {m_secondColumnLabel, "Second column"},
+        {m_captionText, "Picture caption"},  {m_sidebarLabel, "Sidebar"},
     };
     for (const auto &[label, name] : texts)
         AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
-    for (QLabel *picture : {Picture1, Picture2, Picture3})
+    for (QLabel *picture : pictures)
         AccessibleNames::setEmptyCaptionName(picture, QStringLiteral("Story picture"));
-}
-
-QLabel *NewsStoryWindow::addLabel(QWidget *client, const char *name, const QRect &twips, double points, const QString &family)
-{
-    auto *label = place(new QLabel(client), QString::fromLatin1(name), twips, points, family);
-    // Captions are the story's own words: no markup, no mnemonics, wrapped at blanks.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QFrame *NewsStoryWindow::addLine(QWidget *client, const char *name, QPoint from, QPoint to)
-{
-    auto *line = new QFrame(client);
-    line->setObjectName(QString::fromLatin1(name));
-    fill(line, Qt::black);
-    // The page's lines run across or down, one pixel thick.
-    const QPoint start = toPixels(from);
-    const QPoint end = toPixels(to);
-    line->setGeometry(start.x(), start.y(), end.x() - start.x() + 1, end.y() - start.y() + 1);
-    return line;
 }
 
 QPoint NewsStoryWindow::toPixels(QPoint twips) const
@@ -171,31 +154,31 @@ void NewsStoryWindow::placeOnScreen(const ProgramState &state)
 
 void NewsStoryWindow::showPage()
 {
-    Label3->setText(shown(m_page.masthead));
-    Label8->setText(shown(m_page.headline));
-    QFont headline = Label8->font();
+    m_mastheadLabel->setText(ControlText::toControlText(m_page.masthead));
+    m_headlineLabel->setText(ControlText::toControlText(m_page.headline));
+    QFont headline = m_headlineLabel->font();
     headline.setBold(true);
     headline.setPointSizeF(m_page.headlineLargeFont ? largeHeadlinePoints : designPoints);
-    Label8->setFont(headline);
-    Label1->setText(shown(m_page.paragraph1));
-    Label11->setText(shown(m_page.paragraph2));
-    Line2->setVisible(m_page.frameShown);
-    Line3->setVisible(m_page.frameShown);
-    Label10->setText(shown(m_page.sidebar));
+    m_headlineLabel->setFont(headline);
+    m_articleLabel->setText(ControlText::toControlText(m_page.paragraph1));
+    m_secondColumnLabel->setText(ControlText::toControlText(m_page.paragraph2));
+    m_frameTop->setVisible(m_page.frameShown);
+    m_frameSide->setVisible(m_page.frameShown);
+    m_sidebarLabel->setText(ControlText::toControlText(m_page.sidebar));
 
-    const QSize box = Picture1->contentsRect().size();
+    const QSize box = m_picture->contentsRect().size();
     const qreal ratio = devicePixelRatioF();
-    Picture3->setPixmap(StoryPictures::greyBuilding(box, ratio));
-    Picture2->setPixmap(StoryPictures::fallingChart(box, ratio));
+    m_greyBuildingPicture->setPixmap(StoryPictures::greyBuilding(box, ratio));
+    m_chartPicture->setPixmap(StoryPictures::fallingChart(box, ratio));
     switch (m_page.picture) {
     case StoryPicture::ColourfulBuilding:
-        Picture1->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
+        m_picture->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
         break;
     case StoryPicture::GreyBuilding:
-        Picture1->setPixmap(Picture3->pixmap());
+        m_picture->setPixmap(m_greyBuildingPicture->pixmap());
         break;
     case StoryPicture::FallingChart:
-        Picture1->setPixmap(Picture2->pixmap());
+        m_picture->setPixmap(m_chartPicture->pixmap());
         break;
     }
 }
@@ -209,8 +192,8 @@ bool NewsStoryWindow::event(QEvent *event)
 
 void NewsStoryWindow::showPictureCaption()
 {
-    Label4->setText(shown(m_page.captionFirstLine));
-    Label5->setText(shown(m_page.captionSecondLine));
+    m_captionTitle->setText(ControlText::toControlText(m_page.captionFirstLine));
+    m_captionText->setText(ControlText::toControlText(m_page.captionSecondLine));
 }
 
 void NewsStoryWindow::copyArticle()

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QAction;
 class QFrame;
 class QLabel;
 class MainWindow;
@@ -26,12 +25,6 @@ public:
 
     const StoryPage &page() const { return m_page; }
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
-        *Label12;
-    QLabel *Picture1, *Picture2, *Picture3;
-    QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
-    QAction *menuexit, *menucopy;
-
 protected:
     bool event(QEvent *event) override;
 
@@ -42,12 +35,22 @@ private:
     void showPictureCaption();
     void copyArticle();
 
-    QLabel *addLabel(QWidget *client, const char *name, const QRect &twips, double points = 0,
-                     const QString &family = QString());
-    QFrame *addLine(QWidget *client, const char *name, QPoint from, QPoint to);
     QPoint toPixels(QPoint twips) const;
 
     Platform &m_platform;
     double m_twipsPerPixel;
     StoryPage m_page;
+
+    QLabel *m_mastheadLabel = nullptr;
+    QLabel *m_headlineLabel = nullptr;
+    QLabel *m_articleLabel = nullptr;
+    QLabel *m_secondColumnLabel = nullptr;
+    QFrame *m_frameTop = nullptr;
+    QFrame *m_frameSide = nullptr;
+    QLabel *m_captionTitle = nullptr;
+    QLabel *m_captionText = nullptr;
+    QLabel *m_picture = nullptr;
+    QLabel *m_chartPicture = nullptr;
+    QLabel *m_greyBuildingPicture = nullptr;
+    QLabel *m_sidebarLabel = nullptr;
 };

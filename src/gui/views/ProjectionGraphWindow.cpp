@@ -1,17 +1,19 @@
 #include "gui/views/ProjectionGraphWindow.h"
 
+#include "gui/views/ProjectionGraphWindowNames.h"
+
+#include "core/document/FieldText.h"
+#include "core/graph/GraphRules.h"
 #include "gui/document/ProgramState.h"
 #include "gui/widgets/WindowScaler.h"
-#include "core/document/FieldText.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
-#include "gui/widgets/EightBitLineEdit.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
-#include "gui/widgets/SpinButton.h"
-#include "gui/views/ControlSetup.h"
-#include "core/graph/GraphRules.h"
 #include "gui/views/HelpWindow.h"
+#include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/SpinButton.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -20,6 +22,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolButton>
+
+using namespace DesignedControls;
+namespace Names = ProjectionGraphWindowNames;
 
 namespace {
 
@@ -34,34 +39,6 @@ constexpr int groupLefts[3] = {2160, 3960, 5760};
 constexpr int legendTops[GraphRules::colourCount] = {120, 480, 840};
 constexpr double legendPoints = 9.75;
 constexpr double titlePoints = 12;
-
-QString arrayName(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QLabel *addLabel(QWidget *parent, const QString &name, const QRect &twips, double points = 0)
-{
-    auto *label = ControlSetup::place(new QLabel(parent), name, twips, points);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// Lines are drawn one pixel thick (more on a scaled screen) from their design ends.
-QFrame *addLine(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *line = ControlSetup::place(new QFrame(parent), QLatin1String(name), twips);
-    ControlSetup::fill(line, Qt::black);
-    return line;
-}
-
-SpinButton *addSpin(QWidget *parent, int bar)
-{
-    auto *spin = ControlSetup::place(new SpinButton(parent), arrayName("Spin1", bar),
-                                     QRect(barLefts[bar], 5640, 255, 375));
-    spin->setName(QStringLiteral("Height of bar %1").arg(bar + 1));
-    return spin;
-}
 
 } // namespace
 
@@ -104,7 +81,7 @@ ProjectionGraphWindow *ProjectionGraphWindow::loaded()
 
 ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform)
 {
-    setObjectName(QStringLiteral("proj"));
+    setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Projections"));
     // A window of its own, not kept above the main window; the main window closes it when it goes.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -112,7 +89,7 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platfor
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    ControlSetup::fill(this, windowGrey);
+    fill(this, windowGrey);
     WindowScaler::design(this, QRect(0, 0, 9525, 6630), 8.25);
 
     createBars(client);
@@ -125,11 +102,11 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platfor
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
-    m_fullBarHeight = Label1[0]->height();
-    m_barBaseTop = Label1[0]->y();
+    m_fullBarHeight = m_bars[0]->height();
+    m_barBaseTop = m_bars[0]->y();
 
     fillFromDocument();
-    for (QWidget *spin : Spin1)
+    for (QWidget *spin : m_barArrows)
         spin->show();
     hideEmptyColours();
 }
@@ -137,47 +114,52 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platfor
 void ProjectionGraphWindow::createBars(QWidget *client)
 {
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
-        Label1[bar] = addLabel(client, arrayName("Label1", bar), QRect(barLefts[bar], 1320, 375, 4695));
-        AccessibleNames::setEmptyCaptionName(Label1[bar], QStringLiteral("Bar %1").arg(bar + 1));
-        ControlSetup::fill(Label1[bar], barColours[bar % GraphRules::colourCount]);
+        m_bars[bar] = addLabel(client, arrayName(Names::bar, bar), QRect(barLefts[bar], 1320, 375, 4695));
+        AccessibleNames::setEmptyCaptionName(m_bars[bar], QStringLiteral("Bar %1").arg(bar + 1));
+        fill(m_bars[bar], barColours[bar % GraphRules::colourCount]);
     }
     // The arrows stand over the foot of the bars, so they come after them.
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
-        Spin1[bar] = addSpin(client, bar);
-        connect(Spin1[bar]->upArrow(), &QToolButton::clicked, this,
+        SpinButton *arrows =
+            add<SpinButton>(client, arrayName(Names::barArrows, bar), QRect(barLefts[bar], 5640, 255, 375));
+        arrows->setName(QStringLiteral("Height of bar %1").arg(bar + 1));
+        connect(arrows->upArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepUp); });
-        connect(Spin1[bar]->downArrow(), &QToolButton::clicked, this,
+        connect(arrows->downArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepDown); });
+        m_barArrows[bar] = arrows;
     }
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
-        colorlab[colour] =
-            addLabel(client, arrayName("colorlab", colour), QRect(6120, legendTops[colour], 495, 255));
-        AccessibleNames::setEmptyCaptionName(colorlab[colour],
+        m_colourKeys[colour] =
+            addLabel(client, arrayName(Names::colourKey, colour), QRect(6120, legendTops[colour], 495, 255));
+        AccessibleNames::setEmptyCaptionName(m_colourKeys[colour],
                                              QStringLiteral("Colour %1 key").arg(colour + 1));
-        ControlSetup::fill(colorlab[colour], barColours[colour]);
+        fill(m_colourKeys[colour], barColours[colour]);
     }
 }
 
 void ProjectionGraphWindow::createAxis(QWidget *client)
 {
-    Line1 = addLine(client, "Line1", QRect(1080, 600, 15, 5400));
-    Line2 = addLine(client, "Line2", QRect(840, 1320, 480, 15));
-    Line5 = addLine(client, "Line5", QRect(840, 2640, 480, 15));
-    Line3 = addLine(client, "Line3", QRect(840, 3720, 480, 15));
-    Line4 = addLine(client, "Line4", QRect(840, 4800, 480, 15));
-    Line1->setAccessibleName(QStringLiteral("Axis"));
-    for (QFrame *tick : {Line2, Line5, Line3, Line4})
+    // Lines are drawn one pixel thick (more on a scaled screen) from their design ends.
+    auto *axis = add<QFrame>(client, Names::axis, QRect(1080, 600, 15, 5400));
+    auto *topMark = add<QFrame>(client, Names::topMark, QRect(840, 1320, 480, 15));
+    auto *secondMark = add<QFrame>(client, Names::secondMark, QRect(840, 2640, 480, 15));
+    auto *thirdMark = add<QFrame>(client, Names::thirdMark, QRect(840, 3720, 480, 15));
+    auto *bottomMark = add<QFrame>(client, Names::bottomMark, QRect(840, 4800, 480, 15));
+    axis->setAccessibleName(QStringLiteral("Axis"));
+    for (QFrame *tick : {topMark, secondMark, thirdMark, bottomMark})
         tick->setAccessibleName(QStringLiteral("Axis mark"));
+    for (QFrame *line : {axis, topMark, secondMark, thirdMark, bottomMark})
+        fill(line, Qt::black);
 }
 
 ProjectionGraphWindow::GraphText ProjectionGraphWindow::addText(QWidget *client, const TextDesign &design,
                               std::function<std::string &(ProjectRecord &)> field)
 {
-    auto *box =
-        ControlSetup::place(new EightBitLineEdit(client), design.boxName, design.boxTwips, design.points);
+    auto *box = add<EightBitLineEdit>(client, design.boxName, design.boxTwips, design.points);
     box->setTypingLimit(design.maxLength);
-    QLabel *shown = addLabel(client, design.labelName, design.labelTwips, design.points);
-    ControlSetup::fill(shown, windowGrey);
+    QLabel *shown = addLabel(client, design.labelName, design.labelTwips, QString(), design.points);
+    fill(shown, windowGrey);
     // Show mode always has the latest text; loading restores the changed flag afterwards.
     connect(box, &QLineEdit::textChanged, this, [this, shown](const QString &text) {
         shown->setText(text);
@@ -192,61 +174,53 @@ ProjectionGraphWindow::GraphText ProjectionGraphWindow::addText(QWidget *client,
 
 void ProjectionGraphWindow::createTexts(QWidget *client)
 {
-    const GraphText title = addText(client,
-                                    {QStringLiteral("Text2"), QStringLiteral("Label2"),
-                                     QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375), 40, titlePoints,
-                                     QStringLiteral("Graph title")},
-                                    [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
-    Text2 = title.box;
-    Label2 = title.shown;
-    ControlSetup::fill(Label2, titleGrey);
+    const GraphText title =
+        addText(client,
+                {Names::titleBox, Names::titleLabel, QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375),
+                 40, titlePoints, QStringLiteral("Graph title")},
+                [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
+    m_titleBox = title.box;
+    fill(title.shown, titleGrey);
     for (int i = 0; i < 2; ++i) {
-        const GraphText axis = addText(
-            client,
-            {arrayName("Textvert", i), arrayName("Labelvert", i), QRect(120, i == 0 ? 1080 : 3600, 735, 375),
-             QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7, 0, QStringLiteral("Vertical label %1").arg(i + 1)},
-            [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
-        Textvert[i] = axis.box;
-        Labelvert[i] = axis.shown;
+        addText(client,
+                {arrayName(Names::verticalBox, i), arrayName(Names::verticalLabel, i),
+                 QRect(120, i == 0 ? 1080 : 3600, 735, 375), QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7, 0,
+                 QStringLiteral("Vertical label %1").arg(i + 1)},
+                [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
     }
     for (int i = 0; i < 3; ++i) {
-        const GraphText group = addText(
-            client,
-            {arrayName("Text1", i), arrayName("labelhoriz", i), QRect(groupLefts[i], 6120, 1215, 285),
-             QRect(groupLefts[i], 6120, 1215, 255), 10, 0, QStringLiteral("Group label %1").arg(i + 1)},
-            [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
-        Text1[i] = group.box;
-        labelhoriz[i] = group.shown;
+        addText(client,
+                {arrayName(Names::groupBox, i), arrayName(Names::groupLabel, i),
+                 QRect(groupLefts[i], 6120, 1215, 285), QRect(groupLefts[i], 6120, 1215, 255), 10, 0,
+                 QStringLiteral("Group label %1").arg(i + 1)},
+                [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
     }
     for (int i = 0; i < GraphRules::colourCount; ++i) {
-        const GraphText legend = addText(
-            client,
-            {arrayName("graphlabel", i), arrayName("graphlabelshow", i), QRect(6720, legendTops[i], 2655, 360),
-             QRect(6720, legendTops[i], 2535, 255), 25, legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
-            [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
-        graphlabel[i] = legend.box;
-        graphlabelshow[i] = legend.shown;
+        const GraphText legend =
+            addText(client,
+                    {arrayName(Names::legendBox, i), arrayName(Names::legendLabel, i),
+                     QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25,
+                     legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
+                    [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
+        m_legendLabels[i] = legend.shown;
     }
 }
 
 void ProjectionGraphWindow::createMenus()
 {
-    menuexit = menuBar()->addAction(QStringLiteral("E&xit"));
-    menuexit->setObjectName(QStringLiteral("menuexit"));
-    menuwindow = menuBar()->addMenu(QStringLiteral("&Window"));
-    menuwindow->setObjectName(QStringLiteral("menuwindow"));
-    AccessibleNames::nameAfterTitle(menuwindow);
-    menudesign = menuwindow->addAction(QStringLiteral("&Design"));
-    menudesign->setObjectName(QStringLiteral("menudesign"));
-    menushow = menuwindow->addAction(QStringLiteral("&Show"));
-    menushow->setObjectName(QStringLiteral("menushow"));
-    menuhelp = menuBar()->addAction(QStringLiteral("&Help"));
-    menuhelp->setObjectName(QStringLiteral("menuhelp"));
+    const auto action = DesignedControls::addAction;
+    QAction *exitItem = action(menuBar(), Names::exitItem, QStringLiteral("E&xit"));
+    QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+    windowMenu->setObjectName(Names::windowMenu);
+    AccessibleNames::nameAfterTitle(windowMenu);
+    m_designItem = action(windowMenu, Names::designItem, QStringLiteral("&Design"));
+    m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
+    QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));
 
-    connect(menuexit, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
-    connect(menudesign, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
-    connect(menushow, &QAction::triggered, this, &ProjectionGraphWindow::showMode);
-    connect(menuhelp, &QAction::triggered, this, [this] { HelpWindow::showGraphPage(m_main, m_platform); });
+    connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
+    connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
+    connect(m_showItem, &QAction::triggered, this, &ProjectionGraphWindow::showMode);
+    connect(helpItem, &QAction::triggered, this, [this] { HelpWindow::showGraphPage(m_main, m_platform); });
 }
 
 void ProjectionGraphWindow::changeEvent(QEvent *event)
@@ -289,7 +263,7 @@ void ProjectionGraphWindow::placeBar(int bar)
 {
     const GraphRules::BarPlace place =
         GraphRules::barPlace(m_main.state().record.barheight[bar], m_fullBarHeight, m_barBaseTop);
-    QLabel *label = Label1[bar];
+    QLabel *label = m_bars[bar];
     label->setGeometry(label->x(), place.top, label->width(), place.height);
 }
 
@@ -306,9 +280,9 @@ void ProjectionGraphWindow::stepBar(int bar, std::int16_t (*step)(std::int16_t))
 
 void ProjectionGraphWindow::showAllColours()
 {
-    for (QLabel *swatch : colorlab)
+    for (QLabel *swatch : m_colourKeys)
         swatch->show();
-    for (QLabel *bar : Label1)
+    for (QLabel *bar : m_bars)
         bar->show();
 }
 
@@ -319,9 +293,9 @@ void ProjectionGraphWindow::hideEmptyColours()
         if (!GraphRules::isColourEmpty(values, colour))
             continue;
         for (int bar = colour; bar < GraphRules::barCount; bar += GraphRules::colourCount)
-            Label1[bar]->hide();
-        colorlab[colour]->hide();
-        graphlabelshow[colour]->hide();
+            m_bars[bar]->hide();
+        m_colourKeys[colour]->hide();
+        m_legendLabels[colour]->hide();
     }
 }
 
@@ -335,14 +309,15 @@ void ProjectionGraphWindow::setTextsEditable(bool editable)
 
 bool ProjectionGraphWindow::isShowMode() const
 {
-    return !menushow->isEnabled();
+    return m_showMode;
 }
 
 void ProjectionGraphWindow::showMode()
 {
-    menushow->setEnabled(false);
-    menudesign->setEnabled(true);
-    for (QWidget *spin : Spin1)
+    m_showMode = true;
+    m_showItem->setEnabled(false);
+    m_designItem->setEnabled(true);
+    for (QWidget *spin : m_barArrows)
         spin->hide();
     setTextsEditable(false);
     hideEmptyColours();
@@ -350,13 +325,14 @@ void ProjectionGraphWindow::showMode()
 
 void ProjectionGraphWindow::designMode()
 {
-    menudesign->setEnabled(false);
-    menushow->setEnabled(true);
+    m_showMode = false;
+    m_designItem->setEnabled(false);
+    m_showItem->setEnabled(true);
     showAllColours();
-    for (QWidget *spin : Spin1)
+    for (QWidget *spin : m_barArrows)
         spin->show();
     setTextsEditable(true);
-    Text2->setFocus();
+    m_titleBox->setFocus();
 }
 
 void ProjectionGraphWindow::writeTexts(ProjectRecord &record) const

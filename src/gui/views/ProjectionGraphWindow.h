@@ -14,9 +14,7 @@
 
 class EightBitLineEdit;
 class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
 class QToolButton;
 class MainWindow;
 struct Platform;
@@ -43,22 +41,6 @@ public:
     void showMode();
     void designMode();
     bool isShowMode() const;
-
-    std::array<QLabel *, 9> Label1{}; // bars
-    std::array<SpinButton *, 9> Spin1{}; // each holds the arrows "up" and "down"
-    QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
-    std::array<EightBitLineEdit *, 2> Textvert{};
-    std::array<QLabel *, 2> Labelvert{};
-    std::array<EightBitLineEdit *, 3> Text1{};
-    std::array<QLabel *, 3> labelhoriz{};
-    EightBitLineEdit *Text2;
-    QLabel *Label2;
-    std::array<QLabel *, 3> colorlab{};
-    std::array<EightBitLineEdit *, 3> graphlabel{};
-    std::array<QLabel *, 3> graphlabelshow{};
-
-    QAction *menuexit, *menudesign, *menushow, *menuhelp;
-    QMenu *menuwindow;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -106,4 +88,13 @@ private:
     std::vector<GraphText> m_texts;
     int m_fullBarHeight = 0;
     int m_barBaseTop = 0;
+    bool m_showMode = false;
+
+    std::array<QLabel *, 9> m_bars{};
+    std::array<SpinButton *, 9> m_barArrows{}; // each holds the arrows "up" and "down"
+    std::array<QLabel *, 3> m_colourKeys{};
+    std::array<QLabel *, 3> m_legendLabels{};
+    EightBitLineEdit *m_titleBox = nullptr;
+    QAction *m_designItem = nullptr;
+    QAction *m_showItem = nullptr;
 };

@@ -4,13 +4,22 @@
 
 #include <QAction>
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
+#include <cmath>
+
 // The few steps every window takes to build a control from its design: its design name, its
 // place in twips and, where it differs from the window's, its font.
 namespace DesignedControls {
+
+// The name of one control of a control array: "Label14(0)" ...
+inline QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 // A control made by its window (one that takes more than a parent) under its design name.
 template <typename Control>
@@ -82,6 +91,21 @@ inline void fill(QWidget *widget, const QColor &background, const QColor &text =
         palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A black rule one pixel thick from one end to the other (twips), placed as drawn: a window
+// that keeps its design size on every screen lays its rules out once.
+inline QFrame *addRule(QWidget *parent, const QString &name, QPoint from, QPoint to, double twipsPerPixel)
+{
+    auto *rule = new QFrame(parent);
+    rule->setObjectName(name);
+    fill(rule, Qt::black);
+    const auto pixels = [twipsPerPixel](QPoint twips) {
+        return QPoint(int(std::lround(twips.x() / twipsPerPixel)),
+                      int(std::lround(twips.y() / twipsPerPixel)));
+    };
+    rule->setGeometry(QRect(pixels(from), pixels(to)));
+    return rule;
 }
 
 } // namespace DesignedControls

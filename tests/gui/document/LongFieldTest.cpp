@@ -1,13 +1,14 @@
-#include "gui/document/ProgramState.h"
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ProjectFiles.h"
+#include "fakes/ScriptedDraws.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/widgets/EightBitLineEdit.h"
 #include "gui/views/NewsStory.h"
 #include "gui/views/NewsStoryWindow.h"
-#include "fakes/ScriptedDraws.h"
 #include "gui/views/ProjectionGraphWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,17 +82,24 @@ protected:
         ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(graph->Labelvert[i]->text().toStdString(), record.vertlabel[i]) << i;
-        graph->menudesign->trigger();
+            EXPECT_EQ(control<QLabel>(*graph, "Labelvert", i)->text().toStdString(), record.vertlabel[i])
+                << i;
+        control<QAction>(*graph, "menudesign")->trigger();
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(graph->Textvert[i]->text().toStdString(), record.vertlabel[i]) << i;
+            EXPECT_EQ(control<EightBitLineEdit>(*graph, "Textvert", i)->text().toStdString(),
+                      record.vertlabel[i])
+                << i;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(graph->Text1[i]->text().toStdString(), record.horizlabel[i]) << i;
-            EXPECT_EQ(graph->graphlabel[i]->text().toStdString(), record.legendlabel[i]) << i;
+            EXPECT_EQ(control<EightBitLineEdit>(*graph, "Text1", i)->text().toStdString(),
+                      record.horizlabel[i])
+                << i;
+            EXPECT_EQ(control<EightBitLineEdit>(*graph, "graphlabel", i)->text().toStdString(),
+                      record.legendlabel[i])
+                << i;
         }
-        EXPECT_EQ(graph->Text2->text().toStdString(), record.graphtitle);
+        EXPECT_EQ(control<EightBitLineEdit>(*graph, "Text2")->text().toStdString(), record.graphtitle);
         // The graph's Exit writes its texts into the record.
-        graph->menuexit->trigger();
+        control<QAction>(*graph, "menuexit")->trigger();
     }
 
     QTemporaryDir dir;
@@ -121,9 +129,10 @@ TEST_F(LongFieldTest, StoryNamesTheWholeTitleInItsPerformanceSentence)
     open();
     NewsStory::prepareBylineCopy(state);
     NewsStoryWindow story(window, fake.platform, scriptedDraws({0, 0, 0}));
-    EXPECT_TRUE(
-        story.Label1->text().contains(QString::fromStdString(" of " + longRecord().projecttitle + " ")))
-        << story.Label1->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(story, "Label1")
+                    ->text()
+                    .contains(QString::fromStdString(" of " + longRecord().projecttitle + " ")))
+        << control<QLabel>(story, "Label1")->text().toStdString();
 }
 
 } // namespace

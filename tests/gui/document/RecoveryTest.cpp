@@ -147,8 +147,8 @@ TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
     state.record.itemcount[0] = 1;
     state.record.itemname[0][0] = "Ann";
     ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
-    graph.menudesign->trigger();
-    QTest::keyClicks(graph.Text2, "Graph title");
+    control<QAction>(graph, "menudesign")->trigger();
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), "Graph title");
     QTimer::singleShot(0, [&window] {
         auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);

@@ -1,6 +1,7 @@
 #include "core/document/DefaultTexts.h"
 #include "core/document/FieldText.h"
 #include "core/document/ProjectRecord.h"
+#include "core/graph/GraphRules.h"
 #include "core/printing/PrintPages.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
@@ -538,7 +539,7 @@ protected:
         EXPECT_FALSE(story.isVisible());
         story.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&story));
-        story.menucopy->trigger();
+        control<QAction>(story, "menucopy")->trigger();
         EXPECT_FALSE(fake.clipboard.contents.isEmpty());
         story.close();
 
@@ -583,7 +584,8 @@ protected:
         QPointer<ProjectionGraphWindow> loaded(&graph);
         EXPECT_TRUE(graph.isShowMode());
         const auto checkBars = [&] {
-            for (const QLabel *bar : graph.Label1) {
+            for (int i = 0; i < GraphRules::barCount; ++i) {
+                const QLabel *bar = control<QLabel>(graph, "Label1", i);
                 EXPECT_GE(bar->height(), 0);
                 EXPECT_GE(bar->y(), 0);
             }
@@ -591,16 +593,16 @@ protected:
         checkBars();
         graph.designMode();
         EXPECT_FALSE(graph.isShowMode());
-        for (QWidget *spin : graph.Spin1)
+        for (int i = 0; i < GraphRules::barCount; ++i)
             for (const char *arrow : {"up", "down", "down", "up", "up"})
-                spin->findChild<QToolButton *>(QString::fromLatin1(arrow))->click();
+                control<QToolButton>(*control<SpinButton>(graph, "Spin1", i), arrow)->click();
         checkBars();
         graph.showMode();
         EXPECT_TRUE(graph.isShowMode());
-        graph.menuhelp->trigger();
+        control<QAction>(graph, "menuhelp")->trigger();
         ASSERT_NE(HelpWindow::loaded(), nullptr);
         HelpWindow::unload();
-        graph.menuexit->trigger();
+        control<QAction>(graph, "menuexit")->trigger();
         deleteClosedWindows();
         EXPECT_TRUE(loaded.isNull());
 

@@ -211,8 +211,8 @@ TEST_F(GraphKeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
 {
     ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
-    graph.menudesign->trigger();
-    graph.Text2->setFocus();
+    control<QAction>(graph, "menudesign")->trigger();
+    control<EightBitLineEdit>(graph, "Text2")->setFocus();
     const QStringList chain = tabChain();
     for (int bar = 0; bar < 9; ++bar)
         EXPECT_EQ(chain.count(QStringLiteral("Spin1(%1)").arg(bar)), 1) << chain.join(' ').toStdString();
@@ -220,11 +220,11 @@ TEST_F(GraphKeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
     EXPECT_FALSE(chain.contains("down"));
 
     state.record.barheight[4] = 50;
-    graph.Spin1[4]->setFocus();
-    QTest::keyClick(graph.Spin1[4], Qt::Key_Up);
+    control<SpinButton>(graph, "Spin1", 4)->setFocus();
+    QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Up);
     EXPECT_EQ(state.record.barheight[4], 52);
-    QTest::keyClick(graph.Spin1[4], Qt::Key_Down);
-    QTest::keyClick(graph.Spin1[4], Qt::Key_Down);
+    QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Down);
+    QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Down);
     EXPECT_EQ(state.record.barheight[4], 48);
 }
 

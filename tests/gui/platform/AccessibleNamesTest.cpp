@@ -137,7 +137,7 @@ const WindowCase windows[] = {
     {"proj",
      [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * {
          ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(f.main, f.fake.platform);
-         graph.menudesign->trigger();
+         control<QAction>(graph, "menudesign")->trigger();
          return &graph;
      }},
     {"helpform",

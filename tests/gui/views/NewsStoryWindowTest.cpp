@@ -1,13 +1,14 @@
-#include "gui/views/NewsStory.h"
 #include "gui/views/NewsStoryWindow.h"
-#include "gui/document/ProgramState.h"
+#include "core/clipboard/ClipboardText.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ScriptedDraws.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
-#include "gui/widgets/LimitedTextBox.h"
-#include "core/clipboard/ClipboardText.h"
-#include "fakes/ScriptedDraws.h"
+#include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,18 +56,24 @@ TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
     const StoryPage &page = story.page();
 
     EXPECT_EQ(story.windowTitle(), "News Story");
-    EXPECT_EQ(story.Label3->text(), " CORVANE PRESS");
-    EXPECT_EQ(story.Label8->text(), "    THE PROJECT VP'S \"TALLOWBY\"  IS A MONSTOR HIT");
-    EXPECT_DOUBLE_EQ(story.Label8->font().pointSizeF(), 9.75);
-    EXPECT_EQ(story.Label1->text(), text(page.paragraph1));
-    EXPECT_TRUE(story.Label1->text().endsWith("Regarding the Main Idea,  \"We sell ice to penguins\"."));
-    EXPECT_TRUE(story.Label1->text().contains("the project was 100%. \n     Today, The Project VP, who"));
-    EXPECT_EQ(story.Label11->text(), "\n      When interviewed, The Project VP said \"Onward.\"");
-    EXPECT_EQ(story.Label10->text(), "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~");
-    EXPECT_TRUE(story.Line2->isVisibleTo(&story));
-    EXPECT_TRUE(story.Line3->isVisibleTo(&story));
-    EXPECT_FALSE(story.Picture2->isVisibleTo(&story));
-    EXPECT_FALSE(story.Picture3->isVisibleTo(&story));
+    EXPECT_EQ(control<QLabel>(story, "Label3")->text(), " CORVANE PRESS");
+    EXPECT_EQ(control<QLabel>(story, "Label8")->text(),
+              "    THE PROJECT VP'S \"TALLOWBY\"  IS A MONSTOR HIT");
+    EXPECT_DOUBLE_EQ(control<QLabel>(story, "Label8")->font().pointSizeF(), 9.75);
+    EXPECT_EQ(control<QLabel>(story, "Label1")->text(), text(page.paragraph1));
+    EXPECT_TRUE(control<QLabel>(story, "Label1")
+                    ->text()
+                    .endsWith("Regarding the Main Idea,  \"We sell ice to penguins\"."));
+    EXPECT_TRUE(control<QLabel>(story, "Label1")
+                    ->text()
+                    .contains("the project was 100%. \n     Today, The Project VP, who"));
+    EXPECT_EQ(control<QLabel>(story, "Label11")->text(),
+              "\n      When interviewed, The Project VP said \"Onward.\"");
+    EXPECT_EQ(control<QLabel>(story, "Label10")->text(), "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~");
+    EXPECT_TRUE(control<QFrame>(story, "Line2")->isVisibleTo(&story));
+    EXPECT_TRUE(control<QFrame>(story, "Line3")->isVisibleTo(&story));
+    EXPECT_FALSE(control<QLabel>(story, "Picture2")->isVisibleTo(&story));
+    EXPECT_FALSE(control<QLabel>(story, "Picture3")->isVisibleTo(&story));
     // Loading leaves the full owner name and this story's choices for the next one.
     EXPECT_EQ(state.bylineCopy, "The Project VP");
     EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{0, 0, 6}));
@@ -88,22 +95,27 @@ TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
     state.record.barheight = {1, 0, 0, 2, 0, 0, 3, 0, 0};
     state.record.graphtitle = "water by month";
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
-    EXPECT_EQ(story.Label3->text(), " MILL & SONS PRESS");
-    EXPECT_TRUE(story.Label8->text().endsWith("'S \"WATER WHEEL\"  IS SO SO JOB"));
-    EXPECT_TRUE(story.Label1->text().contains("The mediocre performance (75%) of Water wheel was surprising as the "
-                                              "overall confidence in the project was 100%."));
-    EXPECT_TRUE(story.Label1->text().contains("Now The Project VP will be staying on at Mill & Sons."));
-    EXPECT_EQ(story.Label11->text(), "\n     The Mill & Sons Crew list presented was Jim and Sue-Ann. The Jobs "
-                                     "presentation included Dig A Race.  Water By Month: A moderately persuasive "
-                                     "graph of the project showed Flow. ");
+    EXPECT_EQ(control<QLabel>(story, "Label3")->text(), " MILL & SONS PRESS");
+    EXPECT_TRUE(control<QLabel>(story, "Label8")->text().endsWith("'S \"WATER WHEEL\"  IS SO SO JOB"));
+    EXPECT_TRUE(control<QLabel>(story, "Label1")
+                    ->text()
+                    .contains("The mediocre performance (75%) of Water wheel was surprising as the "
+                              "overall confidence in the project was 100%."));
+    EXPECT_TRUE(control<QLabel>(story, "Label1")
+                    ->text()
+                    .contains("Now The Project VP will be staying on at Mill & Sons."));
+    EXPECT_EQ(control<QLabel>(story, "Label11")->text(),
+              "\n     The Mill & Sons Crew list presented was Jim and Sue-Ann. The Jobs "
+              "presentation included Dig A Race.  Water By Month: A moderately persuasive "
+              "graph of the project showed Flow. ");
 }
 
 TEST_F(NewsStoryWindowTest, LongHeadlineKeepsTheWindowsFont)
 {
     main.ideatitle->setText(QStringLiteral("An exceedingly long title"));
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
-    EXPECT_DOUBLE_EQ(story.Label8->font().pointSizeF(), 8.25);
-    EXPECT_FALSE(story.Line2->isVisibleTo(&story));
+    EXPECT_DOUBLE_EQ(control<QLabel>(story, "Label8")->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(control<QFrame>(story, "Line2")->isVisibleTo(&story));
 }
 
 struct PictureCase
@@ -121,14 +133,15 @@ TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnActivation)
 {
     setRating(GetParam().rating);
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
-    EXPECT_EQ(story.Label4->text(), QString(60, ' ') + "Headquarters");
-    EXPECT_EQ(story.Label5->text(), "");
+    EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + "Headquarters");
+    EXPECT_EQ(control<QLabel>(story, "Label5")->text(), "");
     showAndActivate(story);
-    EXPECT_EQ(story.Label4->text(), QString(60, ' ') + GetParam().firstLine);
-    EXPECT_EQ(story.Label5->text(), GetParam().secondLine);
-    const QImage shown = story.Picture1->pixmap().toImage();
-    EXPECT_EQ(shown == story.Picture2->pixmap().toImage(), GetParam().chart);
-    EXPECT_EQ(shown == story.Picture3->pixmap().toImage(), GetParam().rating >= 70 && GetParam().rating < 90);
+    EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
+    EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
+    const QImage shown = control<QLabel>(story, "Picture1")->pixmap().toImage();
+    EXPECT_EQ(shown == control<QLabel>(story, "Picture2")->pixmap().toImage(), GetParam().chart);
+    EXPECT_EQ(shown == control<QLabel>(story, "Picture3")->pixmap().toImage(),
+              GetParam().rating >= 70 && GetParam().rating < 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
@@ -143,7 +156,7 @@ TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
 {
     main.Text1->setFileText(std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
-    story.menucopy->trigger();
+    control<QAction>(story, "menucopy")->trigger();
 
     const std::string expected =
         ClipboardText::wrapForClipboard(StoryText::article(story.page()), ClipboardText::copyBreakLength);
@@ -179,7 +192,7 @@ TEST_P(NewsStoryWindowPlacementTest, PlacedByTheScreenNotScaled)
         EXPECT_EQ(story.pos(), QPoint(67, 67)); // 1000 twips at 15 twips a pixel
     }
     // The page keeps its design size: paragraph 1 is 5655 by 3255 twips.
-    EXPECT_EQ(story.Label1->geometry(), QRect(32, 64, 377, 217));
+    EXPECT_EQ(control<QLabel>(story, "Label1")->geometry(), QRect(32, 64, 377, 217));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
@@ -203,9 +216,9 @@ TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
         auto *story = qobject_cast<NewsStoryWindow *>(QApplication::activeModalWidget());
         ASSERT_NE(story, nullptr);
         wasModal = story->isModal();
-        headline = story->Label8->text();
-        paragraph = story->Label1->text();
-        story->menuexit->trigger();
+        headline = control<QLabel>(*story, "Label8")->text();
+        paragraph = control<QLabel>(*story, "Label1")->text();
+        control<QAction>(*story, "menuexit")->trigger();
     });
     NewsStoryWindow::storyCommand(main, fake.platform);
     EXPECT_TRUE(wasModal);
@@ -222,7 +235,9 @@ TEST_F(NewsStoryWindowTest, NextStoryAvoidsThePreviousChoices)
     // The repeated 0 and 2 are drawn again.
     NewsStoryWindow second(main, fake.platform, scriptedDraws({0.2, 0.3, 0.7, 0.9, 0}));
     EXPECT_EQ(state.newsValues, (std::array<std::int16_t, 3>{1, 3, 6}));
-    EXPECT_TRUE(second.Label1->text().contains("It came as no surprise that The Project VP pulled another rabbit"));
+    EXPECT_TRUE(control<QLabel>(second, "Label1")
+                    ->text()
+                    .contains("It came as no surprise that The Project VP pulled another rabbit"));
 }
 
 // On a screen of twice the density the pictures have twice the pixels, in the same place.

@@ -46,13 +46,15 @@ protected:
     ProjectionGraphWindow &openInDesignMode()
     {
         ProjectionGraphWindow &graph = openGraph();
-        graph.menudesign->trigger();
+        control<QAction>(graph, "menudesign")->trigger();
         return graph;
     }
 
     static void clickArrow(ProjectionGraphWindow &graph, int bar, const char *arrow)
     {
-        QTest::mouseClick(graph.Spin1[bar]->findChild<QToolButton *>(QLatin1String(arrow)), Qt::LeftButton);
+        QTest::mouseClick(
+            control<SpinButton>(graph, "Spin1", bar)->findChild<QToolButton *>(QLatin1String(arrow)),
+            Qt::LeftButton);
     }
 
     static std::string trimmed(const std::string &field) { return FieldText::trimTrailingBlanks(field); }
@@ -73,15 +75,17 @@ TEST_F(GraphWindowTest, OpensMaximisedInShowModeWithoutBlocking)
     EXPECT_TRUE(graph.isMaximized());
     EXPECT_FALSE(graph.isModal());
     EXPECT_TRUE(graph.isShowMode());
-    EXPECT_FALSE(graph.menushow->isEnabled());
-    EXPECT_TRUE(graph.menudesign->isEnabled());
-    for (QWidget *hidden :
-         std::initializer_list<QWidget *>{graph.Spin1[0], graph.Spin1[8], graph.Text2, graph.Textvert[1],
-                                          graph.Text1[2], graph.graphlabel[0]})
+    EXPECT_FALSE(control<QAction>(graph, "menushow")->isEnabled());
+    EXPECT_TRUE(control<QAction>(graph, "menudesign")->isEnabled());
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             control<SpinButton>(graph, "Spin1", 0), control<SpinButton>(graph, "Spin1", 8),
+             control<EightBitLineEdit>(graph, "Text2"), control<EightBitLineEdit>(graph, "Textvert", 1),
+             control<EightBitLineEdit>(graph, "Text1", 2), control<EightBitLineEdit>(graph, "graphlabel", 0)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    for (QWidget *shown :
-         std::initializer_list<QWidget *>{graph.Label2, graph.Labelvert[1], graph.labelhoriz[2],
-                                          graph.graphlabelshow[0], graph.Label1[8], graph.Line1})
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             control<QLabel>(graph, "Label2"), control<QLabel>(graph, "Labelvert", 1),
+             control<QLabel>(graph, "labelhoriz", 2), control<QLabel>(graph, "graphlabelshow", 0),
+             control<QLabel>(graph, "Label1", 8), control<QFrame>(graph, "Line1")})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
     // A second showing only brings the one window forward.
     EXPECT_EQ(&ProjectionGraphWindow::showFor(main, fake.platform), &graph);
@@ -91,15 +95,17 @@ TEST_F(GraphWindowTest, DesignModeShowsTheEditorsAndTakesTheFocus)
 {
     ProjectionGraphWindow &graph = openInDesignMode();
     EXPECT_FALSE(graph.isShowMode());
-    EXPECT_FALSE(graph.menudesign->isEnabled());
-    for (QWidget *shown :
-         std::initializer_list<QWidget *>{graph.Spin1[0], graph.Spin1[8], graph.Text2, graph.Textvert[0],
-                                          graph.Text1[1], graph.graphlabel[2]})
+    EXPECT_FALSE(control<QAction>(graph, "menudesign")->isEnabled());
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             control<SpinButton>(graph, "Spin1", 0), control<SpinButton>(graph, "Spin1", 8),
+             control<EightBitLineEdit>(graph, "Text2"), control<EightBitLineEdit>(graph, "Textvert", 0),
+             control<EightBitLineEdit>(graph, "Text1", 1), control<EightBitLineEdit>(graph, "graphlabel", 2)})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{graph.Label2, graph.Labelvert[0],
-                                                            graph.labelhoriz[1], graph.graphlabelshow[2]})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             control<QLabel>(graph, "Label2"), control<QLabel>(graph, "Labelvert", 0),
+             control<QLabel>(graph, "labelhoriz", 1), control<QLabel>(graph, "graphlabelshow", 2)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_TRUE(graph.Text2->hasFocus());
+    EXPECT_TRUE(control<EightBitLineEdit>(graph, "Text2")->hasFocus());
 }
 
 struct SpinCase
@@ -128,7 +134,8 @@ TEST_P(SpinClickTest, StoresTheValueResizesTheBarAndMarksOnlyAChange)
     EXPECT_EQ(state.record.barheight[bar], GetParam().to);
     EXPECT_EQ(state.changed, GetParam().to != GetParam().from);
     const GraphRules::BarPlace place = GraphRules::barPlace(GetParam().to, fullBarHeight, barBaseTop);
-    EXPECT_EQ(graph.Label1[bar]->geometry(), QRect(graph.Label1[bar]->x(), place.top, 25, place.height));
+    EXPECT_EQ(control<QLabel>(graph, "Label1", bar)->geometry(),
+              QRect(control<QLabel>(graph, "Label1", bar)->x(), place.top, 25, place.height));
     // Its neighbours are left alone.
     EXPECT_EQ(state.record.barheight[bar - 1], 100);
     EXPECT_EQ(state.record.barheight[bar + 1], 100);
@@ -147,23 +154,28 @@ TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
         state.record.barheight[bar] = 0;
     state.record.legendlabel[1] = "Bananas";
     ProjectionGraphWindow &graph = openGraph();
-    const std::initializer_list<QWidget *> yellowShown{graph.Label1[1], graph.Label1[4], graph.Label1[7],
-                                                       graph.colorlab[1], graph.graphlabelshow[1]};
-    const std::initializer_list<QWidget *> othersShown{graph.Label1[0],         graph.Label1[8],
-                                                       graph.colorlab[0],       graph.colorlab[2],
-                                                       graph.graphlabelshow[0], graph.graphlabelshow[2]};
+    const std::initializer_list<QWidget *> yellowShown{
+        control<QLabel>(graph, "Label1", 1), control<QLabel>(graph, "Label1", 4),
+        control<QLabel>(graph, "Label1", 7), control<QLabel>(graph, "colorlab", 1),
+        control<QLabel>(graph, "graphlabelshow", 1)};
+    const std::initializer_list<QWidget *> othersShown{
+        control<QLabel>(graph, "Label1", 0),         control<QLabel>(graph, "Label1", 8),
+        control<QLabel>(graph, "colorlab", 0),       control<QLabel>(graph, "colorlab", 2),
+        control<QLabel>(graph, "graphlabelshow", 0), control<QLabel>(graph, "graphlabelshow", 2)};
     for (QWidget *hidden : yellowShown)
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     for (QWidget *shown : othersShown)
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
 
-    graph.menudesign->trigger();
+    control<QAction>(graph, "menudesign")->trigger();
     for (QWidget *shown : std::initializer_list<QWidget *>{
-             graph.colorlab[1], graph.Label1[1], graph.Label1[7], graph.Spin1[4], graph.graphlabel[1]})
+             control<QLabel>(graph, "colorlab", 1), control<QLabel>(graph, "Label1", 1),
+             control<QLabel>(graph, "Label1", 7), control<SpinButton>(graph, "Spin1", 4),
+             control<EightBitLineEdit>(graph, "graphlabel", 1)})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    EXPECT_EQ(graph.Label1[4]->height(), 0);
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 4)->height(), 0);
 
-    graph.menushow->trigger();
+    control<QAction>(graph, "menushow")->trigger();
     for (QWidget *hidden : yellowShown)
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
@@ -175,7 +187,7 @@ TEST_F(GraphWindowTest, HostileBarHeightsStayInsideTheWindow)
     for (int bar = 0; bar < 9; ++bar) {
         clickArrow(graph, bar, "up");
         clickArrow(graph, bar, "down");
-        const QRect place = graph.Label1[bar]->geometry();
+        const QRect place = control<QLabel>(graph, "Label1", bar)->geometry();
         EXPECT_GE(place.top(), 0) << bar;
         EXPECT_GE(place.height(), 0) << bar;
         EXPECT_EQ(place.top() + place.height(), barBaseTop + fullBarHeight - 1) << bar;
@@ -199,12 +211,12 @@ TEST_P(LoadingTest, FillsTheTextsAndKeepsTheChangedFlag)
 
     ProjectionGraphWindow &graph = openGraph();
     EXPECT_EQ(state.changed, GetParam());
-    EXPECT_EQ(graph.Label2->text(), "Three years");
-    EXPECT_EQ(graph.Text2->text(), "Three years");
-    EXPECT_EQ(graph.Labelvert[0]->text(), "High");
-    EXPECT_EQ(graph.labelhoriz[2]->text(), "2026");
-    EXPECT_EQ(graph.graphlabelshow[0]->text(), "Sales");
-    EXPECT_EQ(graph.graphlabel[1]->text(), "Costs");
+    EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Three years");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "Three years");
+    EXPECT_EQ(control<QLabel>(graph, "Labelvert", 0)->text(), "High");
+    EXPECT_EQ(control<QLabel>(graph, "labelhoriz", 2)->text(), "2026");
+    EXPECT_EQ(control<QLabel>(graph, "graphlabelshow", 0)->text(), "Sales");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "graphlabel", 1)->text(), "Costs");
 }
 
 INSTANTIATE_TEST_SUITE_P(ChangedBefore, LoadingTest, ::testing::Bool());
@@ -249,14 +261,14 @@ TEST_F(GraphWindowTest, ReturningFromTheMainWindowBringsShowMode)
 {
     main.show();
     ProjectionGraphWindow &graph = openInDesignMode();
-    QTest::keyClicks(graph.Text2, QStringLiteral("Plan"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Plan"));
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     graph.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
     EXPECT_TRUE(graph.isShowMode());
-    EXPECT_TRUE(graph.Label2->isVisible());
-    EXPECT_EQ(graph.Label2->text(), "Plan");
+    EXPECT_TRUE(control<QLabel>(graph, "Label2")->isVisible());
+    EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Plan");
 }
 
 TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
@@ -264,7 +276,7 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
     state.record.barheight[0] = 50;
     {
         ProjectionGraphWindow &graph = openInDesignMode();
-        QTest::keyClicks(graph.Text2, QStringLiteral("Lost"));
+        QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Lost"));
         clickArrow(graph, 0, "up");
         graph.close();
     }
@@ -273,13 +285,13 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
     EXPECT_EQ(state.record.barheight[0], 52);
 
     ProjectionGraphWindow &graph = openInDesignMode();
-    EXPECT_EQ(graph.Text2->text(), "");
-    QTest::keyClicks(graph.Text2, QStringLiteral("Kept"));
-    QTest::keyClicks(graph.Textvert[0], QStringLiteral("Top"));
-    QTest::keyClicks(graph.Text1[1], QStringLiteral("Mid"));
-    QTest::keyClicks(graph.graphlabel[2], QStringLiteral("Blue"));
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "");
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Kept"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Textvert", 0), QStringLiteral("Top"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text1", 1), QStringLiteral("Mid"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "graphlabel", 2), QStringLiteral("Blue"));
     clickArrow(graph, 0, "up");
-    graph.menuexit->trigger();
+    control<QAction>(graph, "menuexit")->trigger();
     EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
     EXPECT_EQ(trimmed(state.record.graphtitle), "Kept");
     EXPECT_EQ(trimmed(state.record.vertlabel[0]), "0Top");
@@ -304,9 +316,9 @@ TEST_P(GraphTextSaveTest, TextsTypedInTheOpenGraphReachTheFile)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("plan.kov"));
     ProjectionGraphWindow &graph = openInDesignMode();
-    QTest::keyClicks(graph.Text2, QStringLiteral("Sales"));
-    QTest::keyClicks(graph.Text1[2], QStringLiteral("Q3"));
-    QTest::keyClicks(graph.graphlabel[0], QStringLiteral("North"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Sales"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text1", 2), QStringLiteral("Q3"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "graphlabel", 0), QStringLiteral("North"));
     EXPECT_TRUE(state.changed);
 
     GetParam().save(main, fake.dialogs, file);
@@ -349,10 +361,10 @@ TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
 {
     QTemporaryDir dir;
     ProjectionGraphWindow &graph = openInDesignMode();
-    QTest::keyClicks(graph.Text2, QStringLiteral("Saved"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Saved"));
     fake.dialogs.saveAnswers = {dir.filePath(QStringLiteral("plan.kov"))};
     main.menusave->trigger();
-    QTest::keyClicks(graph.Text2, QStringLiteral(" not"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" not"));
     EXPECT_TRUE(state.changed);
     graph.close();
     EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
@@ -360,7 +372,7 @@ TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
     // Exit after a save changes nothing that is not marked.
     ProjectionGraphWindow &again = openInDesignMode();
     state.changed = false;
-    again.menuexit->trigger();
+    control<QAction>(again, "menuexit")->trigger();
     EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
     EXPECT_FALSE(state.changed);
 }
@@ -368,13 +380,13 @@ TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
 TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
 {
     ProjectionGraphWindow &graph = openInDesignMode();
-    QTest::keyClicks(graph.Textvert[1], QStringLiteral("Mid"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Textvert", 1), QStringLiteral("Mid"));
     // Esc at the question: the program and its graph go on as they were.
     fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
     EXPECT_FALSE(main.close());
     ASSERT_EQ(ProjectionGraphWindow::loaded(), &graph);
     EXPECT_TRUE(graph.isVisible());
-    EXPECT_EQ(graph.Textvert[1]->text(), "0Mid");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Textvert", 1)->text(), "0Mid");
     EXPECT_TRUE(state.changed);
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};
@@ -389,19 +401,19 @@ TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
         state.record.barheight[bar] = 0;
     state.record.graphtitle = "Old plan";
     ProjectionGraphWindow &graph = openInDesignMode();
-    QTest::keyClicks(graph.Text2, QStringLiteral(" typed"));
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" typed"));
     // The save prompt is answered No.
     main.fileCommands().newDocument();
 
     EXPECT_FALSE(state.changed);
-    EXPECT_EQ(graph.Text2->text(), "");
-    EXPECT_EQ(graph.Label2->text(), "");
-    EXPECT_EQ(graph.Textvert[0]->text(), "0");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "");
+    EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Textvert", 0)->text(), "0");
     EXPECT_FALSE(graph.isShowMode());
-    graph.menushow->trigger();
-    EXPECT_TRUE(graph.Label1[0]->isVisible());
-    EXPECT_EQ(graph.Label1[0]->height(), fullBarHeight);
-    graph.menuexit->trigger();
+    control<QAction>(graph, "menushow")->trigger();
+    EXPECT_TRUE(control<QLabel>(graph, "Label1", 0)->isVisible());
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 0)->height(), fullBarHeight);
+    control<QAction>(graph, "menuexit")->trigger();
     EXPECT_EQ(trimmed(state.record.graphtitle), "");
 }
 
@@ -416,24 +428,26 @@ TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
 
     state.record.barheight[0] = state.record.barheight[3] = state.record.barheight[6] = 0;
     ProjectionGraphWindow &graph = openGraph();
-    ASSERT_FALSE(graph.Label1[0]->isVisible());
+    ASSERT_FALSE(control<QLabel>(graph, "Label1", 0)->isVisible());
     fake.dialogs.openAnswers.push_back(file);
     main.fileCommands().open();
 
     EXPECT_FALSE(state.changed);
     EXPECT_TRUE(graph.isShowMode());
-    EXPECT_EQ(graph.Label2->text(), "Other plan");
-    for (QWidget *shown : {graph.Label1[0], graph.colorlab[0], graph.graphlabelshow[0]})
+    EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Other plan");
+    for (QWidget *shown : {control<QLabel>(graph, "Label1", 0), control<QLabel>(graph, "colorlab", 0),
+                           control<QLabel>(graph, "graphlabelshow", 0)})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    for (QWidget *hidden : {graph.Label1[2], graph.colorlab[2], graph.graphlabelshow[2]})
+    for (QWidget *hidden : {control<QLabel>(graph, "Label1", 2), control<QLabel>(graph, "colorlab", 2),
+                            control<QLabel>(graph, "graphlabelshow", 2)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(graph.Label1[7]->height(), fullBarHeight * 60 / 100);
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 7)->height(), fullBarHeight * 60 / 100);
 }
 
 TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
 {
     ProjectionGraphWindow &graph = openGraph();
-    graph.menuhelp->trigger();
+    control<QAction>(graph, "menuhelp")->trigger();
     HelpWindow *help = HelpWindow::loaded();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
