@@ -28,8 +28,6 @@ namespace {
 // Opening and follow-up choice 0 and the first sidebar headline, unless a test says otherwise.
 const std::vector<double> firstChoices = {0, 0, 0};
 
-QString text(const std::string &fileText) { return ControlText::toControlText(fileText); }
-
 class NewsStoryWindowTest : public ::testing::Test
 {
 protected:
@@ -60,7 +58,7 @@ TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
     EXPECT_EQ(control<QLabel>(story, "Label8")->text(),
               "    THE PROJECT VP'S \"TALLOWBY\"  IS A MONSTOR HIT");
     EXPECT_DOUBLE_EQ(control<QLabel>(story, "Label8")->font().pointSizeF(), 9.75);
-    EXPECT_EQ(control<QLabel>(story, "Label1")->text(), text(page.paragraph1));
+    EXPECT_EQ(control<QLabel>(story, "Label1")->text(), ControlText::toControlText(page.paragraph1));
     EXPECT_TRUE(control<QLabel>(story, "Label1")
                     ->text()
                     .endsWith("Regarding the Main Idea,  \"We sell ice to penguins\"."));
