@@ -26,7 +26,8 @@ QImage painted(QStyle &style, const BarCase &bar)
     scrollBar.setValue(bar.value);
     scrollBar.resize(bar.size);
     QImage image(bar.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Over the window behind it, as on the screen.
+    image.fill(QColor(0xd4, 0xd0, 0xc8));
     scrollBar.render(&image);
     return image;
 }
@@ -38,7 +39,7 @@ class BandedScrollBarStyleTest : public ::testing::TestWithParam<BarCase>
 } // namespace
 
 // Painted band by band, a scroll bar is the base style's to the last pixel, however long it is
-// and wherever its slider stands; a horizontal one is left to the base style.
+// and wherever its slider stands.
 TEST_P(BandedScrollBarStyleTest, PaintsEveryPixelAsTheBaseStyle)
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -53,4 +54,5 @@ INSTANTIATE_TEST_SUITE_P(Bars, BandedScrollBarStyleTest,
                          ::testing::Values(BarCase{Qt::Vertical, {14, 468}, 0}, BarCase{Qt::Vertical, {14, 901}, 47},
                                            BarCase{Qt::Vertical, {21, 39}, 100},
                                            BarCase{Qt::Horizontal, {1451, 14}, 50},
-                                           BarCase{Qt::Horizontal, {411, 38}, 100}));
+                                           BarCase{Qt::Horizontal, {411, 38}, 100},
+                                           BarCase{Qt::Horizontal, {300, 97}, 3}));
