@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "gui/document/ProgramState.h"
+#include "core/search/SearchState.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/EightBitCase.h"
 

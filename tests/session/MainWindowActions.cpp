@@ -186,7 +186,7 @@ void MainWindowActions::findNext()
 
 bool MainWindowActions::answerSavePrompt(const char *command)
 {
-    if (!m_context.state().changed) {
+    if (!m_context.state().document.isChanged()) {
         m_context.log.add(command);
         return true;
     }
@@ -204,7 +204,7 @@ bool MainWindowActions::answerSavePrompt(const char *command)
         m_context.log.add(std::string(command) + said);
         return answer == MessageAnswer::No;
     }
-    QString file = QString::fromStdString(m_context.state().currentFileName);
+    QString file = QString::fromStdString(m_context.state().document.fileName());
     if (file == QLatin1String(DefaultTexts::untitled)) {
         file = m_context.newFileName(QStringLiteral("asked"));
         m_context.dialogs().saveAnswers.push_back(file);

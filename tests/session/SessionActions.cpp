@@ -96,7 +96,7 @@ void SessionActions::checkAfterAction(std::size_t messagesBefore)
             dialogs.messages[i].buttons == MessageButtons::Ok)
             ADD_FAILURE() << "the program reported \"" << dialogs.messages[i].text.toStdString() << '"';
     const ProgramState &state = m_context.state();
-    if (m_context.mustBeMarkedChanged && !state.changed)
+    if (m_context.mustBeMarkedChanged && !state.document.isChanged())
         ADD_FAILURE() << "the document was changed but is not marked changed: closing the program now "
                          "would lose the changes without asking";
     if (state.loading)
@@ -107,7 +107,7 @@ void SessionActions::saveAndReopen()
 {
     FakeDialogs &dialogs = m_context.dialogs();
     const std::size_t messages = dialogs.messages.size();
-    if (m_context.state().currentFileName == DefaultTexts::untitled)
+    if (m_context.state().document.fileName() == DefaultTexts::untitled)
         dialogs.saveAnswers.push_back(m_context.newFileName(QStringLiteral("session")));
     m_context.log.add("Save");
     m_graph.documentSaved();
@@ -115,8 +115,8 @@ void SessionActions::saveAndReopen()
     EXPECT_TRUE(dialogs.saveAnswers.empty()) << "Save did not ask for a name";
     for (std::size_t i = messages; i < dialogs.messages.size(); ++i)
         ADD_FAILURE() << "Save reported \"" << dialogs.messages[i].text.toStdString() << '"';
-    EXPECT_FALSE(m_context.state().changed);
-    const QString path = QString::fromStdString(m_context.state().currentFileName);
+    EXPECT_FALSE(m_context.state().document.isChanged());
+    const QString path = QString::fromStdString(m_context.state().document.fileName());
     EXPECT_EQ(QFileInfo(path).size(), ProjectRecord::fileSize) << path.toStdString();
     m_context.savedFiles[path] = m_context.model;
     m_context.mustBeMarkedChanged = false;
@@ -126,8 +126,9 @@ void SessionActions::saveAndReopen()
     reopened->window.MENUOPEN->trigger();
     for (const FakeDialogs::Message &message : reopened->fake.dialogs.messages)
         ADD_FAILURE() << "Open reported \"" << message.text.toStdString() << '"';
-    EXPECT_FALSE(reopened->state.changed);
-    expectNoDifferences(ModelCheck::recordDifferences(m_context.model, reopened->state.record), "the file");
+    EXPECT_FALSE(reopened->state.document.isChanged());
+    expectNoDifferences(ModelCheck::recordDifferences(m_context.model, reopened->state.document.record()),
+                        "the file");
     expectNoDifferences(ModelCheck::windowDifferences(m_context.model, reopened->window),
                         "the reopened window");
     // Nothing that opening and saving does by itself may change a byte.

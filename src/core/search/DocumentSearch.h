@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/document/ProgramState.h"
+#include "core/search/SearchState.h"
 #include "core/search/SearchableTexts.h"
 
 #include <string_view>

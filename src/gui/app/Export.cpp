@@ -92,9 +92,9 @@ int Export::printTo(const CommandLine &line)
 {
     ConsoleDialogs dialogs;
     ProgramState state;
-    if (!readProject(dialogs, line.file, state.record) || !acceptsName(dialogs, line.output))
+    if (!readProject(dialogs, line.file, state.document.record()) || !acceptsName(dialogs, line.output))
         return 2;
-    const ShownDocument shown = ShownDocument::opened(state.record);
+    const ShownDocument shown = ShownDocument::opened(state.document.record());
     const QString output = QString::fromStdString(line.output);
     if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         PdfPrinter pdf(output, PrintCommand::documentTitle(shown));
@@ -114,10 +114,11 @@ int Export::story(const CommandLine &line)
 {
     ConsoleDialogs dialogs;
     ProgramState state;
-    if (!readProject(dialogs, line.file, state.record))
+    if (!readProject(dialogs, line.file, state.document.record()))
         return 2;
     NewsStory::prepareBylineCopy(state);
-    const StoryPage page = NewsStory::write(ShownDocument::opened(state.record), state, drawFor(line));
+    const StoryPage page =
+        NewsStory::write(ShownDocument::opened(state.document.record()), state, drawFor(line));
     MemoryClipboard clipboard;
     ClipboardCommands::copyWrapped(clipboard, StoryText::article(page));
     const QByteArray text = clipboard.text().toUtf8();

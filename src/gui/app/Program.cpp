@@ -7,7 +7,7 @@
 #include "gui/document/ProgramState.h"
 #include "gui/app/SingleInstance.h"
 #include "core/scaling/WindowScaling.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "core/document/FileNames.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Platform.h"
@@ -30,7 +30,7 @@ namespace {
 // A file named by the bytes of its name, as an argument or a later start gives it.
 void openNamed(MainWindow &window, const std::string &file)
 {
-    if (window.fileCommands().acceptsOutsideName(file))
+    if (window.state().document.acceptsOutsideName(file))
         window.openFromOutside(QString::fromStdString(file));
 }
 
@@ -90,7 +90,7 @@ int runWindow(const CommandLine &line)
     splash.exec();
 
     window.showMaximized();
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     // Opens what later starts handed over while the splash was up.
     window.activationHandling();
     if (!file.empty())

@@ -3,6 +3,7 @@
 #include "gui/dialogs/ButtonNamesDialogNames.h"
 
 #include "core/document/FieldText.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
@@ -49,7 +50,7 @@ ButtonNamesDialog::ButtonNamesDialog(MainWindow &main, Platform &platform, QWidg
         m_buttonList->addItem(main.sectionButton(section)->text());
     connect(m_buttonList, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
     m_buttonList->viewport()->installEventFilter(this);
-    connect(m_nameBox, &QLineEdit::textEdited, &main, &MainWindow::markChanged);
+    connect(m_nameBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);
     connect(okButton, &QPushButton::clicked, this, &ButtonNamesDialog::renameChosenButton);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -42,7 +42,7 @@ HistoryDialog::HistoryDialog(MainWindow &main, Platform &platform, QWidget *pare
 
     for (const std::string &entry : state.history.entries()) {
         m_fileList->addItem(QString::fromStdString(entry));
-        if (entry == state.currentFileName && m_fileList->currentRow() < 0)
+        if (entry == state.document.fileName() && m_fileList->currentRow() < 0)
             m_fileList->setCurrentRow(m_fileList->count() - 1);
     }
     // Cancel is also what Esc does in a dialog.
@@ -63,7 +63,7 @@ void HistoryDialog::choose()
         return;
     }
     const std::string fileName = line->text().toStdString();
-    if (fileName == state.currentFileName) {
+    if (fileName == state.document.fileName()) {
         tell("This is current file", MessageIcon::None);
         return;
     }

@@ -9,7 +9,6 @@
 #include "gui/document/ProgramState.h"
 #include "gui/widgets/WindowScaler.h"
 #include "gui/dialogs/ListTitleDialog.h"
-#include "gui/document/RecoveryKeeper.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
@@ -30,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -83,6 +83,11 @@ ItemListEditor::ItemListEditor(MainWindow &main, Platform &platform, int section
     nameSectionControls();
     applySectionColours();
     positionSlider();
+    // The note being typed is unsaved work too, for a copy of the record taken while this is open.
+    connect(&m_state.document, &Document::openTextsWanted, this, [this](ProjectRecord &record) {
+        if (isVisible())
+            writeCurrentNote(record);
+    });
 }
 
 void ItemListEditor::createControls(QWidget *client)
@@ -144,8 +149,8 @@ void ItemListEditor::connectControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &ItemListEditor::deleteItem);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_renameButton, &QPushButton::clicked, this, &ItemListEditor::renameItem);
-    connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_main, &MainWindow::markChanged);
-    connect(m_noteBox, &LimitedTextBox::editedByUser, &m_main, &MainWindow::markChanged);
+    connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_state.document, &Document::markChanged);
+    connect(m_noteBox, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
     connect(m_noteBox, &LimitedTextBox::wordDoubleClicked, this, &ItemListEditor::followDoubleClick);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
@@ -160,11 +165,8 @@ void ItemListEditor::connectControls()
         {m_pasteItem, &ClipboardCommands::paste},
     };
     for (const auto &[item, command] : editing)
-        connect(item, &QAction::triggered, this, [this, command = command] {
-            (m_main.clipboardCommands().*command)(*m_noteBox);
-            // Cut and Paste mark the document changed themselves.
-            m_main.recovery().documentChanged();
-        });
+        connect(item, &QAction::triggered, this,
+                [this, command = command] { (m_main.clipboardCommands().*command)(*m_noteBox); });
     connect(m_titleItem, &QAction::triggered, this, &ItemListEditor::openTitleWindow);
 }
 
@@ -180,9 +182,8 @@ void ItemListEditor::applySectionColours()
 
 void ItemListEditor::positionSlider()
 {
-    m_state.loading = true;
-    m_confidenceSlider->setValue(m_state.record.confidence(m_section));
-    m_state.loading = false;
+    const QScopedValueRollback loading(m_state.loading, true);
+    m_confidenceSlider->setValue(m_state.document.record().confidence(m_section));
 }
 
 bool ItemListEditor::event(QEvent *event)
@@ -245,7 +246,7 @@ void ItemListEditor::storeCurrentItem()
 {
     if (m_current == 0 || m_noteBox->isHidden())
         return;
-    writeCurrentNote(m_state.record);
+    writeCurrentNote(m_state.document.record());
     items().name(m_current) = ControlText::toFileText(m_itemNameLabel->text());
 }
 
@@ -279,7 +280,7 @@ void ItemListEditor::newItem()
     if (name.empty())
         return;
     m_state.search.reset();
-    m_main.markChanged();
+    m_state.document.markChanged();
     const int item = items().append(name);
     m_itemList->addItem(ControlText::toControlField(name));
     m_itemList->setCurrentRow(item - 1);
@@ -289,7 +290,7 @@ void ItemListEditor::deleteItem()
 {
     if (m_current == 0)
         return;
-    m_main.markChanged();
+    m_state.document.markChanged();
     const QString question =
         QStringLiteral("Delete this item? (") + m_itemNameLabel->text() + QStringLiteral(") ?");
     if (m_platform.dialogs.message(question, MessageIcon::Stop, MessageButtons::YesNoCancel) !=
@@ -319,7 +320,7 @@ void ItemListEditor::renameItem()
         QStringLiteral("Rename Section (20 chars)"), QStringLiteral("New Name"), m_itemNameLabel->text()));
     if (!name.empty()) {
         m_state.search.reset();
-        m_main.markChanged();
+        m_state.document.markChanged();
         const QString caption = ControlText::toControlText(name);
         m_itemNameLabel->setText(caption);
         m_itemList->item(m_current - 1)->setText(caption);
@@ -342,7 +343,7 @@ void ItemListEditor::sliderChanged(int value)
     // Positioning the slider would only store the value it shows, which may be a clamped one.
     if (m_state.loading)
         return;
-    m_main.markChanged();
+    m_state.document.markChanged();
     m_main.storeConfidence(m_section, value);
 }
 
@@ -394,7 +395,7 @@ void ItemListEditor::done(int result)
 {
     storeCurrentItem();
     // A value from a file that the slider cannot show stays as it was until the user moves it.
-    const int stored = m_state.record.confidence(m_section);
+    const int stored = m_state.document.record().confidence(m_section);
     const int shown = std::clamp(stored, m_confidenceSlider->minimum(), m_confidenceSlider->maximum());
     if (stored == shown || m_confidenceSlider->value() != shown)
         m_main.storeConfidence(m_section, m_confidenceSlider->value());
@@ -403,5 +404,5 @@ void ItemListEditor::done(int result)
 
 ItemList ItemListEditor::items() const
 {
-    return ItemList(m_state.record, m_section);
+    return ItemList(m_state.document.record(), m_section);
 }

@@ -39,7 +39,7 @@ ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindow &main, Platf
     auto *cancelButton =
         addButton(client(), Names::cancelButton, {2280, 840, 975, 375}, QStringLiteral("&Cancel"));
 
-    connect(m_titleBox, &QLineEdit::textEdited, &main, &MainWindow::markChanged);
+    connect(m_titleBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);
     connect(okButton, &QPushButton::clicked, this, &ListTitleDialog::renameSection);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -58,7 +58,7 @@ void ListTitleDialog::renameSection()
     const std::string typed = m_titleBox->fileText();
     if (!FieldText::isBlank(typed)) {
         const std::string trimmed = FieldText::trimTrailingBlanks(typed);
-        ProjectRecord &record = m_main.state().record;
+        ProjectRecord &record = m_main.state().document.record();
         if (m_editor.section() == 7) {
             record.sectionname7 = typed;
             m_main.Command8->setText(m_titleBox->text());

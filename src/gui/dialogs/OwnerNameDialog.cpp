@@ -24,7 +24,7 @@ constexpr int nameLimit = 18;
 
 OwnerNameDialog::OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("Your Name"), QSize(3210, 1500), parent), m_main(main),
-      m_previousName(FieldText::trimTrailingBlanks(main.state().record.yourname))
+      m_previousName(FieldText::trimTrailingBlanks(main.state().document.record().yourname))
 {
     QAction *exitItem = addExitMenu(Names::exitItem);
     addWrappedLabel(client(), Names::captionLabel, {120, 240, 1215, 495}, QStringLiteral(" Your Name"));
@@ -53,7 +53,7 @@ void OwnerNameDialog::showByline(const QString &name)
 void OwnerNameDialog::confirm()
 {
     if (FieldText::trimTrailingBlanks(m_nameBox->fileText()) != m_previousName)
-        m_main.markChanged();
+        m_main.state().document.markChanged();
     accept();
 }
 
@@ -63,8 +63,8 @@ void OwnerNameDialog::done(int result)
     if (!FieldText::isBlank(name)) {
         // A new name kept by the close box or Esc is a change too, or Exit would drop it unasked.
         if (FieldText::trimTrailingBlanks(name) != m_previousName)
-            m_main.markChanged();
-        m_main.state().record.yourname = name;
+            m_main.state().document.markChanged();
+        m_main.state().document.record().yourname = name;
     }
     TextEntryWindow::done(result);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/ReviewDialogNames.h"
 
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -44,6 +45,6 @@ void ReviewDialog::confirm()
 {
     m_main.Label10->setText(m_reviewBox->text());
     if (m_reviewBox->text() != m_previousReview)
-        m_main.markChanged();
+        m_main.state().document.markChanged();
     accept();
 }

@@ -116,7 +116,7 @@ void WordListDialog::scan()
 
     WordCollector collector;
     const ShownDocument shown = m_main.shownDocument();
-    const bool limitReached = collector.scan(SearchableTexts(shown, m_main.state().record));
+    const bool limitReached = collector.scan(SearchableTexts(shown, m_main.state().document.record()));
 
     QApplication::restoreOverrideCursor();
     m_wordList->show();

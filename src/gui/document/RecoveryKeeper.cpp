@@ -1,16 +1,13 @@
 #include "gui/document/RecoveryKeeper.h"
 
-#include "gui/document/ProgramState.h"
-#include "gui/dialogs/ItemListEditor.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/views/ProjectionGraphWindow.h"
+#include "gui/document/Document.h"
 
 namespace {
 constexpr int pauseMs = 1000;
 constexpr int longestWaitMs = 30000;
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(MainWindow &window) : m_window(window)
+RecoveryKeeper::RecoveryKeeper(Document &document) : m_document(document)
 {
     for (QTimer *timer : {&m_pause, &m_longestWait}) {
         timer->setSingleShot(true);
@@ -22,7 +19,7 @@ RecoveryKeeper::RecoveryKeeper(MainWindow &window) : m_window(window)
 
 void RecoveryKeeper::documentChanged()
 {
-    if (!m_window.state().changed)
+    if (!m_document.isChanged())
         return;
     m_pause.start();
     // Typing without a pause still gets its copy now and then.
@@ -32,24 +29,21 @@ void RecoveryKeeper::documentChanged()
 
 void RecoveryKeeper::keepIfChanged()
 {
-    m_pause.stop();
-    m_longestWait.stop();
-    ProgramState &state = m_window.state();
-    if (!state.changed)
+    stop();
+    if (!m_document.isChanged())
         return;
-    ProjectRecord copy = state.record;
-    m_window.collectControlFields(copy);
-    // What the open graph and item-list windows hold is unsaved work too.
-    ProjectionGraphWindow::writeOpenTexts(copy);
-    const ItemListEditor *editor = m_window.openItemListEditor();
-    if (editor && editor->isVisible())
-        editor->writeCurrentNote(copy);
-    m_copy.write(copy, state.currentFileName);
+    // What the open windows hold is unsaved work too.
+    m_copy.write(m_document.collectedRecord(), m_document.fileName());
 }
 
 void RecoveryKeeper::discard()
 {
+    stop();
+    m_copy.remove();
+}
+
+void RecoveryKeeper::stop()
+{
     m_pause.stop();
     m_longestWait.stop();
-    m_copy.remove();
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
-class MainWindow;
+class Document;
 
 // Keeps this instance's recovery copy while the document has unsaved changes: about a second
 // after the user stops typing (at the latest half a minute after the first change), and whenever
@@ -15,16 +15,18 @@ class RecoveryKeeper : public QObject
     Q_OBJECT
 
 public:
-    explicit RecoveryKeeper(MainWindow &window);
+    explicit RecoveryKeeper(Document &document);
 
     // Every edit: the copy follows once the edits pause.
     void documentChanged();
     void keepIfChanged();
     // The document was saved, replaced or closed cleanly: no copy is needed any more.
     void discard();
+    // No copy is due any more; the one on disk stays.
+    void stop();
 
 private:
-    MainWindow &m_window;
+    Document &m_document;
     RecoveryFile m_copy;
     QTimer m_pause;
     QTimer m_longestWait;

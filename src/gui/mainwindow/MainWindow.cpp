@@ -9,9 +9,8 @@
 #include "gui/dialogs/HistoryDialog.h"
 #include "core/document/DefaultTexts.h"
 #include "core/document/FieldText.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "core/document/FileNames.h"
-#include "gui/document/RecoveryKeeper.h"
 #include "core/colours/ColorFile.h"
 #include "core/colours/ColorFileFormat.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
@@ -53,6 +52,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <utility>
@@ -76,8 +76,6 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
       Text6([this] { return makeSectionTextBox(6); }), Text7([this] { return makeTitleBox(); }), m_state(state),
       m_platform(platform),
       m_scaling(state.screenWidth, state.screenHeight), m_twipsPerPixel(platform.screen.twipsPerPixel()),
-      m_recovery(std::make_unique<RecoveryKeeper>(*this)),
-      m_fileCommands(std::make_unique<FileCommands>(state, platform, *this)),
       m_searchCommands(std::make_unique<SearchCommands>(*this, platform)),
       m_clipboardCommands(std::make_unique<ClipboardCommands>(state, platform)),
       m_toneWords(std::make_unique<ToneWordIndicator>())
@@ -107,20 +105,23 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
 
     // No section box is made yet: each takes the Textbox Color option as it stands when it is.
     readColorFile();
-    WindowColours::apply(*this, m_state.record.backcolor);
+    WindowColours::apply(*this, m_state.document.record().backcolor);
 
-    m_state.loading = true;
-    HScroll1->setValue(100);
-    m_state.loading = false;
+    {
+        const QScopedValueRollback loading(m_state.loading, true);
+        HScroll1->setValue(100);
+    }
     Label1->setText(QStringLiteral("100"));
     Label5->setText(QStringLiteral(" 100"));
-    m_state.changed = false;
+    m_state.document.setChanged(false);
+    m_state.document.attach(*this, platform.dialogs);
 }
 
 MainWindow::~MainWindow()
 {
     // Closed while this window can still be told of it.
     m_closing = true;
+    m_state.document.detach(*this);
     ProjectionGraphWindow::unload();
     HelpWindow::unload();
 }
@@ -138,10 +139,10 @@ void MainWindow::connectControls()
     connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::ratingSliderChanged);
     connect(HScroll2, &QScrollBar::valueChanged, this, &MainWindow::sectionSliderChanged);
 
-    connect(menunew, &QAction::triggered, this, [this] { m_fileCommands->newDocument(); });
-    connect(MENUOPEN, &QAction::triggered, this, [this] { m_fileCommands->open(); });
-    connect(menusave, &QAction::triggered, this, [this] { m_fileCommands->saveFromMenu(); });
-    connect(menusaveas, &QAction::triggered, this, [this] { m_fileCommands->saveAsFromMenu(); });
+    connect(menunew, &QAction::triggered, &m_state.document, &Document::newDocument);
+    connect(MENUOPEN, &QAction::triggered, this, &MainWindow::openDocument);
+    connect(menusave, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
+    connect(menusaveas, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
     connect(menuexit, &QAction::triggered, this, &QWidget::close);
     connect(menuhistory, &QAction::triggered, this, &MainWindow::showHistory);
     connect(menufind, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
@@ -158,11 +159,7 @@ void MainWindow::connectControls()
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
-                [this, command = command] {
-                    (m_clipboardCommands.get()->*command)(*shownTextBox());
-                    // Cut and Paste mark the document changed themselves.
-                    m_recovery->documentChanged();
-                });
+                [this, command = command] { (m_clipboardCommands.get()->*command)(*shownTextBox()); });
     connect(Command8, &QPushButton::clicked, this, [this] { openItemList(7); });
     connect(menutodo, &QAction::triggered, this, [this] { openItemList(8); });
     connect(menubutton, &QAction::triggered, this, [this] {
@@ -224,7 +221,7 @@ void MainWindow::activationHandling()
     const QString request = m_request;
     m_request.clear();
     if (request == QStringLiteral("history") || request == QStringLiteral("open"))
-        m_fileCommands->open();
+        openDocument();
     else if (request == QStringLiteral("findwordlist"))
         m_searchCommands->findFirst();
     openPendingFiles();
@@ -241,10 +238,7 @@ void MainWindow::openItemList(int section)
 {
     ItemListEditor editor(*this, m_platform, section, this);
     editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
-    // Known while it is open, so the recovery copy holds the note being typed.
-    ItemListEditor *const outer = std::exchange(m_itemListEditor, &editor);
     showModal(editor);
-    m_itemListEditor = outer;
 }
 
 LimitedTextBox *MainWindow::shownTextBox() const
@@ -257,7 +251,7 @@ LimitedTextBox *MainWindow::shownTextBox() const
 
 void MainWindow::textKeyPressed(QKeyEvent *event)
 {
-    markChanged();
+    m_state.document.markChanged();
     std::string typed;
     if (event->key() == Qt::Key_Backspace)
         typed = "\b";
@@ -282,7 +276,7 @@ void MainWindow::textKeyPressed(QKeyEvent *event)
 void MainWindow::textDoubleClicked(LimitedTextBox *box)
 {
     DoubleClickCommand::run(*this, m_platform, *box, DoubleClickAction::Window::MainWindow,
-                            {[this] { m_searchCommands->findFirst(); }, [this] { m_fileCommands->open(); }});
+                            {[this] { m_searchCommands->findFirst(); }, [this] { openDocument(); }});
 }
 
 void MainWindow::openFromOutside(const QString &path)
@@ -308,7 +302,7 @@ void MainWindow::openPendingFiles()
     while (!m_pendingOpens.empty()) {
         const QString path = m_pendingOpens.front();
         m_pendingOpens.pop_front();
-        m_fileCommands->openFile(path);
+        m_state.document.openFile(path);
     }
     m_openingPending = false;
 }
@@ -357,6 +351,15 @@ std::string droppedNameBytes(const QMimeData *data)
 
 } // namespace
 
+void MainWindow::openDocument()
+{
+    // Taken at once, so that a name refused at the prompt does not linger for the next command.
+    if (std::exchange(m_state.handoverFlag, false))
+        m_state.document.openFile(QString::fromStdString(m_state.handoverText));
+    else
+        m_state.document.open();
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedProject(event->mimeData()).isEmpty())
@@ -369,7 +372,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    if (m_fileCommands->acceptsOutsideName(droppedNameBytes(event->mimeData())))
+    if (m_state.document.acceptsOutsideName(droppedNameBytes(event->mimeData())))
         openFromOutside(path);
 }
 
@@ -509,9 +512,10 @@ void MainWindow::positionSectionSlider(int section)
     m_sectionEntry = true;
     HScroll2->setProperty("tag", QString::fromStdString(Sections::key(section)));
     HScroll2->show();
-    m_state.loading = true;
-    HScroll2->setValue(m_state.record.confidence(section));
-    m_state.loading = false;
+    {
+        const QScopedValueRollback loading(m_state.loading, true);
+        HScroll2->setValue(m_state.document.record().confidence(section));
+    }
     nameSectionControls();
     // The slider's change handling clears the flag, but only when the value moved.
     m_sectionEntry = false;
@@ -525,7 +529,7 @@ void MainWindow::setClipboardItemsEnabled(bool enabled)
 
 void MainWindow::openIdeaView()
 {
-    m_recovery->keepIfChanged();
+    m_state.document.keepRecoveryCopy();
     Label10->hide();
     setClipboardItemsEnabled(true);
     Label3->show();
@@ -551,7 +555,7 @@ void MainWindow::openIdeaView()
 
 void MainWindow::openSectionView(int section)
 {
-    m_recovery->keepIfChanged();
+    m_state.document.keepRecoveryCopy();
     Label10->hide();
     Frame2->hide();
     setClipboardItemsEnabled(true);
@@ -571,7 +575,7 @@ void MainWindow::openSectionView(int section)
 
 void MainWindow::returnToMainView()
 {
-    m_recovery->keepIfChanged();
+    m_state.document.keepRecoveryCopy();
     const bool fromIdea = isSectionTextShown(1);
     if (!isChartShown())
         Label10->show();
@@ -600,7 +604,7 @@ void MainWindow::returnToMainView()
 void MainWindow::sectionSliderChanged(int value)
 {
     if (!m_state.loading)
-        markChanged();
+        m_state.document.markChanged();
     Label7->setText(QString::number(value));
     if (!m_sectionEntry) {
         const int section = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
@@ -613,9 +617,9 @@ void MainWindow::sectionSliderChanged(int value)
 
 void MainWindow::storeConfidence(int section, int value)
 {
-    m_state.record.confidence(section) = static_cast<std::int16_t>(value);
+    m_state.document.record().confidence(section) = static_cast<std::int16_t>(value);
     Picture1->setBar(section - 1, value);
-    Picture1->setBar(ConfidenceChart::totalRow, m_state.record.confidenceSum() / 8.0);
+    Picture1->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
     showOverallConfidence();
 }
 
@@ -628,8 +632,8 @@ void MainWindow::showAllBars()
 void MainWindow::showConfidenceBars()
 {
     for (int section = 1; section <= 8; ++section)
-        Picture1->setBar(section - 1, m_state.record.confidence(section));
-    Picture1->setBar(ConfidenceChart::totalRow, m_state.record.confidenceSum() / 8.0);
+        Picture1->setBar(section - 1, m_state.document.record().confidence(section));
+    Picture1->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
 }
 
 bool MainWindow::isChartShown() const { return Command7->text() != chartOffCaption; }
@@ -651,18 +655,27 @@ void MainWindow::switchChart()
     menuconfidence->setChecked(isChartShown());
 }
 
+void MainWindow::leaveTextView()
+{
+    if (isTextViewOpen())
+        returnToMainView();
+}
+
 void MainWindow::turnChartOff()
 {
     if (isChartShown())
         switchChart();
 }
 
-void MainWindow::applyBackground() { WindowColours::apply(*this, m_state.record.backcolor); }
+void MainWindow::applyBackground()
+{
+    WindowColours::apply(*this, m_state.document.record().backcolor);
+}
 
 void MainWindow::chooseBackground(int colourNumber)
 {
-    markChanged();
-    m_state.record.backcolor = static_cast<std::int16_t>(colourNumber);
+    m_state.document.markChanged();
+    m_state.document.record().backcolor = static_cast<std::int16_t>(colourNumber);
     applyBackground();
 }
 
@@ -692,9 +705,9 @@ void MainWindow::askCompanyName()
         return;
     const QString company = fromFile(FieldText::trimBlanks(toFile(answer.left(companyLimit))));
     if (company != Label8->text())
-        markChanged();
+        m_state.document.markChanged();
     setCompany(company);
-    m_state.record.company = toFile(company);
+    m_state.document.record().company = toFile(company);
 }
 
 void MainWindow::setCompany(const QString &company)
@@ -707,19 +720,13 @@ void MainWindow::ratingSliderChanged(int value)
 {
     if (!m_state.loading)
         m_ratingMoved = true;
-    markChanged();
+    m_state.document.markChanged();
     Label1->setText(QString::number(value));
 }
 
 void MainWindow::showOverallConfidence()
 {
-    Label5->setText(QString::number(Sections::overallConfidence(m_state.record.confidenceSum())));
-}
-
-void MainWindow::markChanged()
-{
-    m_state.changed = true;
-    m_recovery->documentChanged();
+    Label5->setText(QString::number(Sections::overallConfidence(m_state.document.record().confidenceSum())));
 }
 
 void MainWindow::collectControlFields(ProjectRecord &record)
@@ -737,7 +744,7 @@ void MainWindow::collectControlFields(ProjectRecord &record)
 
 void MainWindow::distributeControlFields()
 {
-    ProjectRecord &record = m_state.record;
+    ProjectRecord &record = m_state.document.record();
     auto shown = [](const std::string &field) { return FieldText::trimTrailingBlanks(field); };
     for (int section = 1; section <= 6; ++section)
         setSectionFileText(section, shown(record.sectionText(section)));
@@ -747,14 +754,23 @@ void MainWindow::distributeControlFields()
     menutodo->setText(fromFile(shown(record.sectionname8)));
     setCompany(fromFile(shown(record.company)));
     Label10->setText(fromFile(shown(record.review)));
-    m_state.loading = true;
-    HScroll1->setValue(record.rating);
-    m_state.loading = false;
+    {
+        const QScopedValueRollback loading(m_state.loading, true);
+        HScroll1->setValue(record.rating);
+    }
     m_ratingAsRead = record.rating;
     m_ratingMoved = false;
     Label17->setText(QStringLiteral("by ") + fromFile(shown(record.yourname)));
     m_state.bylineCopy = toFile(Label17->text());
     nameSectionControls();
+}
+
+void MainWindow::showRecord()
+{
+    applyBackground();
+    distributeControlFields();
+    showOverallConfidence();
+    showConfidenceBars();
 }
 
 void MainWindow::showNewDocument()
@@ -771,18 +787,21 @@ void MainWindow::showNewDocument()
     showAllBars();
     m_ratingMoved = true;
     for (int section = 2; section <= 8; ++section)
-        m_state.record.sectionName(section) = DefaultTexts::sectionNames[section - 2];
+        m_state.document.record().sectionName(section) = DefaultTexts::sectionNames[section - 2];
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
     menutodo->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     nameSectionControls();
+    applyBackground();
+    // Nothing of the last document is left for Find Next to go on in.
+    m_state.search.reset();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The other windows go only once the user has said to go on: a question left unanswered
     // keeps the program running as it was.
-    if (!m_fileCommands->closeDocument()) {
+    if (!m_state.document.closeDocument()) {
         event->ignore();
         return;
     }

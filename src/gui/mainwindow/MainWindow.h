@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/ShownDocument.h"
+#include "gui/document/DocumentWindow.h"
 #include "gui/widgets/LazyControl.h"
 #include "core/scaling/WindowScaling.h"
 
@@ -14,8 +15,6 @@
 
 class ConfidenceChart;
 class EightBitLineEdit;
-class FileCommands;
-class ItemListEditor;
 class LimitedTextBox;
 class QAction;
 class QFrame;
@@ -23,7 +22,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class RecoveryKeeper;
 struct ProjectRecord;
 class ClipboardCommands;
 class SearchCommands;
@@ -33,7 +31,7 @@ struct Platform;
 struct ProgramState;
 
 // The main window: the document's header, the overview and the text views of sections 1 to 6.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public DocumentWindow
 {
     Q_OBJECT
 
@@ -41,14 +39,10 @@ public:
     MainWindow(ProgramState &state, Platform &platform, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    FileCommands &fileCommands() { return *m_fileCommands; }
-    RecoveryKeeper &recovery() { return *m_recovery; }
     SearchCommands &searchCommands() { return *m_searchCommands; }
     ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     void openItemList(int section);
-    // The item-list editor while it is open, or nullptr.
-    const ItemListEditor *openItemListEditor() const { return m_itemListEditor; }
     // The box the Edit menu's clipboard commands work on.
     LimitedTextBox *shownTextBox() const;
 
@@ -57,6 +51,7 @@ public:
     void openIdeaView();
     void openSectionView(int section);
     void returnToMainView();
+    void leaveTextView() override;
     // A section's text box, made if it has not been yet (1..6).
     LimitedTextBox *sectionTextBox(int section) const;
     // The box if it has been made, or nullptr.
@@ -79,9 +74,10 @@ public:
     ShownDocument shownDocument() const;
 
     // Copying the control-held fields between the controls and the record.
-    void collectControlFields(ProjectRecord &record);
+    void collectControlFields(ProjectRecord &record) override;
     void distributeControlFields();
-    void showNewDocument();
+    void showRecord() override;
+    void showNewDocument() override;
     void showOverallConfidence();
 
     // Stores a section's confidence as a slider set it, with its chart bars and the overall value.
@@ -90,13 +86,12 @@ public:
     void setLabel3Caption(const QString &caption);
     // Removes every "&" from Label3 and shows the result as the section title.
     void applyTitleStep(bool showTitle);
-    void markChanged();
     ProgramState &state() { return m_state; }
 
     // The chart of confidences, on and off with menuconfidence.
     bool isChartShown() const;
     void switchChart();
-    void turnChartOff();
+    void turnChartOff() override;
     void showAllBars();
     void showConfidenceBars();
 
@@ -174,6 +169,8 @@ private:
     void textDoubleClicked(LimitedTextBox *box);
     void focusIdeaTitle();
     void openPendingFiles();
+    // Open, or the file a link or the history handed over.
+    void openDocument();
     template <typename Window> void showModal(Window &window);
 
     static constexpr int titleTypingLimit = 30;
@@ -183,8 +180,6 @@ private:
     // As the window was scaled when it loaded; a section text box made later is scaled the same.
     const WindowScaling m_scaling;
     const double m_twipsPerPixel;
-    std::unique_ptr<RecoveryKeeper> m_recovery;
-    std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<SearchCommands> m_searchCommands;
     std::unique_ptr<ClipboardCommands> m_clipboardCommands;
     std::unique_ptr<ToneWordIndicator> m_toneWords;
@@ -194,7 +189,6 @@ private:
     std::int16_t m_ratingAsRead = 100;
     bool m_ratingMoved = true;
     QString m_request;
-    ItemListEditor *m_itemListEditor = nullptr;
     // Files from outside, kept apart from the requests and the search's hand-over.
     std::deque<QString> m_pendingOpens;
     bool m_openingPending = false;

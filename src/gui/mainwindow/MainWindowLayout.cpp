@@ -242,7 +242,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
     // The box's own cut, paste and undo change the document as much as typing does.
-    connect(box, &LimitedTextBox::editedByUser, this, &MainWindow::markChanged);
+    connect(box, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
     connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
     connect(box, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_state.loading)
@@ -264,6 +264,6 @@ EightBitLineEdit *MainWindow::makeTitleBox()
     // title was hidden behind the label's background.
     box->raise();
     connect(box, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
-    connect(box, &QLineEdit::textEdited, this, &MainWindow::markChanged);
+    connect(box, &QLineEdit::textEdited, &m_state.document, &Document::markChanged);
     return box;
 }

@@ -33,7 +33,7 @@ PrintedArticle newsArticle(const ShownDocument &shown, ProgramState &state, cons
 // The project's own name with ".pdf", beside it; an untitled project is named by its title.
 QString suggestedPdfName(MainWindow &main)
 {
-    const std::string &current = main.state().currentFileName;
+    const std::string &current = main.state().document.fileName();
     const bool untitled = current == DefaultTexts::untitled;
     const QFileInfo project(QString::fromStdString(current));
     QString base = untitled ? PrintCommand::documentTitle(main.shownDocument()) : project.completeBaseName();
@@ -76,7 +76,7 @@ PrintFailure PrintCommand::printNotebook(const ShownDocument &shown, ProgramStat
     NotebookPrintout::ArticleSource article;
     if (withArticle)
         article = [&shown, &state, &draw] { return newsArticle(shown, state, draw); };
-    return NotebookPrintout::print(shown, state.record, article, pageLength, sink);
+    return NotebookPrintout::print(shown, state.document.record(), article, pageLength, sink);
 }
 
 QString PrintCommand::documentTitle(const ShownDocument &shown)

@@ -59,7 +59,7 @@ void ClipboardCommands::cut(LimitedTextBox &box)
     const int length = box.fileSelectionLength();
     if (length == 0)
         return;
-    m_state.changed = true;
+    m_state.document.markChanged();
     const std::string lines = ClipboardText::forClipboard(selectedText(box), ClipboardText::cutBreakLength);
     if (lines.empty())
         return;
@@ -71,7 +71,7 @@ void ClipboardCommands::cut(LimitedTextBox &box)
 
 void ClipboardCommands::paste(LimitedTextBox &box)
 {
-    m_state.changed = true;
+    m_state.document.markChanged();
     const std::string before = box.fileText();
     const int start = box.fileSelectionStart();
     const auto after = ClipboardText::paste(before, start, ControlText::toFileText(m_platform.clipboard.text()),

@@ -10,6 +10,8 @@
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchableTexts.h"
 
+#include <QScopedValueRollback>
+
 SearchCommands::SearchCommands(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform) {}
 
 bool SearchCommands::startSearch()
@@ -35,7 +37,7 @@ SearchCommands::Step SearchCommands::nextMatch()
         return Step::NoSearch;
     }
     const ShownDocument shown = m_main.shownDocument();
-    if (DocumentSearch::step(state.search, SearchableTexts(shown, state.record)))
+    if (DocumentSearch::step(state.search, SearchableTexts(shown, state.document.record())))
         return Step::Found;
     m_platform.dialogs.message(QStringLiteral("No more were found"), MessageIcon::Information, MessageButtons::Ok);
     return Step::NotFound;
@@ -44,11 +46,11 @@ SearchCommands::Step SearchCommands::nextMatch()
 void SearchCommands::showMatch()
 {
     ProgramState &state = m_main.state();
-    // Returning to the main view must not count as an edit that ends the search.
-    state.loading = true;
-    if (m_main.isTextViewOpen())
-        m_main.returnToMainView();
-    state.loading = false;
+    {
+        // Returning to the main view must not count as an edit that ends the search.
+        const QScopedValueRollback loading(state.loading, true);
+        m_main.leaveTextView();
+    }
     const int section = state.search.section;
     if (section >= 7) {
         state.openedBySearch = true;

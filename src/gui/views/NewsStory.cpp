@@ -7,12 +7,12 @@
 
 void NewsStory::prepareBylineCopy(ProgramState &state)
 {
-    state.bylineCopy = StoryText::shortOwnerName(state.record.yourname);
+    state.bylineCopy = StoryText::shortOwnerName(state.document.record().yourname);
 }
 
 StoryPage NewsStory::write(const ShownDocument &shown, ProgramState &state, const StoryText::RandomDraw &draw)
 {
-    StoryInputs in = StoryInputs::of(shown, state.record);
+    StoryInputs in = StoryInputs::of(shown, state.document.record());
     in.bylineCopy = state.bylineCopy;
     in.messageText = state.messageText;
     in.newsValues = state.newsValues;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using namespace DesignedControls;
@@ -56,22 +57,10 @@ ProjectionGraphWindow &ProjectionGraphWindow::showFor(MainWindow &main, Platform
     return graph;
 }
 
-void ProjectionGraphWindow::documentReplaced()
-{
-    if (loadedGraph)
-        loadedGraph->reload();
-}
-
 void ProjectionGraphWindow::unload()
 {
     if (loadedGraph)
         loadedGraph->close();
-}
-
-void ProjectionGraphWindow::writeOpenTexts(ProjectRecord &record)
-{
-    if (loadedGraph)
-        loadedGraph->writeTexts(record);
 }
 
 ProjectionGraphWindow *ProjectionGraphWindow::loaded()
@@ -109,6 +98,12 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platfor
     for (QWidget *spin : m_barArrows)
         spin->show();
     hideEmptyColours();
+
+    // The window always shows the document's graph, and saving and the recovery copy keep what
+    // the user typed here, as Exit does, with the window left open.
+    Document &document = m_main.state().document;
+    connect(&document, &Document::documentReplaced, this, &ProjectionGraphWindow::reload);
+    connect(&document, &Document::openTextsWanted, this, &ProjectionGraphWindow::writeTexts);
 }
 
 void ProjectionGraphWindow::createBars(QWidget *client)
@@ -160,10 +155,11 @@ ProjectionGraphWindow::GraphText ProjectionGraphWindow::addText(QWidget *client,
     box->setTypingLimit(design.maxLength);
     QLabel *shown = addLabel(client, design.labelName, design.labelTwips, QString(), design.points);
     fill(shown, windowGrey);
-    // Show mode always has the latest text; loading restores the changed flag afterwards.
+    // Show mode always has the latest text; only the user's typing changes the document.
     connect(box, &QLineEdit::textChanged, this, [this, shown](const QString &text) {
         shown->setText(text);
-        m_main.markChanged();
+        if (!m_main.state().loading)
+            m_main.state().document.markChanged();
     });
     // The box and the label that shows its text in show mode are read by what they hold.
     box->setAccessibleName(design.accessibleName);
@@ -237,18 +233,19 @@ void ProjectionGraphWindow::closeEvent(QCloseEvent *event)
     if (loadedGraph != this)
         return;
     loadedGraph = nullptr;
+    // What the boxes still hold until the window is deleted is no longer the document's.
+    disconnect(&m_main.state().document, nullptr, this, nullptr);
     m_main.modelessWindowClosed();
 }
 
 void ProjectionGraphWindow::fillFromDocument()
 {
     ProgramState &state = m_main.state();
-    const bool changed = state.changed;
+    const QScopedValueRollback loading(state.loading, true);
     for (const GraphText &text : m_texts)
-        text.box->setFileText(FieldText::trimTrailingBlanks(text.field(state.record)));
+        text.box->setFileText(FieldText::trimTrailingBlanks(text.field(state.document.record())));
     for (int bar = 0; bar < GraphRules::barCount; ++bar)
         placeBar(bar);
-    state.changed = changed;
 }
 
 void ProjectionGraphWindow::reload()
@@ -262,20 +259,20 @@ void ProjectionGraphWindow::reload()
 void ProjectionGraphWindow::placeBar(int bar)
 {
     const GraphRules::BarPlace place =
-        GraphRules::barPlace(m_main.state().record.barheight[bar], m_fullBarHeight, m_barBaseTop);
+        GraphRules::barPlace(m_main.state().document.record().barheight[bar], m_fullBarHeight, m_barBaseTop);
     QLabel *label = m_bars[bar];
     label->setGeometry(label->x(), place.top, label->width(), place.height);
 }
 
 void ProjectionGraphWindow::stepBar(int bar, std::int16_t (*step)(std::int16_t))
 {
-    std::int16_t &value = m_main.state().record.barheight[bar];
+    std::int16_t &value = m_main.state().document.record().barheight[bar];
     const std::int16_t stepped = step(value);
     if (stepped == value)
         return;
     value = stepped;
     placeBar(bar);
-    m_main.markChanged();
+    m_main.state().document.markChanged();
 }
 
 void ProjectionGraphWindow::showAllColours()
@@ -288,7 +285,7 @@ void ProjectionGraphWindow::showAllColours()
 
 void ProjectionGraphWindow::hideEmptyColours()
 {
-    const GraphRules::BarValues &values = m_main.state().record.barheight;
+    const GraphRules::BarValues &values = m_main.state().document.record().barheight;
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
         if (!GraphRules::isColourEmpty(values, colour))
             continue;
@@ -343,6 +340,6 @@ void ProjectionGraphWindow::writeTexts(ProjectRecord &record) const
 
 void ProjectionGraphWindow::writeTextsAndExit()
 {
-    writeTexts(m_main.state().record);
+    writeTexts(m_main.state().document.record());
     close();
 }

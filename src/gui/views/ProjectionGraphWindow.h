@@ -29,13 +29,8 @@ class ProjectionGraphWindow : public QMainWindow
 public:
     // Loads the one graph window if it is not loaded yet, then brings it forward in show mode.
     static ProjectionGraphWindow &showFor(MainWindow &main, Platform &platform);
-    // The document was replaced (New, Open): a loaded graph window shows the new one's graph.
-    static void documentReplaced();
     // Closes the graph window, if loaded, as its close box does.
     static void unload();
-    // Puts the texts of a loaded graph window into the record, as its Exit does, and leaves the
-    // window open: saving and the recovery copy keep what the user typed there.
-    static void writeOpenTexts(ProjectRecord &record);
     static ProjectionGraphWindow *loaded();
 
     void showMode();

@@ -116,7 +116,7 @@ TEST_P(ShownDocumentTest, OfARecordOpenedIsWhatTheWindowShowsOnOpeningIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     fake.dialogs.openAnswers.push_back(path);
     control<QAction>(window, "MENUOPEN")->trigger();
-    ASSERT_EQ(state.currentFileName, path.toStdString());
+    ASSERT_EQ(state.document.fileName(), path.toStdString());
 
     const ShownDocument shown = window.shownDocument();
     const ShownDocument opened = ShownDocument::opened(read);

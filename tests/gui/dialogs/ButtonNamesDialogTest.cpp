@@ -59,9 +59,9 @@ TEST_F(ButtonNamesDialogTest, ArrowKeysChooseTheButtonToRename)
     QTest::keyClick(control<QListWidget>(*form, "List1"), Qt::Key_Down);
     QTest::keyClick(control<QListWidget>(*form, "List1"), Qt::Key_Down);
     EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "&Background");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     retype("  Sto&ry  ");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
 
     EXPECT_EQ(captions(), QStringList({"&Plus", "&Minus", "Sto&ry", "P&laces", "&Things"}));

@@ -92,7 +92,7 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     window.activationHandling();
     EXPECT_EQ(window.request(), "");
     EXPECT_EQ(window.Label8->text(), "Beta");
-    EXPECT_EQ(state.currentFileName, b.toStdString());
+    EXPECT_EQ(state.document.fileName(), b.toStdString());
     EXPECT_EQ(state.history.count(), 2);
 }
 

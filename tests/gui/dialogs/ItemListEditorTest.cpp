@@ -43,10 +43,10 @@ protected:
     void giveItems(const std::vector<std::string> &names)
     {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            state.record.itemname[0][i] = names[i] + std::string(20 - names[i].size(), ' ');
-            state.record.itemtext[0][i] = "note of " + names[i] + "   ";
+            state.document.record().itemname[0][i] = names[i] + std::string(20 - names[i].size(), ' ');
+            state.document.record().itemtext[0][i] = "note of " + names[i] + "   ";
         }
-        state.record.itemcount[0] = std::int16_t(names.size());
+        state.document.record().itemcount[0] = std::int16_t(names.size());
     }
 
     LimitedTextBox *noteBox() const { return control<LimitedTextBox>(*editor, "Text1"); }
@@ -113,7 +113,7 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
         main.Command8->setText(c.sectionName);
     else
         main.menutodo->setText(c.sectionName);
-    state.record.confidence(c.section) = 40;
+    state.document.record().confidence(c.section) = 40;
     open(c.section);
     EXPECT_EQ(editor->section(), c.section);
     EXPECT_EQ(editor->property("tag").toString(), c.section == 7 ? "seven" : "eight");
@@ -126,7 +126,7 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
     }
     EXPECT_EQ(control<QScrollBar>(*editor, "HScroll1")->value(), 40);
     EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "40");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_FALSE(state.loading);
     EXPECT_TRUE(editor->isMaximized());
     for (QWidget *hidden : std::initializer_list<QWidget *>{noteBox(), itemNameLabel(),
@@ -197,7 +197,7 @@ TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
     giveItems({"alpha"});
     open();
     QTest::keyClicks(noteBox(), "typed ");
-    state.changed = false;
+    state.document.setChanged(false);
     pendSearch();
     addItem(c.answer);
 
@@ -206,22 +206,22 @@ TEST_P(ItemListEditorNewItemTest, NamesAreTrimmedLowerCasedAndCut)
     EXPECT_EQ(fake.dialogs.inputRequests[0].title, "New Item");
     EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "");
     if (c.name.empty()) {
-        EXPECT_EQ(state.record.itemcount[0], 1);
-        EXPECT_FALSE(state.changed);
+        EXPECT_EQ(state.document.record().itemcount[0], 1);
+        EXPECT_FALSE(state.document.isChanged());
         EXPECT_EQ(state.search.text, "plan");
         EXPECT_EQ(itemNameLabel()->text(), "alpha");
         return;
     }
-    EXPECT_EQ(state.record.itemcount[0], 2);
-    EXPECT_EQ(state.record.itemtext[0][0], "typed note of alpha");
-    EXPECT_EQ(state.record.itemname[0][1], c.name);
-    EXPECT_EQ(state.record.itemtext[0][1], "");
+    EXPECT_EQ(state.document.record().itemcount[0], 2);
+    EXPECT_EQ(state.document.record().itemtext[0][0], "typed note of alpha");
+    EXPECT_EQ(state.document.record().itemname[0][1], c.name);
+    EXPECT_EQ(state.document.record().itemtext[0][1], "");
     EXPECT_EQ(entries().last().toLatin1().toStdString(), c.name);
     EXPECT_EQ(itemList()->currentRow(), 1);
     EXPECT_EQ(itemNameLabel()->text().toLatin1().toStdString(), c.name);
     EXPECT_EQ(noteBox()->toPlainText(), "");
     EXPECT_TRUE(noteBox()->hasFocus());
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_FALSE(state.search.found);
     EXPECT_EQ(state.search.text, "");
 }
@@ -252,8 +252,8 @@ TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
 {
     const CountCase &c = GetParam();
     for (int item = 0; item < 20; ++item)
-        state.record.itemname[1][item] = "item " + std::to_string(item + 1);
-    state.record.itemcount[1] = c.itemcount;
+        state.document.record().itemname[1][item] = "item " + std::to_string(item + 1);
+    state.document.record().itemcount[1] = c.itemcount;
     open(8);
     EXPECT_EQ(itemList()->count(), c.listed);
 
@@ -267,9 +267,9 @@ TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
         EXPECT_EQ(itemList()->count(), 20);
     } else {
         EXPECT_EQ(entries(), QStringList({"extra"}));
-        EXPECT_EQ(state.record.itemcount[1], 1);
+        EXPECT_EQ(state.document.record().itemcount[1], 1);
     }
-    EXPECT_TRUE(state.record.itemname[0][0].empty());
+    EXPECT_TRUE(state.document.record().itemname[0][0].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ItemListEditorCountTest,
@@ -290,10 +290,10 @@ TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(entries(), QStringList({"a", "b", "d", "e"}));
-    EXPECT_EQ(state.record.itemcount[0], 4);
-    EXPECT_EQ(state.record.itemname[0][2].substr(0, 1), "d");
-    EXPECT_EQ(state.record.itemtext[0][3], "note of e   ");
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.record().itemcount[0], 4);
+    EXPECT_EQ(state.document.record().itemname[0][2].substr(0, 1), "d");
+    EXPECT_EQ(state.document.record().itemtext[0][3], "note of e   ");
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.search.text, "");
     expectEditingHidden();
     EXPECT_TRUE(control<QPushButton>(*editor, "Command4")->isVisible());
@@ -317,7 +317,7 @@ TEST_F(ItemListEditorTest, DeletingTheOnlyItemHidesTheEditing)
     fake.dialogs.messageAnswers.push_back(MessageAnswer::Yes);
     QTest::mouseClick(control<QPushButton>(*editor, "Command2"), Qt::LeftButton);
     EXPECT_TRUE(entries().isEmpty());
-    EXPECT_EQ(state.record.itemcount[0], 0);
+    EXPECT_EQ(state.document.record().itemcount[0], 0);
     expectEditingHidden();
     EXPECT_FALSE(control<QPushButton>(*editor, "Command4")->isVisible());
 }
@@ -327,15 +327,15 @@ TEST_F(ItemListEditorTest, DeleteNotConfirmedKeepsTheItem)
     giveItems({"a", "b"});
     open();
     for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
-        state.changed = false;
+        state.document.setChanged(false);
         fake.dialogs.messageAnswers.push_back(answer);
         QTest::mouseClick(control<QPushButton>(*editor, "Command2"), Qt::LeftButton);
         EXPECT_EQ(entries(), QStringList({"a", "b"}));
-        EXPECT_EQ(state.record.itemcount[0], 2);
+        EXPECT_EQ(state.document.record().itemcount[0], 2);
         EXPECT_TRUE(noteBox()->isVisible());
         EXPECT_TRUE(noteBox()->hasFocus());
         // Asking already counts as a change.
-        EXPECT_TRUE(state.changed);
+        EXPECT_TRUE(state.document.isChanged());
     }
 }
 
@@ -355,8 +355,8 @@ TEST_F(ItemListEditorTest, RenameTakesTheTrimmedLowerCaseName)
     EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "b");
     EXPECT_EQ(entries(), QStringList({"a", "better name"}));
     EXPECT_EQ(itemNameLabel()->text(), "better name");
-    EXPECT_EQ(state.record.itemname[0][1], "better name");
-    EXPECT_EQ(state.record.itemtext[0][1], "!note of b");
+    EXPECT_EQ(state.document.record().itemname[0][1], "better name");
+    EXPECT_EQ(state.document.record().itemtext[0][1], "!note of b");
     EXPECT_EQ(state.search.text, "");
     EXPECT_TRUE(noteBox()->hasFocus());
 
@@ -371,12 +371,12 @@ TEST_F(ItemListEditorTest, TypedTextSurvivesChoosingAnotherItem)
     giveItems({"a", "b"});
     open();
     QTest::keyClicks(noteBox(), "typed ");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     choose(1);
     EXPECT_EQ(noteBox()->toPlainText(), "note of b");
     choose(0);
     EXPECT_EQ(noteBox()->toPlainText(), "typed note of a");
-    EXPECT_EQ(state.record.itemtext[0][0], "typed note of a");
+    EXPECT_EQ(state.document.record().itemtext[0][0], "typed note of a");
 }
 
 class ItemListEditorClosingTest : public ItemListEditorTest, public ::testing::WithParamInterface<const char *>
@@ -400,14 +400,14 @@ TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
 {
     giveItems({"a", "b"});
     // Set behind the main window's back, so only a store on closing brings the average up to date.
-    state.record.confidence(7) = 0;
+    state.document.record().confidence(7) = 0;
     open();
     choose(1);
     QTest::keyClicks(noteBox(), "kept ");
     closeEditor();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(state.record.itemtext[0][1], "kept note of b");
-    EXPECT_EQ(state.record.confidence(7), 0);
+    EXPECT_EQ(state.document.record().itemtext[0][1], "kept note of b");
+    EXPECT_EQ(state.document.record().confidence(7), 0);
     EXPECT_EQ(main.Label5->text().trimmed(), "88");
 
     open();
@@ -423,17 +423,17 @@ TEST_F(ItemListEditorTest, MovingTheSliderStoresTheConfidence)
 {
     open(8);
     control<QScrollBar>(*editor, "HScroll1")->setValue(50);
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "50");
-    EXPECT_EQ(state.record.confidence(8), 50);
-    EXPECT_EQ(state.record.confidence(7), 100);
+    EXPECT_EQ(state.document.record().confidence(8), 50);
+    EXPECT_EQ(state.document.record().confidence(7), 100);
     EXPECT_EQ(main.Label5->text().trimmed(), "94");
 }
 
 TEST_F(ItemListEditorTest, OpenedBySearchShowsTheHitAndKeepsTheSearch)
 {
     giveItems({"a", "b", "c"});
-    state.record.itemtext[0][1] = "the plan here";
+    state.document.record().itemtext[0][1] = "the plan here";
     pendSearch();
     state.search.item = 2;
     state.openedBySearch = true;
@@ -459,20 +459,20 @@ TEST_F(ItemListEditorTest, ClipboardCommandsActOnTheItemText)
     control<QAction>(*editor, "menuall")->trigger();
     EXPECT_EQ(noteBox()->textCursor().selectedText(), "  note of a");
 
-    state.changed = false;
+    state.document.setChanged(false);
     pendSearch();
     control<QAction>(*editor, "menucut")->trigger();
     // The clipboard gets the selection without its outer blanks; the box loses all of it.
     EXPECT_EQ(fake.clipboard.contents, "note of a");
     EXPECT_EQ(noteBox()->toPlainText(), "   ");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.search.text, "");
 
-    state.changed = false;
+    state.document.setChanged(false);
     pendSearch();
     control<QAction>(*editor, "menupaste")->trigger();
     EXPECT_EQ(noteBox()->toPlainText(), "note of a   ");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.search.text, "");
 }
 
@@ -483,7 +483,7 @@ TEST_F(ItemListEditorTest, PasteTakesOnlyWhatFitsTheNote)
     fake.clipboard.contents = QString(450, u'x');
     control<QAction>(*editor, "menupaste")->trigger();
     editor->close();
-    EXPECT_EQ(state.record.itemtext[0][0], std::string(400, 'x'));
+    EXPECT_EQ(state.document.record().itemtext[0][0], std::string(400, 'x'));
 }
 
 TEST_F(ItemListEditorTest, SearchCommandsStoreTheShownItemFirst)
@@ -492,10 +492,10 @@ TEST_F(ItemListEditorTest, SearchCommandsStoreTheShownItemFirst)
     open();
     QTest::keyClicks(noteBox(), "x");
     control<QAction>(*editor, "menufind")->trigger();
-    EXPECT_EQ(state.record.itemtext[0][0], "xnote of a");
+    EXPECT_EQ(state.document.record().itemtext[0][0], "xnote of a");
     QTest::keyClicks(noteBox(), "y");
     control<QAction>(*editor, "menufindnext")->trigger();
-    EXPECT_EQ(state.record.itemtext[0][0], "xynote of a");
+    EXPECT_EQ(state.document.record().itemtext[0][0], "xynote of a");
 }
 
 TEST_F(ItemListEditorTest, TitleWindowRenamesTheSectionAndLabel2Follows)

@@ -62,7 +62,7 @@ TEST_F(ListTitleDialogTest, NewAccessKeyReachesThePeopleButton)
 {
     open(7);
     QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Fri&ends");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
     EXPECT_EQ(main.Command8->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
     EXPECT_EQ(editor->windowTitle(), "Friends");
@@ -76,7 +76,7 @@ TEST_P(ListTitleDialogTest, OkRenamesTheSection)
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(caption(c.section), c.caption);
-    EXPECT_EQ(state.record.sectionName(c.section), c.recordName);
+    EXPECT_EQ(state.document.record().sectionName(c.section), c.recordName);
     EXPECT_EQ(editor->windowTitle(), c.editorTitle);
 }
 

@@ -33,7 +33,7 @@ class OwnerNameDialogTest : public ::testing::TestWithParam<NameCase>
 protected:
     void SetUp() override
     {
-        state.record.yourname = "Mary Jo           ";
+        state.document.record().yourname = "Mary Jo           ";
         form = std::make_unique<OwnerNameDialog>(main, fake.platform);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -76,10 +76,10 @@ TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
     EXPECT_EQ(main.Label17->text(), c.byline);
     close(c.closing);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(state.record.yourname, c.ownerName);
+    EXPECT_EQ(state.document.record().yourname, c.ownerName);
     EXPECT_EQ(main.Label17->text(), c.byline);
     EXPECT_EQ(state.bylineCopy, c.byline.toStdString());
-    EXPECT_EQ(state.changed, c.changed);
+    EXPECT_EQ(state.document.isChanged(), c.changed);
 }
 
 void clear(EightBitLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }

@@ -67,7 +67,7 @@ TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
     }
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(main.Label10->text(), c.review);
-    EXPECT_EQ(state.changed, c.changed);
+    EXPECT_EQ(state.document.isChanged(), c.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

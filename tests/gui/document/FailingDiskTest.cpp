@@ -86,7 +86,7 @@ protected:
     {
         ASSERT_FALSE(fake.dialogs.messages.empty());
         EXPECT_EQ(fake.dialogs.messages.back().text, "Could not save file by that name");
-        EXPECT_TRUE(state.changed);
+        EXPECT_TRUE(state.document.isChanged());
         EXPECT_EQ(contents(path), existingProject());
     }
 
@@ -196,7 +196,7 @@ TEST_F(FailingDiskTest, SavesInAReadOnlyFolderWithoutRootsRights)
     openTypeAndSave(folder + QStringLiteral("/plan.kov"));
     for (const FakeDialogs::Message &message : fake.dialogs.messages)
         ADD_FAILURE() << message.text.toStdString();
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 TEST_F(FailingDiskTest, FullFileSystem)

@@ -1,5 +1,5 @@
 #include "gui/document/ProgramState.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "core/document/ProjectRecord.h"
 #include "gui/document/RecoveryFile.h"
 #include "fakes/FakePlatform.h"
@@ -42,7 +42,7 @@ class FileCommandsTest : public ::testing::Test
 {
 protected:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    FileCommands &commands() { return window.fileCommands(); }
+    Document &commands() { return state.document; }
 
     void typeInto(int section, const QString &text)
     {
@@ -76,7 +76,7 @@ TEST_F(FileCommandsTest, NewDocumentSavedWithoutEditsIsTheDefaultRecord)
     ASSERT_EQ(bytes.size(), 29370);
     EXPECT_EQ(bytes, recordBytes(ProjectRecord()));
     EXPECT_EQ(bytes.mid(12251, 80), QByteArray(ProjectRecord().review.c_str()));
-    EXPECT_EQ(state.currentFileName, path("new.kov").toStdString());
+    EXPECT_EQ(state.document.fileName(), path("new.kov").toStdString());
     EXPECT_TRUE(fake.dialogs.messages.empty());
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
     const FileDialogSettings &settings = fake.dialogs.saveRequests.front();
@@ -94,7 +94,7 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripTheControls)
     typeInto(4, "ends in blanks   ");
     window.HScroll1->setValue(42);
     saveAs(path("plan.kov"));
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_EQ(fileBytes(path("plan.kov")).mid(4172, 2000), QByteArray(1999, 'c') + ' ');
 
     fake.dialogs.messageAnswers.clear();
@@ -108,8 +108,8 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripTheControls)
     EXPECT_EQ(window.Text3->toPlainText(), QString(1999, 'c'));
     EXPECT_EQ(window.Text4->toPlainText(), "ends in blanks");
     EXPECT_EQ(window.HScroll1->value(), 42);
-    EXPECT_FALSE(state.changed);
-    EXPECT_EQ(state.currentFileName, path("plan.kov").toStdString());
+    EXPECT_FALSE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), path("plan.kov").toStdString());
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.openRequests.front().initialName, "*.KOV");
     EXPECT_EQ(fake.dialogs.openRequests.front().title, "Tallowby Open File");
@@ -160,8 +160,8 @@ TEST_P(RefusedFileTest, LeavesTheDocumentAsItWas)
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Stop);
     EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::Ok);
     EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
-    EXPECT_TRUE(state.changed);
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_TRUE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 
     // The refused file's first bytes never reach the record.
     saveAs(path("after.kov"));
@@ -205,7 +205,7 @@ TEST_F(FileCommandsTest, OpenDialogRetriesOnMissingFileAndBadExtension)
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(fake.dialogs.messages[1].text, "Must be .KOV extension");
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Stop);
-    EXPECT_EQ(state.currentFileName, path("good.KoV").toStdString());
+    EXPECT_EQ(state.document.fileName(), path("good.KoV").toStdString());
 }
 
 TEST_F(FileCommandsTest, SaveDialogRetriesOnBadExtensionAndCancelKeepsUntitled)
@@ -216,8 +216,8 @@ TEST_F(FileCommandsTest, SaveDialogRetriesOnBadExtensionAndCancelKeepsUntitled)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Must be .KOV extension");
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u); // asked again, then cancelled
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_FALSE(window.isTextViewOpen());
 }
 
@@ -228,8 +228,8 @@ TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChangedFlag)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
+    EXPECT_TRUE(state.document.isChanged());
 }
 
 // A folder that has gone: the user chooses another place, or keeps the work unsaved.
@@ -248,8 +248,8 @@ TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
     EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, lost);
     EXPECT_EQ(fake.dialogs.saveRequests[1].title, "Tallowby Save File");
     EXPECT_TRUE(fake.dialogs.saveRequests[1].confirmOverwrite);
-    EXPECT_EQ(state.currentFileName, lost.toStdString());
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.fileName(), lost.toStdString());
+    EXPECT_TRUE(state.document.isChanged());
 
     // Yes at the Exit question, the same failure, another name: the work is saved there.
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
@@ -257,8 +257,8 @@ TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
     EXPECT_TRUE(window.close());
     EXPECT_EQ(fake.dialogs.messages.back().text, "Could not save file by that name");
     EXPECT_EQ(fileBytes(path("elsewhere.kov")).mid(2172, 4), QByteArray("kept"));
-    EXPECT_EQ(state.currentFileName, path("elsewhere.kov").toStdString());
-    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.document.fileName(), path("elsewhere.kov").toStdString());
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 TEST_F(FileCommandsTest, AFailedSaveWhoseDialogIsCancelledKeepsTheProgramRunning)
@@ -270,8 +270,8 @@ TEST_F(FileCommandsTest, AFailedSaveWhoseDialogIsCancelledKeepsTheProgramRunning
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, dir.filePath("no/such/dir/plan.kov"));
     EXPECT_EQ(window.Text2->toPlainText(), "x");
-    EXPECT_TRUE(state.changed);
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_TRUE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 TEST_F(FileCommandsTest, SaveAsAlwaysAsksStartingFromTheDocumentsName)
@@ -296,19 +296,19 @@ TEST_F(FileCommandsTest, SaveAsAlwaysAsksStartingFromTheDocumentsName)
     EXPECT_EQ(fake.dialogs.messages[0].text, "Must be .KOV extension");
     EXPECT_EQ(fileBytes(path("copy.kov")).mid(2172, 14), QByteArray("second version"));
     EXPECT_EQ(fileBytes(path("plan.kov")).mid(2172, 14), QByteArray(14, ' '));
-    EXPECT_EQ(state.currentFileName, path("copy.kov").toStdString());
-    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.document.fileName(), path("copy.kov").toStdString());
+    EXPECT_FALSE(state.document.isChanged());
 
     // Cancelled, nothing changes; untitled, it starts from the pattern as Save does.
     typeInto(2, "!");
     window.menusaveas->trigger();
-    EXPECT_EQ(state.currentFileName, path("copy.kov").toStdString());
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.fileName(), path("copy.kov").toStdString());
+    EXPECT_TRUE(state.document.isChanged());
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     window.menunew->trigger();
     window.menusaveas->trigger();
     EXPECT_EQ(fake.dialogs.saveRequests.back().initialName, "*.kov");
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 TEST_F(FileCommandsTest, NamedDocumentSavesWithoutDialogEvenWhenTheFileWasDeleted)
@@ -359,7 +359,7 @@ TEST_F(FileCommandsTest, YesWithoutASaveKeepsTheDocument)
     EXPECT_EQ(fake.dialogs.openRequests.size(), 0u);
     EXPECT_EQ(window.Text2->toPlainText(), "precious");
     EXPECT_FALSE(window.close());
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     fake.dialogs.saveAnswers.push_back(path("kept.kov"));
@@ -400,8 +400,8 @@ TEST_P(UnansweredPromptTest, EndsTheCommandWithTheWorkIntact)
     EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
     EXPECT_TRUE(fake.dialogs.saveRequests.size() == 1u && fake.dialogs.openRequests.empty());
     EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
-    EXPECT_TRUE(state.changed);
-    EXPECT_EQ(state.currentFileName, path("plan.kov").toStdString());
+    EXPECT_TRUE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), path("plan.kov").toStdString());
     EXPECT_FALSE(state.handoverFlag);
     EXPECT_EQ(fileBytes(path("plan.kov")), recordBytes(ProjectRecord()));
     EXPECT_TRUE(hasRecoveryCopy());
@@ -452,8 +452,8 @@ TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)
     EXPECT_EQ(window.Text2->toPlainText(), "x");
     QFile::remove(path("*.kov"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(state.changed);
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_TRUE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 TEST_F(FileCommandsTest, NewResetsEverything)
@@ -461,9 +461,9 @@ TEST_F(FileCommandsTest, NewResetsEverything)
     typeInto(1, "idea");
     window.Text7->setText("Moon");
     window.Command2->setText("Go&als");
-    state.record.confidence(3) = 10;
-    state.record.itemcount[0] = 3;
-    state.record.barheight[2] = 7;
+    state.document.record().confidence(3) = 10;
+    state.document.record().itemcount[0] = 3;
+    state.document.record().barheight[2] = 7;
     state.search.text = "x";
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     window.menunew->trigger();
@@ -471,12 +471,12 @@ TEST_F(FileCommandsTest, NewResetsEverything)
     EXPECT_EQ(window.Text1->toPlainText(), "");
     EXPECT_EQ(window.ideatitle->text(), "Tallowby");
     EXPECT_EQ(window.Command2->text(), "&Plus");
-    EXPECT_EQ(state.record.confidence(3), 100);
-    EXPECT_EQ(state.record.itemcount[0], 0);
-    EXPECT_EQ(state.record.barheight[2], 100);
+    EXPECT_EQ(state.document.record().confidence(3), 100);
+    EXPECT_EQ(state.document.record().itemcount[0], 0);
+    EXPECT_EQ(state.document.record().barheight[2], 100);
     EXPECT_EQ(state.search.text, "");
-    EXPECT_FALSE(state.changed);
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_FALSE(state.document.isChanged());
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 } // namespace

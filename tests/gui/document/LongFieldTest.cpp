@@ -65,7 +65,7 @@ protected:
     {
         fake.dialogs.openAnswers.push_back(path);
         window.MENUOPEN->trigger();
-        ASSERT_EQ(state.currentFileName, path.toStdString());
+        ASSERT_EQ(state.document.fileName(), path.toStdString());
     }
 
     // The texts every box and label shows, from the title box to the graph window in design mode.

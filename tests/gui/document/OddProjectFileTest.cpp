@@ -97,7 +97,7 @@ TEST_P(OddProjectFileRoute, NamedPipeIsRefusedAtOnceLikeAnInvalidFile)
     EXPECT_EQ(fake.dialogs.messages.back().text, "Invalid file format");
     EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Stop);
     EXPECT_EQ(window.Label8->text(), "Acme");
-    EXPECT_EQ(state.currentFileName, dir.filePath("open.kov").toStdString());
+    EXPECT_EQ(state.document.fileName(), dir.filePath("open.kov").toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, OddProjectFileRoute, ::testing::ValuesIn(routes),
@@ -119,7 +119,7 @@ TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
     struct stat status;
     ASSERT_EQ(stat(QFile::encodeName(dir.filePath("x.kov")).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(window.Text2->toPlainText(), "work");
 }
 

@@ -4,9 +4,8 @@
 #include "fakes/ProjectFiles.h"
 #include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "gui/document/RecoveryFile.h"
-#include "gui/document/RecoveryKeeper.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -72,7 +71,7 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     {
         ProgramState state;
         MainWindow window(state, fake.platform);
-        state.currentFileName = dir.filePath("plan.kov").toStdString();
+        state.document.setFileName(dir.filePath("plan.kov").toStdString());
         typeIntoPlus(window, "typed before the crash");
         EXPECT_TRUE(hasCopy());
         // The window goes away without closing, as in a crash.
@@ -80,13 +79,13 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     ProgramState state;
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
-    EXPECT_EQ(state.currentFileName, dir.filePath("plan.kov").toStdString());
-    EXPECT_TRUE(state.changed);
+    EXPECT_EQ(state.document.fileName(), dir.filePath("plan.kov").toStdString());
+    EXPECT_TRUE(state.document.isChanged());
     // The restored work is this instance's copy now, and is kept as such.
     ASSERT_EQ(copies().size(), 1);
     EXPECT_EQ(plusTextOf(copies()[0]), "typed before the crash");
@@ -102,9 +101,9 @@ TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
     ProgramState state;
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     EXPECT_EQ(window.Text2->toPlainText(), "");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_FALSE(hasCopy());
     EXPECT_EQ(setAsideCopies(), 1);
 }
@@ -121,12 +120,12 @@ TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
         ProgramState state;
         MainWindow window(state, fake.platform);
         fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
-        window.fileCommands().offerRecovery();
+        state.document.offerRecovery();
         EXPECT_EQ(window.Text2->toPlainText(), "");
-        EXPECT_FALSE(state.changed);
+        EXPECT_FALSE(state.document.isChanged());
         // Neither this run's own work nor its clean end touches the copy.
         typeIntoPlus(window, "this run");
-        window.recovery().keepIfChanged();
+        state.document.keepRecoveryCopy();
         fake.dialogs.messageAnswers = {MessageAnswer::No};
         EXPECT_TRUE(window.close());
     }
@@ -134,7 +133,7 @@ TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
     ProgramState state;
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     EXPECT_EQ(fake.dialogs.messages.back().buttons, MessageButtons::YesNo);
     EXPECT_EQ(window.Text2->toPlainText(), "from the crash");
 }
@@ -144,18 +143,18 @@ TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
 {
     ProgramState state;
     MainWindow window(state, fake.platform);
-    state.record.itemcount[0] = 1;
-    state.record.itemname[0][0] = "Ann";
+    state.document.record().itemcount[0] = 1;
+    state.document.record().itemname[0][0] = "Ann";
     ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
     control<QAction>(graph, "menudesign")->trigger();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), "Graph title");
-    QTimer::singleShot(0, [&window] {
+    QTimer::singleShot(0, [&state] {
         auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
         control<QListWidget>(*editor, "unsortedlist")->setCurrentRow(0);
         QTest::keyClicks(control<LimitedTextBox>(*editor, "Text1"), "note typed");
-        window.recovery().keepIfChanged();
+        state.document.keepRecoveryCopy();
         editor->close();
     });
     window.openItemList(7);
@@ -210,9 +209,9 @@ TEST_F(RecoveryTest, ANameNoFileCanCarryComesBackUntitled)
     ProgramState state;
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
-    EXPECT_EQ(state.currentFileName, "-Untitled-");
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
     fake.dialogs.saveAnswers = {dir.filePath("chosen.kov")};
     window.menusave->trigger();
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
@@ -226,7 +225,7 @@ TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
     window.openSectionView(3);
     window.returnToMainView();
     EXPECT_FALSE(hasCopy());
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
@@ -269,7 +268,7 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
     }
     ProgramState state;
     MainWindow window(state, fake.platform);
-    window.fileCommands().offerRecovery();
+    state.document.offerRecovery();
 
     EXPECT_EQ(fake.dialogs.messages.size(), 1u) << "only New's save prompt";
     EXPECT_EQ(setAsideCopies(), setAsideBefore);
@@ -326,15 +325,15 @@ TEST_F(RecoveryTest, TheCopyAndItsFolderAreTheUsersAlone)
 // gone, only its copy is offered.
 TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
 {
-    ProgramState firstState;
-    auto first = std::make_unique<MainWindow>(firstState, fake.platform);
+    auto firstState = std::make_unique<ProgramState>();
+    auto first = std::make_unique<MainWindow>(*firstState, fake.platform);
     typeIntoPlus(*first, "first instance");
     ASSERT_EQ(copies().size(), 1);
     const QString firstCopy = copies()[0];
 
     ProgramState secondState;
     MainWindow second(secondState, fake.platform);
-    second.fileCommands().offerRecovery();
+    secondState.document.offerRecovery();
     EXPECT_TRUE(fake.dialogs.messages.empty());
     typeIntoPlus(second, "second instance");
     ASSERT_EQ(copies().size(), 2);
@@ -346,10 +345,11 @@ TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
 
     // The first goes away without closing, as in a crash.
     first.reset();
+    firstState.reset();
     ProgramState thirdState;
     MainWindow third(thirdState, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    third.fileCommands().offerRecovery();
+    thirdState.document.offerRecovery();
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(third.Text2->toPlainText(), "first instance");
     EXPECT_EQ(second.Text2->toPlainText(), "second instance again");

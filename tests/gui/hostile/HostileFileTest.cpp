@@ -10,7 +10,7 @@
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/dialogs/WordListDialog.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/PrinterChoice.h"
@@ -400,9 +400,10 @@ protected:
         for (int section = 1; section <= 6; ++section)
             texts.push_back(window->sectionTextBox(section)->fileText());
         for (int list = 0; list < ProjectRecord::listCount; ++list) {
-            const int count = std::clamp<int>(state.record.itemcount[list], 0, ProjectRecord::itemsPerList);
+            const int count =
+                std::clamp<int>(state.document.record().itemcount[list], 0, ProjectRecord::itemsPerList);
             for (int item = 0; item < count; ++item)
-                texts.push_back(state.record.itemtext[list][item]);
+                texts.push_back(state.document.record().itemtext[list][item]);
         }
         for (const std::string &text : texts) {
             const std::size_t start = text.find_first_not_of(' ');
@@ -673,7 +674,7 @@ protected:
         });
         window->menuhistory->trigger();
         EXPECT_EQ(modals->shown("history"), 1);
-        EXPECT_EQ(QString::fromStdString(state.currentFileName), hostilePath);
+        EXPECT_EQ(QString::fromStdString(state.document.fileName()), hostilePath);
     }
 
     QTemporaryDir dir;
@@ -691,11 +692,11 @@ TEST_P(HostileFileTest, OpensShowsSearchesListsTellsAndPrints)
     open(hostilePath);
     ASSERT_FALSE(anyMessage("Invalid file format"));
     ASSERT_FALSE(anyMessage("Invalid File format"));
-    EXPECT_EQ(QString::fromStdString(state.currentFileName), hostilePath);
+    EXPECT_EQ(QString::fromStdString(state.document.fileName()), hostilePath);
     // Opening keeps every byte of the record as the file has it.
-    const Bytes read = state.record.toBytes();
+    const Bytes read = state.document.record().toBytes();
     EXPECT_TRUE(std::equal(read.begin(), read.end(), bytes.begin()));
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
 
     showTextViews();
     findToTheEnd();
@@ -716,8 +717,8 @@ TEST_P(HostileFileTest, OpensShowsSearchesListsTellsAndPrints)
 
     fake.dialogs.messageAnswers.clear();
     window->menunew->trigger();
-    EXPECT_EQ(state.record.itemcount, (std::array<std::int16_t, 2>{0, 0}));
-    EXPECT_EQ(state.currentFileName, DefaultTexts::untitled);
+    EXPECT_EQ(state.document.record().itemcount, (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(state.document.fileName(), DefaultTexts::untitled);
     EXPECT_EQ(window->Label5->text(), "100");
 }
 
@@ -745,7 +746,7 @@ protected:
     QByteArray savedBytes()
     {
         fake.dialogs.messageAnswers.clear();
-        window.fileCommands().saveFromMenu();
+        state.document.saveFromMenu();
         QFile file(dir.filePath("damaged.kov"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -762,7 +763,7 @@ TEST_F(DamagedTextTest, LoneLineBreakCharactersKeepTheirOneByte)
     record.ideatext = "a\rb\nc" + std::string(1995, 'x');
     open(record);
     EXPECT_EQ(window.Text1->fileText(), record.ideatext);
-    state.changed = true;
+    state.document.setChanged(true);
     const QByteArray saved = savedBytes();
     EXPECT_EQ(saved.mid(22, 2000), QByteArray::fromStdString(record.ideatext));
 }
@@ -777,8 +778,8 @@ TEST_F(DamagedTextTest, UnmovedEditorSliderKeepsAConfidenceItCannotShow)
             editor->close();
     });
     window.openItemList(8);
-    EXPECT_EQ(state.record.confidence(8), -32768);
-    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(state.document.record().confidence(8), -32768);
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 } // namespace

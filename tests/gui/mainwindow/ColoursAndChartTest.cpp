@@ -1,5 +1,5 @@
 #include "gui/document/ProgramState.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/UserFolders.h"
 #include "gui/widgets/WindowGround.h"
@@ -92,8 +92,8 @@ TEST_F(ColoursTest, BackgroundSubmenuInOrderWithItsIndices)
 TEST_F(ColoursTest, RedThenBrightWhite)
 {
     colourItem("&Red")->trigger();
-    EXPECT_TRUE(state->changed);
-    EXPECT_EQ(state->record.backcolor, 4);
+    EXPECT_TRUE(state->document.isChanged());
+    EXPECT_EQ(state->document.record().backcolor, 4);
     for (QLabel *label : {window->Label8, window->Label17, window->ideatitle, window->Label5}) {
         EXPECT_EQ(background(label), QColor(128, 0, 0)) << label->objectName().toStdString();
         EXPECT_EQ(textColour(label), QColor(Qt::white)) << label->objectName().toStdString();
@@ -102,10 +102,10 @@ TEST_F(ColoursTest, RedThenBrightWhite)
     EXPECT_EQ(background(window->Label9), QColor(0, 255, 0));
     EXPECT_EQ(background(window->Picture1->Label13[2]), QColor(255, 0, 0));
 
-    state->changed = false;
+    state->document.setChanged(false);
     colourItem("Br&ite White")->trigger();
-    EXPECT_TRUE(state->changed);
-    EXPECT_EQ(state->record.backcolor, 15);
+    EXPECT_TRUE(state->document.isChanged());
+    EXPECT_EQ(state->document.record().backcolor, 15);
     EXPECT_EQ(background(window->Label8), QColor(Qt::white));
     EXPECT_EQ(textColour(window->Label8), QColor(Qt::black));
     EXPECT_EQ(textColour(window->ideatitle), QColor(0, 0, 128));
@@ -114,7 +114,7 @@ TEST_F(ColoursTest, RedThenBrightWhite)
 TEST_F(ColoursTest, SameColourStillMarksChanged)
 {
     colourItem("Br&ite White")->trigger();
-    EXPECT_TRUE(state->changed);
+    EXPECT_TRUE(state->document.isChanged());
 }
 
 TEST_F(ColoursTest, TextBoxOptionSurvivesARestart)
@@ -169,18 +169,18 @@ TEST_F(ColoursTest, CompanyNameIsCutAndTheGreenBarFollowsIt)
     EXPECT_EQ(fake.dialogs.inputRequests[0].title, "Your company name");
     EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "Corvane");
     EXPECT_EQ(window->Label8->text(), QString(32, 'c'));
-    EXPECT_EQ(state->record.company, std::string(32, 'c'));
+    EXPECT_EQ(state->document.record().company, std::string(32, 'c'));
     EXPECT_FALSE(window->Label9->isVisible());
-    EXPECT_TRUE(state->changed);
+    EXPECT_TRUE(state->document.isChanged());
 
     window->menucompany->trigger();
     EXPECT_EQ(window->Label8->text(), "Corvane");
     EXPECT_TRUE(window->Label9->isVisible());
 
-    state->changed = false;
+    state->document.setChanged(false);
     window->menucompany->trigger();
     EXPECT_EQ(window->Label8->text(), "Corvane");
-    EXPECT_FALSE(state->changed);
+    EXPECT_FALSE(state->document.isChanged());
 }
 
 TEST_F(ColoursTest, ChartSwitchesWithTheMenuAndShowsNamesWithoutMarkers)
@@ -254,7 +254,7 @@ TEST_F(ColoursTest, HostileNumbersOpenShowAndSaveUnchanged)
     EXPECT_EQ(chart.Label13[1]->width(), 0);
     window->openIdeaView();
     EXPECT_EQ(window->HScroll2->value(), 100);
-    EXPECT_FALSE(state->changed);
+    EXPECT_FALSE(state->document.isChanged());
     window->returnToMainView();
 
     window->menusave->trigger();

@@ -99,7 +99,7 @@ TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditor
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
     EXPECT_EQ(window.Label8->text(), "Handed Over");
-    EXPECT_EQ(state.currentFileName, handed.toStdString());
+    EXPECT_EQ(state.document.fileName(), handed.toStdString());
     EXPECT_EQ(state.history.entries(), std::vector<std::string>({handed.toStdString()}));
     EXPECT_FALSE(window.isTextViewOpen());
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
@@ -135,7 +135,7 @@ TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
     EXPECT_EQ(boxes.messages.at(0).text, "Do Findfirst first");
     EXPECT_EQ(state.history.entries(), std::vector<std::string>({first.toStdString(), second.toStdString()}));
     EXPECT_EQ(main.Label8->text(), "Second");
-    EXPECT_EQ(state.currentFileName, second.toStdString());
+    EXPECT_EQ(state.document.fileName(), second.toStdString());
     EXPECT_TRUE(boxes.openRequests.empty());
     EXPECT_FALSE(state.handoverFlag);
 }
@@ -217,20 +217,20 @@ TEST_F(DesktopTest, TheBoxesOwnEditingKeysMarkTheDocumentChanged)
 {
     window.openSectionView(2);
     QTest::keyClicks(window.Text2, "hello world");
-    state.changed = false;
+    state.document.setChanged(false);
     window.Text2->selectFileRange(0, 5);
     QTest::keyClick(window.Text2, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(window.Text2->toPlainText(), " world");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
-    state.changed = false;
+    state.document.setChanged(false);
     QTest::keyClick(window.Text2, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
     // The program's own filling is not an edit.
-    state.changed = false;
+    state.document.setChanged(false);
     window.Text2->setFileText("filled");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 TEST_F(DesktopTest, DroppedFileWhoseNameIsNotUtf8IsRefusedForItsName)
@@ -249,7 +249,7 @@ TEST_F(DesktopTest, DroppedFileWhoseNameIsNotUtf8IsRefusedForItsName)
     EXPECT_EQ(fake.dialogs.messages[0].text, "File name is not valid UTF-8");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(window.Label8->text(), "Acme");
-    EXPECT_EQ(state.currentFileName, dir.filePath("open.kov").toStdString());
+    EXPECT_EQ(state.document.fileName(), dir.filePath("open.kov").toStdString());
 }
 
 TEST_F(DesktopTest, DroppedProjectFileOpens)

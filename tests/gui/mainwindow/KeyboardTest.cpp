@@ -63,10 +63,10 @@ TEST_F(KeyboardTest, TabLeavesASectionBoxForTheSlidersAndComesBack)
 {
     window.openSectionView(2);
     QTest::keyClicks(window.Text2, "plan");
-    state.changed = false;
+    state.document.setChanged(false);
     QTest::keyClick(window.Text2, Qt::Key_Tab);
     EXPECT_EQ(window.Text2->toPlainText(), "plan");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_NE(QApplication::focusWidget(), window.Text2);
     window.Text2->setFocus();
     const QStringList forward = tabChain();
@@ -91,7 +91,7 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
 {
     window.openSectionView(3);
     QScrollBar *slider = window.HScroll2;
-    state.record.confidence3 = 50;
+    state.document.record().confidence3 = 50;
     slider->setValue(50);
     slider->setFocus();
     EXPECT_TRUE(slider->hasFocus());
@@ -101,7 +101,7 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
         QTest::keyClick(slider, key);
         EXPECT_EQ(slider->value(), value) << key;
     }
-    EXPECT_EQ(state.record.confidence3, 50);
+    EXPECT_EQ(state.document.record().confidence3, 50);
     EXPECT_EQ(window.Label7->text(), "50");
 }
 
@@ -118,16 +118,16 @@ TEST_F(KeyboardTest, AFocusedSliderLooksFocused)
 TEST_F(KeyboardTest, AltWithALetterNeverTypesIt)
 {
     window.openSectionView(2);
-    state.changed = false;
+    state.document.setChanged(false);
     QTest::keyClick(window.Text2, Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(window.Text2->toPlainText(), "");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     window.returnToMainView();
     window.openIdeaView();
     window.Text7->setText("Plan");
     QTest::keyClick(window.Text7, Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(window.Text7->text(), "Plan");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     // AltGr types its character: Ctrl+Alt on some desktops, a key of its own on others.
     QTest::sendKeyEvent(QTest::Press, window.Text1, Qt::Key_Q, QStringLiteral("@"),
                         Qt::ControlModifier | Qt::AltModifier);
@@ -166,8 +166,8 @@ class ItemListKeyboardTest : public KeyboardTest
 protected:
     void open()
     {
-        state.record.itemname[0][0] = "plan" + std::string(16, ' ');
-        state.record.itemcount[0] = 1;
+        state.document.record().itemname[0][0] = "plan" + std::string(16, ' ');
+        state.document.record().itemcount[0] = 1;
         editor = std::make_unique<ItemListEditor>(window, fake.platform, 7);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
@@ -219,13 +219,13 @@ TEST_F(GraphKeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
     EXPECT_FALSE(chain.contains("up"));
     EXPECT_FALSE(chain.contains("down"));
 
-    state.record.barheight[4] = 50;
+    state.document.record().barheight[4] = 50;
     control<SpinButton>(graph, "Spin1", 4)->setFocus();
     QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Up);
-    EXPECT_EQ(state.record.barheight[4], 52);
+    EXPECT_EQ(state.document.record().barheight[4], 52);
     QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Down);
     QTest::keyClick(control<SpinButton>(graph, "Spin1", 4), Qt::Key_Down);
-    EXPECT_EQ(state.record.barheight[4], 48);
+    EXPECT_EQ(state.document.record().barheight[4], 48);
 }
 
 } // namespace

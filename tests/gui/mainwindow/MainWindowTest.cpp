@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
 // as the box would cut it.
 TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
 {
-    state.record.projecttitle = std::string(150, 'A');
+    state.document.record().projecttitle = std::string(150, 'A');
     window.distributeControlFields();
     EXPECT_EQ(window.ideatitle->text(), QString(150, u'A'));
     ProjectRecord record;
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
     EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
     QTest::keyClick(window.Text7, Qt::Key_Backspace);
     EXPECT_EQ(window.ideatitle->text(), QString(149, u'A'));
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 }
 
 TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
     EXPECT_EQ(window.Label17->text(), "by The Project VP");
     EXPECT_EQ(window.ideatitle->text(), "Tallowby");
     EXPECT_EQ(window.Command1->text(), "&Idea");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     for (QWidget *hidden : std::initializer_list<QWidget *>{window.Text1, window.Text2, window.Text6, window.Text7,
                                                             window.Label3, window.sectiontitle, window.Label12,
                                                             window.Label6, window.Label7, window.HScroll2})
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, RenamedTitleLeavesFocusInTheIdeaText)
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     QTest::keyClicks(window.Text7, "Moon Base");
     EXPECT_EQ(window.ideatitle->text(), "Moon Base");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     EXPECT_TRUE(window.Text1->hasFocus());
@@ -211,11 +211,11 @@ TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
     state.search.text = "plan";
     state.search.position = 7;
     window.Text2->setFileText("filled by the program");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     state.search.text = "plan";
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QTest::keyClicks(window.Text2, "x");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.search.text, "");
     EXPECT_EQ(state.search.position, 1);
 }
@@ -233,27 +233,27 @@ TEST_F(MainWindowTest, TextSurvivesSwitchingViews)
 
 TEST_F(MainWindowTest, SectionSliderStoresOnlyUserMoves)
 {
-    state.record.confidence(2) = 40;
+    state.document.record().confidence(2) = 40;
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     EXPECT_EQ(window.HScroll2->value(), 40);
-    EXPECT_FALSE(state.changed);
-    EXPECT_EQ(state.record.confidence(2), 40);
+    EXPECT_FALSE(state.document.isChanged());
+    EXPECT_EQ(state.document.record().confidence(2), 40);
     QTest::mouseClick(window.Command1, Qt::LeftButton);
 
-    state.record.confidence(2) = 100;
+    state.document.record().confidence(2) = 100;
     QTest::mouseClick(window.Command3, Qt::LeftButton);
     window.HScroll2->setValue(50);
-    EXPECT_EQ(state.record.confidence(3), 50);
-    EXPECT_EQ(state.record.confidence(2), 100);
+    EXPECT_EQ(state.document.record().confidence(3), 50);
+    EXPECT_EQ(state.document.record().confidence(2), 100);
     EXPECT_EQ(window.Label5->text().trimmed(), "94");
     EXPECT_EQ(window.Label7->text().trimmed(), "50");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 }
 
 TEST_F(MainWindowTest, RatingSliderMarksChangedOnly)
 {
     window.HScroll1->setValue(70);
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(window.Label1->text().trimmed(), "70");
     EXPECT_EQ(window.Label5->text().trimmed(), "100");
 }

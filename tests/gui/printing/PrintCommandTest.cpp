@@ -176,7 +176,7 @@ TEST_F(PrintCommandTest, ArticleIsWrittenAsTheStoryWithoutANewsWindow)
 {
     answer({MessageAnswer::Yes, MessageAnswer::Yes});
     // Changed with no story since: the headline still gets the shortened name.
-    state.record.yourname = "Ann Marie Jones-Smith";
+    state.document.record().yourname = "Ann Marie Jones-Smith";
     main.distributeControlFields();
     main.Text7->setFileText("Bridge plan");
     print();
@@ -306,7 +306,7 @@ protected:
 TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
 {
     fake.dialogs.saveAnswers.push_back(path);
-    state.record.confidence(3) = 5;
+    state.document.record().confidence(3) = 5;
     main.showOverallConfidence();
     main.Label8->setText(QStringLiteral("Café Nord"));
     main.Text3->setFileText("Costs run high\r\nin the winter");
@@ -352,7 +352,7 @@ class PdfNameTest : public PdfPrintTest, public ::testing::WithParamInterface<Su
 // named by its title.
 TEST_P(PdfNameTest, SuggestsTheProjectsNameInItsFolder)
 {
-    state.currentFileName = GetParam().currentFileName;
+    state.document.setFileName(GetParam().currentFileName);
     main.Text7->setFileText(GetParam().title);
     fake.dialogs.saveAnswers.push_back(std::nullopt);
     print();

@@ -71,9 +71,9 @@ protected:
 TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
 {
     setText(2, "a plan, a PLAN");
-    state.record.itemcount[0] = 2;
-    state.record.itemname[0][1] = "second";
-    state.record.itemtext[0][1] = "the planning of it, the plan";
+    state.document.record().itemcount[0] = 2;
+    state.document.record().itemname[0][1] = "second";
+    state.document.record().itemtext[0][1] = "the planning of it, the plan";
     fake.dialogs.inputAnswers = {"  Plan "};
 
     window.menufind->trigger();
@@ -217,7 +217,7 @@ TEST_F(TextToolsWindowTest, PasteGoesInFrontOfTheSelectionAndMarksChanged)
     fake.clipboard.contents = "a\tb";
     window.menupaste->trigger();
     EXPECT_EQ(window.Text2->toPlainText(), "xa        byz");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
     window.Text2->selectFileRange(0, 13);
     window.menucopy->trigger();

@@ -85,13 +85,13 @@ TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
     main.ideatitle->setText(QStringLiteral("Water wheel"));
     main.Command8->setText(QStringLiteral("Cr&ew"));
     main.menutodo->setText(QStringLiteral("&Jobs"));
-    state.record.itemcount = {2, 1};
-    state.record.itemname[0][0] = "jim";
-    state.record.itemname[0][1] = "sue-ann";
-    state.record.itemname[1][0] = "dig a race";
-    state.record.legendlabel = {"Flow", "", ""};
-    state.record.barheight = {1, 0, 0, 2, 0, 0, 3, 0, 0};
-    state.record.graphtitle = "water by month";
+    state.document.record().itemcount = {2, 1};
+    state.document.record().itemname[0][0] = "jim";
+    state.document.record().itemname[0][1] = "sue-ann";
+    state.document.record().itemname[1][0] = "dig a race";
+    state.document.record().legendlabel = {"Flow", "", ""};
+    state.document.record().barheight = {1, 0, 0, 2, 0, 0, 3, 0, 0};
+    state.document.record().graphtitle = "water by month";
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     EXPECT_EQ(control<QLabel>(story, "Label3")->text(), " MILL & SONS PRESS");
     EXPECT_TRUE(control<QLabel>(story, "Label8")->text().endsWith("'S \"WATER WHEEL\"  IS SO SO JOB"));
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
 
 TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
 {
-    state.record.yourname = "Jo Abcdefghijklmn   ";
+    state.document.record().yourname = "Jo Abcdefghijklmn   ";
     main.Label17->setText(QStringLiteral("by Jo Abcdefghijklmn"));
     QString headline, paragraph;
     bool wasModal = false;

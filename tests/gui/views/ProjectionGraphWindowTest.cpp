@@ -4,7 +4,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "gui/document/ProgramState.h"
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 #include "gui/document/ProjectFile.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/HelpWindow.h"
@@ -127,18 +127,18 @@ class SpinClickTest : public GraphWindow, public ::testing::TestWithParam<SpinCa
 TEST_P(SpinClickTest, StoresTheValueResizesTheBarAndMarksOnlyAChange)
 {
     constexpr int bar = 4;
-    state.record.barheight[bar] = GetParam().from;
+    state.document.record().barheight[bar] = GetParam().from;
     ProjectionGraphWindow &graph = openInDesignMode();
     clickArrow(graph, bar, GetParam().arrow);
 
-    EXPECT_EQ(state.record.barheight[bar], GetParam().to);
-    EXPECT_EQ(state.changed, GetParam().to != GetParam().from);
+    EXPECT_EQ(state.document.record().barheight[bar], GetParam().to);
+    EXPECT_EQ(state.document.isChanged(), GetParam().to != GetParam().from);
     const GraphRules::BarPlace place = GraphRules::barPlace(GetParam().to, fullBarHeight, barBaseTop);
     EXPECT_EQ(control<QLabel>(graph, "Label1", bar)->geometry(),
               QRect(control<QLabel>(graph, "Label1", bar)->x(), place.top, 25, place.height));
     // Its neighbours are left alone.
-    EXPECT_EQ(state.record.barheight[bar - 1], 100);
-    EXPECT_EQ(state.record.barheight[bar + 1], 100);
+    EXPECT_EQ(state.document.record().barheight[bar - 1], 100);
+    EXPECT_EQ(state.document.record().barheight[bar + 1], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SpinClickTest,
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, SpinClickTest,
 TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
 {
     for (int bar : {1, 4, 7})
-        state.record.barheight[bar] = 0;
-    state.record.legendlabel[1] = "Bananas";
+        state.document.record().barheight[bar] = 0;
+    state.document.record().legendlabel[1] = "Bananas";
     ProjectionGraphWindow &graph = openGraph();
     const std::initializer_list<QWidget *> yellowShown{
         control<QLabel>(graph, "Label1", 1), control<QLabel>(graph, "Label1", 4),
@@ -182,7 +182,7 @@ TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
 
 TEST_F(GraphWindowTest, HostileBarHeightsStayInsideTheWindow)
 {
-    state.record.barheight = {32767, -32768, 101, -1, 250, 0, 100, 32766, -32767};
+    state.document.record().barheight = {32767, -32768, 101, -1, 250, 0, 100, 32766, -32767};
     ProjectionGraphWindow &graph = openInDesignMode();
     for (int bar = 0; bar < 9; ++bar) {
         clickArrow(graph, bar, "up");
@@ -192,8 +192,8 @@ TEST_F(GraphWindowTest, HostileBarHeightsStayInsideTheWindow)
         EXPECT_GE(place.height(), 0) << bar;
         EXPECT_EQ(place.top() + place.height(), barBaseTop + fullBarHeight - 1) << bar;
     }
-    EXPECT_EQ(state.record.barheight[0], 32765);
-    EXPECT_EQ(state.record.barheight[1], -32766);
+    EXPECT_EQ(state.document.record().barheight[0], 32765);
+    EXPECT_EQ(state.document.record().barheight[1], -32766);
 }
 
 class LoadingTest : public GraphWindow, public ::testing::TestWithParam<bool>
@@ -202,15 +202,15 @@ class LoadingTest : public GraphWindow, public ::testing::TestWithParam<bool>
 
 TEST_P(LoadingTest, FillsTheTextsAndKeepsTheChangedFlag)
 {
-    ProjectRecord &record = state.record;
+    ProjectRecord &record = state.document.record();
     record.vertlabel = {"High      ", "Mid       "};
     record.horizlabel = {"2024      ", "2025      ", "2026      "};
     record.legendlabel = {"Sales                    ", "Costs", ""};
     record.graphtitle = "Three years" + std::string(29, ' ');
-    state.changed = GetParam();
+    state.document.setChanged(GetParam());
 
     ProjectionGraphWindow &graph = openGraph();
-    EXPECT_EQ(state.changed, GetParam());
+    EXPECT_EQ(state.document.isChanged(), GetParam());
     EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Three years");
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "Three years");
     EXPECT_EQ(control<QLabel>(graph, "Labelvert", 0)->text(), "High");
@@ -242,13 +242,13 @@ TEST_P(TextEditTest, FeedsTheShowLabelAtOnceAndMarksChanged)
     ProjectionGraphWindow &graph = openInDesignMode();
     auto *box = control<EightBitLineEdit>(graph, GetParam().box);
     box->clear();
-    state.changed = false;
+    state.document.setChanged(false);
     QTest::keyClicks(box, QStringLiteral("A longer text than any box will hold at all"));
     const QString kept =
         QStringLiteral("A longer text than any box will hold at all").left(GetParam().maxLength);
     EXPECT_EQ(box->text(), kept);
     EXPECT_EQ(control<QLabel>(graph, GetParam().shown)->text(), kept);
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TextEditTest,
@@ -273,7 +273,7 @@ TEST_F(GraphWindowTest, ReturningFromTheMainWindowBringsShowMode)
 
 TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
 {
-    state.record.barheight[0] = 50;
+    state.document.record().barheight[0] = 50;
     {
         ProjectionGraphWindow &graph = openInDesignMode();
         QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Lost"));
@@ -281,8 +281,8 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
         graph.close();
     }
     EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
-    EXPECT_EQ(trimmed(state.record.graphtitle), "");
-    EXPECT_EQ(state.record.barheight[0], 52);
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "");
+    EXPECT_EQ(state.document.record().barheight[0], 52);
 
     ProjectionGraphWindow &graph = openInDesignMode();
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "");
@@ -293,11 +293,11 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
     clickArrow(graph, 0, "up");
     control<QAction>(graph, "menuexit")->trigger();
     EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
-    EXPECT_EQ(trimmed(state.record.graphtitle), "Kept");
-    EXPECT_EQ(trimmed(state.record.vertlabel[0]), "0Top");
-    EXPECT_EQ(trimmed(state.record.horizlabel[1]), "0Mid");
-    EXPECT_EQ(trimmed(state.record.legendlabel[2]), "Blue");
-    EXPECT_EQ(state.record.barheight[0], 54);
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "Kept");
+    EXPECT_EQ(trimmed(state.document.record().vertlabel[0]), "0Top");
+    EXPECT_EQ(trimmed(state.document.record().horizlabel[1]), "0Mid");
+    EXPECT_EQ(trimmed(state.document.record().legendlabel[2]), "Blue");
+    EXPECT_EQ(state.document.record().barheight[0], 54);
 }
 
 // The texts typed in the open graph window, and the ways they must reach the file.
@@ -319,7 +319,7 @@ TEST_P(GraphTextSaveTest, TextsTypedInTheOpenGraphReachTheFile)
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Sales"));
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text1", 2), QStringLiteral("Q3"));
     QTest::keyClicks(control<EightBitLineEdit>(graph, "graphlabel", 0), QStringLiteral("North"));
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
     GetParam().save(main, fake.dialogs, file);
 
@@ -328,7 +328,7 @@ TEST_P(GraphTextSaveTest, TextsTypedInTheOpenGraphReachTheFile)
     EXPECT_EQ(trimmed(saved.graphtitle), "Sales");
     EXPECT_EQ(trimmed(saved.horizlabel[2]), "0Q3");
     EXPECT_EQ(trimmed(saved.legendlabel[0]), "North");
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,16 +365,16 @@ TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
     fake.dialogs.saveAnswers = {dir.filePath(QStringLiteral("plan.kov"))};
     main.menusave->trigger();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" not"));
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
     graph.close();
-    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "Saved");
 
     // Exit after a save changes nothing that is not marked.
     ProjectionGraphWindow &again = openInDesignMode();
-    state.changed = false;
+    state.document.setChanged(false);
     control<QAction>(again, "menuexit")->trigger();
-    EXPECT_EQ(trimmed(state.record.graphtitle), "Saved");
-    EXPECT_FALSE(state.changed);
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "Saved");
+    EXPECT_FALSE(state.document.isChanged());
 }
 
 TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
@@ -387,25 +387,25 @@ TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
     ASSERT_EQ(ProjectionGraphWindow::loaded(), &graph);
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Textvert", 1)->text(), "0Mid");
-    EXPECT_TRUE(state.changed);
+    EXPECT_TRUE(state.document.isChanged());
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(main.close());
     EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
-    EXPECT_EQ(trimmed(state.record.vertlabel[1]), "0Mid");
+    EXPECT_EQ(trimmed(state.document.record().vertlabel[1]), "0Mid");
 }
 
 TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
 {
     for (int bar : {0, 3, 6})
-        state.record.barheight[bar] = 0;
-    state.record.graphtitle = "Old plan";
+        state.document.record().barheight[bar] = 0;
+    state.document.record().graphtitle = "Old plan";
     ProjectionGraphWindow &graph = openInDesignMode();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" typed"));
     // The save prompt is answered No.
-    main.fileCommands().newDocument();
+    state.document.newDocument();
 
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "");
     EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "");
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Textvert", 0)->text(), "0");
@@ -414,7 +414,7 @@ TEST_F(GraphWindowTest, NewDocumentReloadsAnOpenGraph)
     EXPECT_TRUE(control<QLabel>(graph, "Label1", 0)->isVisible());
     EXPECT_EQ(control<QLabel>(graph, "Label1", 0)->height(), fullBarHeight);
     control<QAction>(graph, "menuexit")->trigger();
-    EXPECT_EQ(trimmed(state.record.graphtitle), "");
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "");
 }
 
 TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
@@ -426,13 +426,14 @@ TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
     const QString file = dir.filePath(QStringLiteral("other.kov"));
     ASSERT_TRUE(ProjectFile::write(file, other));
 
-    state.record.barheight[0] = state.record.barheight[3] = state.record.barheight[6] = 0;
+    state.document.record().barheight[0] = state.document.record().barheight[3] =
+        state.document.record().barheight[6] = 0;
     ProjectionGraphWindow &graph = openGraph();
     ASSERT_FALSE(control<QLabel>(graph, "Label1", 0)->isVisible());
     fake.dialogs.openAnswers.push_back(file);
-    main.fileCommands().open();
+    state.document.open();
 
-    EXPECT_FALSE(state.changed);
+    EXPECT_FALSE(state.document.isChanged());
     EXPECT_TRUE(graph.isShowMode());
     EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Other plan");
     for (QWidget *shown : {control<QLabel>(graph, "Label1", 0), control<QLabel>(graph, "colorlab", 0),

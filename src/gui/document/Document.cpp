@@ -1,17 +1,12 @@
-#include "gui/document/FileCommands.h"
+#include "gui/document/Document.h"
 
-#include "gui/document/ProgramState.h"
-#include "core/document/DefaultTexts.h"
-#include "gui/document/DocumentLog.h"
-#include "core/document/FieldText.h"
 #include "core/document/FileNames.h"
+#include "core/history/History.h"
+#include "gui/document/DocumentLog.h"
+#include "gui/document/DocumentWindow.h"
 #include "gui/document/ProjectFile.h"
 #include "gui/document/RecoveryFile.h"
-#include "gui/document/RecoveryKeeper.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/platform/Platform.h"
-#include "gui/views/ProjectionGraphWindow.h"
 
 #include <QFileInfo>
 
@@ -43,18 +38,68 @@ bool isPattern(const QString &name)
 
 } // namespace
 
-FileCommands::FileCommands(ProgramState &state, Platform &platform, MainWindow &window)
-    : m_state(state), m_platform(platform), m_window(window)
+Document::Document(History &history) : m_history(history), m_recovery(*this) {}
+
+Document::~Document() = default;
+
+void Document::setChanged(bool changed)
 {
+    if (changed == m_changed)
+        return;
+    m_changed = changed;
+    emit changedChanged(changed);
 }
 
-FileCommands::Prompt FileCommands::savePrompt(const QString &firstSentence, MessageButtons buttons)
+void Document::markChanged()
 {
-    if (!m_state.changed)
+    setChanged(true);
+    m_recovery.documentChanged();
+}
+
+void Document::attach(DocumentWindow &window, Dialogs &dialogs)
+{
+    m_window = &window;
+    m_dialogs = &dialogs;
+}
+
+void Document::detach(const DocumentWindow &window)
+{
+    if (m_window != &window)
+        return;
+    m_window = nullptr;
+    m_dialogs = nullptr;
+    // Nothing is left to collect the controls from; the last copy stays, as after a crash.
+    m_recovery.stop();
+}
+
+DocumentWindow &Document::window() const
+{
+    Q_ASSERT(m_window);
+    return *m_window;
+}
+
+Dialogs &Document::dialogs() const
+{
+    Q_ASSERT(m_dialogs);
+    return *m_dialogs;
+}
+
+ProjectRecord Document::collectedRecord()
+{
+    ProjectRecord record = m_record;
+    if (m_window)
+        m_window->collectControlFields(record);
+    emit openTextsWanted(record);
+    return record;
+}
+
+Document::Prompt Document::savePrompt(const QString &firstSentence, MessageButtons buttons)
+{
+    if (!m_changed)
         return Prompt::GoOn;
-    const QString name = QString::fromStdString(FileNames::shortName(m_state.currentFileName));
+    const QString name = QString::fromStdString(FileNames::shortName(m_fileName));
     const QString text = firstSentence + QStringLiteral("\r\nSave   ") + name + QStringLiteral(" ?");
-    switch (m_platform.dialogs.message(text, MessageIcon::Exclamation, buttons)) {
+    switch (dialogs().message(text, MessageIcon::Exclamation, buttons)) {
     case MessageAnswer::Yes:
         // Going on after a save that did not happen would throw away what the user asked to keep.
         return save() ? Prompt::GoOn : Prompt::Stop;
@@ -65,96 +110,79 @@ FileCommands::Prompt FileCommands::savePrompt(const QString &firstSentence, Mess
     }
 }
 
-void FileCommands::newDocument()
+void Document::newDocument()
 {
     if (savePrompt(QStringLiteral("Data has changed. "), MessageButtons::YesNoCancel) == Prompt::Stop)
         return;
-    if (m_window.isTextViewOpen())
-        m_window.returnToMainView();
-    m_window.turnChartOff();
-    ProjectRecord &record = m_state.record;
-    record.resetGraphFields();
-    record.resetItemLists();
-    record.yourname = DefaultTexts::ownerName;
+    window().leaveTextView();
+    window().turnChartOff();
+    m_record.resetGraphFields();
+    m_record.resetItemLists();
+    m_record.yourname = DefaultTexts::ownerName;
     for (int section = 1; section <= 8; ++section)
-        record.confidence(section) = 100;
-    m_window.showNewDocument();
-    record.backcolor = 15;
-    m_window.applyBackground();
-    ProjectionGraphWindow::documentReplaced();
-    m_state.search.reset();
-    m_state.changed = false;
-    m_state.currentFileName = DefaultTexts::untitled;
-    m_window.recovery().discard();
+        m_record.confidence(section) = 100;
+    m_record.backcolor = 15;
+    window().showNewDocument();
+    emit documentReplaced();
+    setChanged(false);
+    m_fileName = DefaultTexts::untitled;
+    m_recovery.discard();
 }
 
-void FileCommands::open()
+void Document::open()
 {
-    // A file link or history choice is taken at once, so that one refused at the prompt does
-    // not linger for the next command.
-    std::optional<QString> handedOver;
-    if (m_state.handoverFlag) {
-        m_state.handoverFlag = false;
-        handedOver = QString::fromStdString(m_state.handoverText);
-    }
-    openNamed(handedOver);
+    openNamed(std::nullopt);
 }
 
-void FileCommands::openFile(const QString &path)
+void Document::openFile(const QString &path)
 {
     openNamed(path);
 }
 
-void FileCommands::openNamed(std::optional<QString> name)
+void Document::openNamed(std::optional<QString> name)
 {
-    const std::string remembered = m_state.currentFileName;
+    const std::string remembered = m_fileName;
     if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNoCancel) == Prompt::Stop)
         return;
-    if (m_window.isTextViewOpen())
-        m_window.returnToMainView();
-    m_window.turnChartOff();
+    window().leaveTextView();
+    window().turnChartOff();
 
     const std::optional<QString> chosen = name ? name : chooseOpenName();
     if (!chosen) {
-        m_state.currentFileName = remembered;
+        m_fileName = remembered;
         return;
     }
-    m_state.currentFileName = chosen->toStdString();
+    m_fileName = chosen->toStdString();
     const FileCheck check = ProjectFile::check(*chosen);
     if (check == FileCheck::Accepted)
-        m_state.history.add(m_state.currentFileName);
+        m_history.add(m_fileName);
     if (check != FileCheck::Accepted || !load(*chosen)) {
         const FileCheck shown = check == FileCheck::Accepted ? FileCheck::InvalidFormat : check;
         showStop(QString::fromLatin1(fileCheckMessage(shown)));
-        m_state.currentFileName = remembered;
+        m_fileName = remembered;
         return;
     }
-    m_window.recovery().discard();
+    m_recovery.discard();
     qCInfo(documentLog).noquote() << "opened" << *chosen;
 }
 
-bool FileCommands::load(const QString &path)
+bool Document::load(const QString &path)
 {
-    if (!ProjectFile::read(path, m_state.record))
+    if (!ProjectFile::read(path, m_record))
         return false;
     showLoadedRecord();
-    m_state.changed = false;
+    setChanged(false);
     return true;
 }
 
-void FileCommands::showLoadedRecord()
+void Document::showLoadedRecord()
 {
-    m_window.applyBackground();
-    m_window.distributeControlFields();
-    m_window.showOverallConfidence();
-    m_window.showConfidenceBars();
+    window().showRecord();
     // An open graph window must show this document's graph, never carry the last one's over.
-    ProjectionGraphWindow::documentReplaced();
+    emit documentReplaced();
 }
 
-// Only copies of instances that are gone are offered; one restored becomes this instance's own,
-// and any others wait for a later start.
-bool FileCommands::acceptsOutsideName(const std::string &nameBytes)
+bool Document::acceptsOutsideName(const std::string &nameBytes)
 {
     if (FileNames::isValidUtf8(nameBytes))
         return true;
@@ -163,16 +191,17 @@ bool FileCommands::acceptsOutsideName(const std::string &nameBytes)
     return false;
 }
 
-void FileCommands::offerRecovery()
+// Only copies of instances that are gone are offered; one restored becomes this instance's own,
+// and any others wait for a later start.
+void Document::offerRecovery()
 {
     for (RecoveryFile &orphan : RecoveryFile::orphans()) {
         const std::optional<RecoveryFile::Recovered> recovered = orphan.read();
         const MessageAnswer answer =
-            recovered
-                ? m_platform.dialogs.message(QStringLiteral("Tallowby did not close properly last time.\r\n"
-                                                            "Restore the changes that were not saved?"),
-                                             MessageIcon::Question, MessageButtons::YesNo)
-                : MessageAnswer::No;
+            recovered ? dialogs().message(QStringLiteral("Tallowby did not close properly last time.\r\n"
+                                                         "Restore the changes that were not saved?"),
+                                          MessageIcon::Question, MessageButtons::YesNo)
+                      : MessageAnswer::No;
         // Not answered: this copy and any others stay as they are, to be offered at the next start.
         if (answer == MessageAnswer::NoButton)
             return;
@@ -180,22 +209,22 @@ void FileCommands::offerRecovery()
             orphan.setAside();
             continue;
         }
-        m_state.record = recovered->record;
+        m_record = recovered->record;
         showLoadedRecord();
-        m_state.currentFileName = recovered->fileName;
-        m_state.changed = true;
+        m_fileName = recovered->fileName;
+        setChanged(true);
         qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
-        m_window.recovery().keepIfChanged();
+        m_recovery.keepIfChanged();
         orphan.remove();
         return;
     }
 }
 
-std::optional<QString> FileCommands::chooseOpenName()
+std::optional<QString> Document::chooseOpenName()
 {
     FileDialogSettings settings = openSettings();
     for (;;) {
-        const std::optional<QString> name = m_platform.dialogs.openFileName(settings);
+        const std::optional<QString> name = dialogs().openFileName(settings);
         if (!name)
             return std::nullopt;
         if (isPattern(*name)) {
@@ -203,8 +232,7 @@ std::optional<QString> FileCommands::chooseOpenName()
             continue;
         }
         if (!QFileInfo::exists(*name)) {
-            m_platform.dialogs.message(QStringLiteral("File not found"), MessageIcon::Information,
-                                       MessageButtons::Ok);
+            dialogs().message(QStringLiteral("File not found"), MessageIcon::Information, MessageButtons::Ok);
             continue;
         }
         if (isBlankName(*name))
@@ -217,39 +245,36 @@ std::optional<QString> FileCommands::chooseOpenName()
     }
 }
 
-void FileCommands::saveFromMenu()
+void Document::saveFromMenu()
 {
-    if (m_window.isTextViewOpen())
-        m_window.returnToMainView();
+    window().leaveTextView();
     save();
 }
 
-void FileCommands::saveAsFromMenu()
+void Document::saveAsFromMenu()
 {
-    if (m_window.isTextViewOpen())
-        m_window.returnToMainView();
+    window().leaveTextView();
     saveUnderChosenName(currentNameOrPattern());
 }
 
-bool FileCommands::save()
+bool Document::save()
 {
-    if (m_state.currentFileName == DefaultTexts::untitled)
+    if (m_fileName == DefaultTexts::untitled)
         return saveUnderChosenName(saveSettings().initialName);
-    if (writeDocument(QString::fromStdString(m_state.currentFileName)))
+    if (writeDocument(QString::fromStdString(m_fileName)))
         return true;
     // The file's folder may have gone or become read-only: the work can still go elsewhere.
     return saveUnderChosenName(currentNameOrPattern());
 }
 
-QString FileCommands::currentNameOrPattern() const
+QString Document::currentNameOrPattern() const
 {
     // The full name, so that the dialog opens in the document's folder with its short name.
-    return m_state.currentFileName == DefaultTexts::untitled
-               ? saveSettings().initialName
-               : QString::fromStdString(m_state.currentFileName);
+    return m_fileName == DefaultTexts::untitled ? saveSettings().initialName
+                                                : QString::fromStdString(m_fileName);
 }
 
-bool FileCommands::saveUnderChosenName(const QString &initialName)
+bool Document::saveUnderChosenName(const QString &initialName)
 {
     QString shown = initialName;
     for (;;) {
@@ -257,32 +282,31 @@ bool FileCommands::saveUnderChosenName(const QString &initialName)
         if (!name)
             return false;
         if (writeDocument(*name)) {
-            m_state.currentFileName = name->toStdString();
+            m_fileName = name->toStdString();
             return true;
         }
         shown = *name;
     }
 }
 
-bool FileCommands::writeDocument(const QString &path)
+bool Document::writeDocument(const QString &path)
 {
-    ProjectionGraphWindow::writeOpenTexts(m_state.record);
-    m_window.collectControlFields(m_state.record);
-    if (!ProjectFile::write(path, m_state.record)) {
+    m_record = collectedRecord();
+    if (!ProjectFile::write(path, m_record)) {
         showStop(QStringLiteral("Could not save file by that name"));
         return false;
     }
-    m_state.changed = false;
-    m_window.recovery().discard();
+    setChanged(false);
+    m_recovery.discard();
     return true;
 }
 
-std::optional<QString> FileCommands::chooseSaveName(const QString &initialName)
+std::optional<QString> Document::chooseSaveName(const QString &initialName)
 {
     FileDialogSettings settings = saveSettings();
     settings.initialName = initialName;
     for (;;) {
-        const std::optional<QString> name = m_platform.dialogs.saveFileName(settings);
+        const std::optional<QString> name = dialogs().saveFileName(settings);
         if (!name || isBlankName(*name))
             return std::nullopt;
         if (isPattern(*name)) {
@@ -295,17 +319,17 @@ std::optional<QString> FileCommands::chooseSaveName(const QString &initialName)
     }
 }
 
-bool FileCommands::closeDocument()
+bool Document::closeDocument()
 {
     // Closing with the graph window open keeps its texts, as its own Exit would.
-    ProjectionGraphWindow::writeOpenTexts(m_state.record);
+    emit openTextsWanted(m_record);
     if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::Stop)
         return false;
-    m_window.recovery().discard();
+    m_recovery.discard();
     return true;
 }
 
-void FileCommands::showStop(const QString &text)
+void Document::showStop(const QString &text)
 {
-    m_platform.dialogs.message(text, MessageIcon::Stop, MessageButtons::Ok);
+    dialogs().message(text, MessageIcon::Stop, MessageButtons::Ok);
 }

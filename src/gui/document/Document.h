@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/document/DefaultTexts.h"
+#include "core/document/ProjectRecord.h"
+#include "gui/document/RecoveryKeeper.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class Dialogs;
+class DocumentWindow;
+class History;
+enum class MessageButtons;
+
+// The project the windows work on: its record, the file it belongs to and whether it has unsaved
+// changes, with the commands that replace, save and recover it. It reaches the main window only
+// through DocumentWindow and tells every other window by its signals.
+class Document : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Open adds every file it accepts to the history.
+    explicit Document(History &history);
+    ~Document() override;
+
+    ProjectRecord &record() { return m_record; }
+    const ProjectRecord &record() const { return m_record; }
+    // A full path, UTF-8; the untitled name until the document has a file.
+    const std::string &fileName() const { return m_fileName; }
+    void setFileName(const std::string &fileName) { m_fileName = fileName; }
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed);
+    // Every edit: the document is changed, and its recovery copy follows once the edits pause.
+    void markChanged();
+
+    // The commands need the window that shows the document and the dialogs that ask the user;
+    // a window attaches itself when it is made and detaches before it goes.
+    void attach(DocumentWindow &window, Dialogs &dialogs);
+    void detach(const DocumentWindow &window);
+    // The record with everything the windows hold that is not in it yet, as a save writes it.
+    ProjectRecord collectedRecord();
+
+    void newDocument();
+    void open();
+    // Open for a file named from outside or handed over: the prompt and the checks, no dialog.
+    void openFile(const QString &path);
+    void saveFromMenu();
+    // Always asks for a name, as an untitled Save does.
+    void saveAsFromMenu();
+    // Whether the main window may close; false only when the user asked to save and it failed.
+    bool closeDocument();
+    // Reads a file that passed its check and shows it as Open does, unchanged; nothing else of
+    // Open (no prompt, no history). False when the file could not be read after all.
+    bool load(const QString &path);
+    // A file named from outside (argument, hand-over, drop) by the bytes of its name: false, with
+    // the refusal shown, when they are not UTF-8, which no name the windows hold can be.
+    bool acceptsOutsideName(const std::string &nameBytes);
+    // At start-up: a copy of unsaved work left by a run that did not end cleanly is offered back.
+    void offerRecovery();
+    // A view switch: the recovery copy is brought up to date now rather than after the pause.
+    void keepRecoveryCopy() { m_recovery.keepIfChanged(); }
+
+signals:
+    // New, Open or a recovery replaced the record: a window that shows part of it shows it anew.
+    void documentReplaced();
+    void changedChanged(bool changed);
+    // Before a save or a recovery copy: an open window puts the texts it holds into the record.
+    void openTextsWanted(ProjectRecord &record);
+
+private:
+    enum class Prompt { GoOn, Stop };
+    // Asks for a name unless one is given.
+    void openNamed(std::optional<QString> name);
+    Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
+    // Writes to the document's file, asking for a name when it has none or cannot be written.
+    bool save();
+    // Asks until a name could be written or the dialog is cancelled; false when nothing was saved.
+    bool saveUnderChosenName(const QString &initialName);
+    bool writeDocument(const QString &path);
+    QString currentNameOrPattern() const;
+    void showLoadedRecord();
+    std::optional<QString> chooseOpenName();
+    std::optional<QString> chooseSaveName(const QString &initialName);
+    void showStop(const QString &text);
+    DocumentWindow &window() const;
+    Dialogs &dialogs() const;
+
+    History &m_history;
+    ProjectRecord m_record;
+    std::string m_fileName = DefaultTexts::untitled;
+    bool m_changed = false;
+    DocumentWindow *m_window = nullptr;
+    Dialogs *m_dialogs = nullptr;
+    RecoveryKeeper m_recovery;
+};
