@@ -45,6 +45,9 @@ public:
     // The byte for a character, or -1 when the set has none.
     int byte(char16_t character) const
     {
+        // The lower half is the same in both, and nearly every character of a text is in it.
+        if (character < 0x80)
+            return character;
         const auto found = std::lower_bound(m_bytes.begin(), m_bytes.end(),
                                             std::pair<char16_t, unsigned char>(character, 0));
         return found != m_bytes.end() && found->first == character ? found->second : -1;
