@@ -16,8 +16,8 @@ class RandomSource;
 // and the model of the document that window should hold.
 struct SessionContext
 {
-    SessionContext(RandomSource &random, ActionLog &log, const QString &folder)
-        : random(random), log(log), folder(folder), typist(random, log),
+    SessionContext(RandomSource &randomSource, ActionLog &actionLog, const QString &sessionFolder)
+        : random(randomSource), log(actionLog), folder(sessionFolder), typist(randomSource, actionLog),
           window(std::make_unique<SessionWindow>())
     {
     }

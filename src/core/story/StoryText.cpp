@@ -191,8 +191,8 @@ std::string itemSeries(const std::array<std::string, StoryInputs::itemsPerList> 
 class Composer
 {
 public:
-    Composer(const StoryInputs &inputs, const RandomDraw &draw)
-        : in(inputs), draw(draw), company(trimTrailingBlanks(inputs.company))
+    Composer(const StoryInputs &inputs, const RandomDraw &randomDraw)
+        : in(inputs), draw(randomDraw), company(trimTrailingBlanks(inputs.company))
     {
         for (int list = 0; list < StoryInputs::listCount; ++list)
             counts[list] = std::clamp(inputs.itemCounts[list], 0, StoryInputs::itemsPerList);

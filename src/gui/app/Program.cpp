@@ -84,7 +84,7 @@ int runWindow(const CommandLine &line)
 
     MainWindow window(state, platform);
     QObject::connect(&instance, &SingleInstance::messageReceived, &window,
-                     [&window](const HandOverMessage &message) { answerLaterStart(window, message); });
+                     [&window](const HandOverMessage &handed) { answerLaterStart(window, handed); });
 
     SplashWindow splash(WindowScaling(state.screenWidth, state.screenHeight), screen.twipsPerPixel());
     splash.exec();

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest,
                                            PlacementCase{"wideOnly", 800, 480, {1000, 0, true}},
                                            PlacementCase{"tallOnly", 640, 600, {0, 1000, true}},
                                            PlacementCase{"small", 640, 350, {0, 0, true}}),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &test) { return test.param.name; });
 
 enum class Action { Press, Move, Release, Type };
 
@@ -130,6 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {Action::Move, {600, 600}, std::nullopt, {450, 300}},
                     {Action::Press, {900, 900}, std::nullopt, {900, 700}},
                     {Action::Move, {1050, 900}, dotAt({1050, 900}), {1050, 900}}}}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 } // namespace

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"ShortTextUnchanged", "  a\r\nb  ", copyBreakLength, "  a\r\nb  "},
         {"Empty", "", copyBreakLength, ""},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(WrapForClipboard, LongTextWithBlanksGivesShortLinesAndNoFinalBreak)
 {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, Cut,
                              {"abc", -4, 2, "c"},
                              {"abc", 9, 2, "abc"},
                          }),
-                         [](const auto &info) { return "cut" + std::to_string(info.index); });
+                         [](const auto &test) { return "cut" + std::to_string(test.index); });
 
 struct PasteCase
 {
@@ -178,6 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoteLimit", std::string(399, 'n'), 0, "ab", 400, "a" + std::string(399, 'n')},
         {"StartBehindTheText", "xyz", 50, "ab", 2000, "xyzab"},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -43,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Files, ColorFileFormatTest,
                              {"", std::nullopt, true},
                              {"\0"s, std::nullopt, true},
                          }),
-                         [](const auto &info) { return "file" + std::to_string(info.index); });
+                         [](const auto &test) { return "file" + std::to_string(test.index); });
 
 } // namespace

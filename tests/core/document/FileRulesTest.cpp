@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ExtensionTest,
                              {"", false},
                              {"/home/a/plan.kox", false},
                          }),
-                         [](const auto &info) { return "name" + std::to_string(info.index); });
+                         [](const auto &test) { return "name" + std::to_string(test.index); });
 
 TEST(FileNames, ShortNameFollowsLastSeparator)
 {
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Utf8NameTest,
                              {"PastTheLastCharacter", "\xF4\x90\x80\x80", false},
                              {"FiveBytes", "\xF8\x88\x80\x80\x80", false},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(FileCheck, RefusalsAndTheirMessages)
 {
@@ -156,6 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"/tmp/\xF4\x90\x80\x80.kov", "-Untitled-"}, // beyond U+10FFFF
         {"/tmp/plan.kov\xE2\x82", "-Untitled-"},     // cut in a character
     }),
-    [](const auto &info) { return "name" + std::to_string(info.index); });
+    [](const auto &test) { return "name" + std::to_string(test.index); });
 
 } // namespace

@@ -75,7 +75,7 @@ const std::vector<FieldCase> fieldCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, FieldOffsets, ::testing::ValuesIn(fieldCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ProjectRecord, FullWidthTextKeepsEveryByte)
 {

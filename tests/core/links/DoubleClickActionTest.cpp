@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"RUN:  \r )", Kind::WordSearch, "run", "search text for \"run\"?   (Then use Findnext)",
          "search text for: \"run\"?   (Then use Findnext)"},
     }),
-    [](const auto &info) { return "selection" + std::to_string(info.index); });
+    [](const auto &test) { return "selection" + std::to_string(test.index); });
 
 struct LinkCase
 {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
          "Plans/Bridge.kov"},
         {"link:\xE9t\xE9.kov", Kind::FileLink, "Switch to file: \xC9T\xC9.KOV?", "", {}, "\xE9t\xE9.kov"},
     }),
-    [](const auto &info) { return "selection" + std::to_string(info.index); });
+    [](const auto &test) { return "selection" + std::to_string(test.index); });
 
 TEST(DoubleClickLongCommand, IsAskedAboutWhole)
 {

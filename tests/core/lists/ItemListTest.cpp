@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveCase{"first of a full list", numbered(20), 20, 1, without(numbered(20), 1)},
                       RemoveCase{"last of a full list", numbered(20), 20, 20, numbered(19)},
                       RemoveCase{"count beyond the slots", numbered(20), 300, 5, without(numbered(20), 5)}),
-    [](const auto &info) {
-        std::string name = info.param.what;
+    [](const auto &test) {
+        std::string name = test.param.what;
         for (char &c : name)
             if (c == ' ')
                 c = '_';

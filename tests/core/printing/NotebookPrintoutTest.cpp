@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Notebooks, BlockTest,
                                           },
                                           {}},
                                      }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct RatingCase
 {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"LongerNameIsCut", "Twenty-two characters!", 100, "   Twenty-two characters    100%"},
         {"AmpersandsDoNotTakeUpTheField", "R&&D c&osts", 5, "   RD costs                   5%"},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(PrintoutTest, RatingsCarryTheirOwnValuesAndTheSectionConfidencesInOrder)
 {
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
          12,
          {firstPage + printedNumberedLines(1, 10), header(2) + printedNumberedLines(11, 12) + Lines{"", ""}}},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(PrintoutTest, ArticleHeadCountsAsThreeLines)
 {

@@ -90,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"EmptyTextPrintsNothing", "", std::nullopt},
         {"BlankWithinThePrintedLengthPrintsNothing", run(2000, ' ') + "late", std::nullopt},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
          3},
         {"TwelvePages", Pages(12, TextPdf::Page(72, "   Ann Carter's new project was presented")), 12},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 // --- The document information a reader shows: title, creator and producer.
 
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TextPdfEscapeTest,
                              {"TabAndFormFeed", "a\tb\fc", "a b c"},
                              {"OnlyBlanks", "     ", "     "},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // --- Rows: an empty line takes its row without drawing anything.
 
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"OnlyEmptyLines", {"", "", ""}, {}},
         {"EmptyLinesLast", {"one", "", ""}, {{0, "one"}}},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 // --- Where the text stands on the page.
 
@@ -522,6 +522,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextPdfLinesPerPageTest,
                              {"MarginsFillThePage", {100, 100, 10, 60, 60, 10, 8}, 1},
                              {"NoLineSpacing", {100, 100, 10, 10, 10, 10, 0}, 1},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -46,6 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"ignoreKeepsSize", 800, 600, ScaledKind::Control, true, {1500, 900, 4935, 375}, 15},
         {"lineScalesBothEnds", 800, 600, ScaledKind::Line, true, {1500, 900, 6168.75, 468.75}, 15},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

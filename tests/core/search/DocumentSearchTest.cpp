@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{7, 20, 0}, {8, 20, 0}}},
         {"NothingAnywhere", {{"some text"}, {{1, 1, "a note"}}, {1, 1}}, "absent", {}},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(DocumentSearch, FindFirstEntry)
 {
@@ -192,6 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, OddSearchState,
                              {"SectionBeyondTheLists", 9, 1, 1, "aa", false, {}},
                              {"NoSearchText", 1, 1, 1, "", false, {}},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

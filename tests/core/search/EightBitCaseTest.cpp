@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, EightBitLetterCase,
                              {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"},
                              {unpaired, unpaired},
                          }),
-                         [](const auto &info) { return "pair" + std::to_string(info.index); });
+                         [](const auto &test) { return "pair" + std::to_string(test.index); });
 
 TEST(EightBitLetterCase, EveryLowerCaseLetterComesBackToItsCapital)
 {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Next::AskSecond, Next::Flash},
                                   " Go on ,  now",
                                   " now"}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 struct TickCase
 {
@@ -109,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"secondTickChangesColours", {0.1, 0.5, 0.999, 0.999}, 2, false, {15, 9, 6}, 6},
         TickCase{"secondLineTakesTheFirstLinesGround", {0.5, 0.0, 0.6, 0.0}, 2, false, {0, 3, 3}, 3},
         TickCase{"thirdTickShowsTheFirstLineAgain", {0.1, 0.1, 0.3, 0.2, 0.2}, 3, true, {3, 1, 9}, 1}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 } // namespace

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         {69, "IS A BOMB", "poor", StoryPicture::FallingChart, "used to work", "Profits"},
         {0, "IS A BOMB", "poor", StoryPicture::FallingChart, "used to work", "Profits"},
     }),
-    [](const auto &info) { return "rating" + std::to_string(info.param.rating); });
+    [](const auto &test) { return "rating" + std::to_string(test.param.rating); });
 
 TEST(StoryText, MastheadGetsPressOnlyWhenShort)
 {
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, StorySurprise,
                              {30, " none", true},
                              {10, "", false},
                          }),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &test) { return "case" + std::to_string(test.index); });
 
 struct QuoteCase
 {
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"OnlyBlanks", "     ", "", false},
         {"Empty", "", "", false},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(StoryText, QuotesFollowTheSectionsWithTheirNames)
 {
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Names, StoryShortName,
                              {"Fifteen Letters      ", "Fifteen Letters"},
                              {"   ", ""},
                          }),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &test) { return "case" + std::to_string(test.index); });
 
 struct BankCase
 {
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         {20, {0.7, 0.7}, "People are cleaning out their desks. Better luck next time to everybody involved."},
         {0, {0.8, 0.8}, " What can we say? Stock at Acme fell 20 points, today."},
     }),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    [](const auto &test) { return "case" + std::to_string(test.index); });
 
 TEST(StoryText, ChoicesNeverRepeatFromOneStoryToTheNext)
 {
@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"HostileCountsClamped", 25, 40, 95, "To &Do",
          "Some of the project areas covered very well included Item 1, Item 2, Item 3, Item 4 and Item 5."},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(StoryText, HostileItemCountsAreClamped)
 {
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Words, StoryCapitals,
                              {"   ", "   "},
                              {"", ""},
                          }),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &test) { return "case" + std::to_string(test.index); });
 
 struct GraphCase
 {
@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoBarAboveZero", {"Sales", "Cost", "Profit"}, {0, 1, 1, 1, 0, 1, 1, 1, -5}, "Title", 95, " "},
         {"BlankNames", {"  ", "", " "}, allBars, "Title", 95, " "},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(StoryText, InterviewSentenceQuotesTheMessage)
 {

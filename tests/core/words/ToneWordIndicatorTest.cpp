@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"BackspaceIsTyped", "cab\bn ", {}},
         {"FirstKeysMatchNothing", std::string("\0\0\0", 3) + "x", {}},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(TypedWords, ColoursOfTheThreeGroups)
 {

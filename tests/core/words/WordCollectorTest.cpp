@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CollectWords,
                              {{"\xC9T\xC9S ", "Word", "   ", "", "worD WORDS"}, {"word", "words"}},
                              {{"zeta alpha", "beta ALPHA"}, {"zeta", "alpha", "beta"}},
                          }),
-                         [](const auto &info) { return "text" + std::to_string(info.index); });
+                         [](const auto &test) { return "text" + std::to_string(test.index); });
 
 // "w10000 w10001 ...": distinct words, each long enough.
 std::string numberedWords(int first, int count)
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, ScanDocument,
                               {"w10000"},
                               "w13999"},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Many repeats, mixed case, and long words that share their first 15 characters.
 std::vector<std::string> generatedTexts(int count, int wordsPerText)

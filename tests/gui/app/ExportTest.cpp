@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PrintToDescriptorTest,
                              {"DevFd", "/dev/fd/1"},
                              {"ProcSelfFd", "/proc/self/fd/1"},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A link is followed: its target gets the print-out and the link stays a link.
 TEST_F(ExportTest, PrintToASymbolicLinkWritesItsTarget)

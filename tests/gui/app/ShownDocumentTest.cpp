@@ -134,6 +134,6 @@ TEST_P(ShownDocumentTest, OfARecordOpenedIsWhatTheWindowShowsOnOpeningIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(OddRecords, ShownDocumentTest, ::testing::ValuesIn(oddRecords),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

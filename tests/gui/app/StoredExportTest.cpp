@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         StoredExport{"ExamplePrintOutWithArticle", "docs/example.kov", {"--article", "--seed", "7"},
                      "example-print-article.txt", false},
         StoredExport{"ExampleStory", "docs/example.kov", {"--story", "--seed", "7"}, "example-story.txt", true}),
-    [](const ::testing::TestParamInfo<StoredExport> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredExport> &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ber"},
                       NewItemCase{"LongName", "A Name Longer Than Twenty", "a name longer than t"},
                       NewItemCase{"OnlyBlanks", "    ", ""}, NewItemCase{"Cancelled", "", ""}),
-    [](const ::testing::TestParamInfo<NewItemCase> &info) { return info.param.description; });
+    [](const ::testing::TestParamInfo<NewItemCase> &test) { return test.param.description; });
 
 struct CountCase
 {
@@ -417,7 +417,7 @@ TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ItemListEditorClosingTest,
                          ::testing::Values("Command3", "menuexit", "AltX", "closeEvent"),
-                         [](const ::testing::TestParamInfo<const char *> &info) { return info.param; });
+                         [](const ::testing::TestParamInfo<const char *> &test) { return test.param; });
 
 TEST_F(ItemListEditorTest, MovingTheSliderStoresTheConfidence)
 {

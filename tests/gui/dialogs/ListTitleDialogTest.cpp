@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"ToDoLosesTrailingBlanks", 8, "Chore&s  ", "Chore&s", "Chore&s", "Chores"},
                       TitleCase{"LiteralAmpersand", 8, "R&&D", "R&&D", "R&&D", "RD"},
                       TitleCase{"BlankChangesNothing", 7, "   ", "Pe&ople", "Pe&ople", "unchanged"}),
-    [](const ::testing::TestParamInfo<TitleCase> &info) { return info.param.description; });
+    [](const ::testing::TestParamInfo<TitleCase> &test) { return test.param.description; });
 
 TEST_F(ListTitleDialogTest, CancelChangesNothing)
 {

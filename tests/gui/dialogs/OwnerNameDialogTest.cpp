@@ -100,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", true},
         NameCase{"NewNameClosed", typeAnn, Closing::CloseBox, "Ann Lee", "by Ann Lee", true},
         NameCase{"TrailingBlankOnly", appendBlank, Closing::Ok, "Mary Jo ", "by Mary Jo ", false}),
-    [](const ::testing::TestParamInfo<NameCase> &info) { return info.param.description; });
+    [](const ::testing::TestParamInfo<NameCase> &test) { return test.param.description; });
 
 } // namespace

@@ -77,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviewCase{"SameReviewOk", "", Closing::Ok, oldReview, false},
                       ReviewCase{"NewReviewCloseBox", "Works on Mondays", Closing::CloseBox, oldReview, false},
                       ReviewCase{"NewReviewEscaped", "Works on Mondays", Closing::Escape, oldReview, false}),
-    [](const ::testing::TestParamInfo<ReviewCase> &info) { return info.param.description; });
+    [](const ::testing::TestParamInfo<ReviewCase> &test) { return test.param.description; });
 
 } // namespace

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
                                            RefusedCase{"short", recordBytes(ProjectRecord()).left(29369),
                                                        "Invalid file format"},
                                            RefusedCase{"wrongByteOrder", swappedMark(), "Invalid File format"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(FileCommandsTest, UnreadableHandOverIsRefusedWithoutADialog)
 {
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                            window.postRequest(QStringLiteral("history"));
                            window.activationHandling();
                        }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 // A pattern typed into a file dialog, or the pre-filled "*.kov" left there, filters its list.
 TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)

@@ -101,7 +101,7 @@ TEST_P(OddProjectFileRoute, NamedPipeIsRefusedAtOnceLikeAnInvalidFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, OddProjectFileRoute, ::testing::ValuesIn(routes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
 {

@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
                          ::testing::Values(OddCopyCase{"RecordIsAPipe", "gone.kov", true},
                                            OddCopyCase{"NameIsAPipe", "gone.name", true},
                                            OddCopyCase{"RecordIsADevice", "gone.kov", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Typing and then a crash: the copy is there about a second after the last key, with no view
 // switch to write it.

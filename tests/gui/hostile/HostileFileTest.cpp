@@ -509,8 +509,8 @@ protected:
     void listWords()
     {
         bool listed = false;
-        modals->inspect("wordlist", [&](QWidget &window) {
-            auto &words = static_cast<WordListDialog &>(window);
+        modals->inspect("wordlist", [&](QWidget &modal) {
+            auto &words = static_cast<WordListDialog &>(modal);
             // The words are collected once the window is up.
             if (control<QLabel>(words, "Label3")->text() == "0")
                 return ModalWindows::Next::Wait;
@@ -616,8 +616,8 @@ protected:
 
     void editItemLists()
     {
-        modals->inspect("Form2", [&](QWidget &window) {
-            auto &editor = static_cast<ItemListEditor &>(window);
+        modals->inspect("Form2", [&](QWidget &modal) {
+            auto &editor = static_cast<ItemListEditor &>(modal);
             EXPECT_GE(control<QScrollBar>(editor, "HScroll1")->value(), 0);
             EXPECT_LE(control<QScrollBar>(editor, "HScroll1")->value(), 100);
             EXPECT_LE(control<QListWidget>(editor, "unsortedlist")->count(), ProjectRecord::itemsPerList);
@@ -643,8 +643,8 @@ protected:
 
     void nameThings()
     {
-        modals->inspect("Form1", [](QWidget &window) {
-            auto &names = static_cast<ButtonNamesDialog &>(window);
+        modals->inspect("Form1", [](QWidget &modal) {
+            auto &names = static_cast<ButtonNamesDialog &>(modal);
             for (int row = 0; row < control<QListWidget>(names, "List1")->count(); ++row)
                 control<QListWidget>(names, "List1")->setCurrentRow(row);
             return ModalWindows::Next::Close;
@@ -662,8 +662,8 @@ protected:
     void reopenFromHistory()
     {
         open(plainPath);
-        modals->inspect("history", [&](QWidget &window) {
-            auto &files = static_cast<HistoryDialog &>(window);
+        modals->inspect("history", [&](QWidget &modal) {
+            auto &files = static_cast<HistoryDialog &>(modal);
             const auto found = control<QListWidget>(files, "List1")->findItems(hostilePath, Qt::MatchExactly);
             EXPECT_EQ(found.size(), 1);
             if (!found.isEmpty()) {
@@ -723,7 +723,7 @@ TEST_P(HostileFileTest, OpensShowsSearchesListsTellsAndPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HostileFileTest, ::testing::ValuesIn(hostileCases()),
-                         [](const ::testing::TestParamInfo<HostileCase> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<HostileCase> &test) { return test.param.name; });
 
 } // namespace
 

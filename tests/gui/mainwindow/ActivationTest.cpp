@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "search text for \"plan\"?   (then use Findnext)");
                                   },
                                   "a x, a plan"}),
-    [](const ::testing::TestParamInfo<SearchStart> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SearchStart> &test) { return std::string(test.param.name); });
 
 TEST_F(ActivationTest, FindNextWithoutASearchLeavesTheFocusWhereTheUserTypes)
 {
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ReturnFocusTest,
     ::testing::Values(Return{"SwitchedTo", [](MainWindow &main) { main.activateWindow(); }},
                       Return{"HandOverFromASecondStart", [](MainWindow &main) { main.comeForward(); }}),
-    [](const ::testing::TestParamInfo<Return> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Return> &test) { return std::string(test.param.name); });
 
 // Closing one of the program's modeless windows hands control back as a modal one does.
 TEST_F(ActivationTest, ClosingTheHelpOrGraphWindowRunsTheActivationHandling)

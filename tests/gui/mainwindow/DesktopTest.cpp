@@ -118,8 +118,8 @@ TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
 {
     ModalBoxDialogs boxes;
     Platform platform{boxes, fake.clipboard, fake.printer, fake.starter, fake.screen};
-    ProgramState state;
-    MainWindow main(state, platform);
+    ProgramState mainState;
+    MainWindow main(mainState, platform);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     const QString first = project("first.kov", "First");
@@ -127,17 +127,18 @@ TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
     boxes.whileShown = [&] {
         main.openFromOutside(first);
         main.openFromOutside(second);
-        EXPECT_EQ(state.history.count(), 0) << "opened under the box";
+        EXPECT_EQ(mainState.history.count(), 0) << "opened under the box";
     };
     main.menufindnext->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.history.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainState.history.count() == 2; }));
 
     EXPECT_EQ(boxes.messages.at(0).text, "Do Findfirst first");
-    EXPECT_EQ(state.history.entries(), std::vector<std::string>({first.toStdString(), second.toStdString()}));
+    EXPECT_EQ(mainState.history.entries(),
+              std::vector<std::string>({first.toStdString(), second.toStdString()}));
     EXPECT_EQ(main.Label8->text(), "Second");
-    EXPECT_EQ(state.document.fileName(), second.toStdString());
+    EXPECT_EQ(mainState.document.fileName(), second.toStdString());
     EXPECT_TRUE(boxes.openRequests.empty());
-    EXPECT_FALSE(state.handoverFlag);
+    EXPECT_FALSE(mainState.handoverFlag);
 }
 
 // A second start brings the window forward as it was: restored from the task bar only.
@@ -165,19 +166,20 @@ TEST_F(DesktopTest, AHandOverKeepsAMaximisedWindowMaximised)
 // Start-up shows the window maximised once the splash has gone, then opens what has come in.
 TEST_F(DesktopTest, AHandOverBeforeStartUpHasShownTheWindowWaitsForIt)
 {
-    ProgramState state;
-    MainWindow starting(state, fake.platform);
+    ProgramState startingState;
+    MainWindow starting(startingState, fake.platform);
     starting.openFromOutside(project("earlier.kov", "Earlier"));
     starting.comeForward();
     starting.openFromOutside(project("later.kov", "Later"));
     EXPECT_FALSE(starting.isVisible());
-    EXPECT_EQ(state.history.count(), 0);
+    EXPECT_EQ(startingState.history.count(), 0);
 
     starting.showMaximized();
     starting.activationHandling();
     EXPECT_TRUE(starting.isMaximized());
-    EXPECT_EQ(state.history.entries(), std::vector<std::string>({dir.filePath("earlier.kov").toStdString(),
-                                                                 dir.filePath("later.kov").toStdString()}));
+    EXPECT_EQ(startingState.history.entries(),
+              std::vector<std::string>(
+                  {dir.filePath("earlier.kov").toStdString(), dir.filePath("later.kov").toStdString()}));
     EXPECT_EQ(starting.Label8->text(), "Later");
 }
 

@@ -147,7 +147,7 @@ const WindowCase windows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleNamesTest, ::testing::ValuesIn(windows),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Boxes, sliders and lists are read by what they hold, and follow a section that is renamed.
 TEST(AccessibleNamesOfSections, FollowTheSectionNames)

@@ -71,8 +71,9 @@ protected:
         auto sent = std::async(std::launch::async, [this, message] {
             return LocalChannel::send(path(), message, QDeadlineTimer(5000));
         });
-        QTest::qWaitFor([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                        10000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000))
+            << "no answer from the channel";
         return sent.get();
     }
 

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PdfPrinterOverflowTest,
                              {"TwoFullPages", 0, 2, 2},
                              {"TwoPagesAndOne", 1, 2, 3},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Printers cannot reach the outer few millimetres of a sheet: every letter keeps half an inch
 // from each edge.
@@ -306,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, PdfPrinterPaperTest,
                              {"en_GB.UTF-8", "595 x 842 pts (A4)"},
                              {"de_DE.UTF-8", "595 x 842 pts (A4)"},
                          }),
-                         [](const auto &info) {
-                             return QString::fromLatin1(info.param.locale).section('.', 0, 0).toStdString();
+                         [](const auto &test) {
+                             return QString::fromLatin1(test.param.locale).section('.', 0, 0).toStdString();
                          });
 
 } // namespace

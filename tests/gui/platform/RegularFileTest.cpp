@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RegularFileOpen,
                              {"UpdateDevice", Kind::Device, update, false},
                              {"UpdateRegular", Kind::Regular, update, true},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 class RegularFileTest : public ::testing::Test
 {

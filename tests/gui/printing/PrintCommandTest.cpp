@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, PrinterFailureTest,
                              {"EmptyLineAfterTheBlock", 24, "Printer Error"},
                              {"EndOfTheDocument", 25, "Printer Error"},
                          }),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(PrintCommandTest, FailingNewPageEndsThePrintOut)
 {
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"UntitledWithASlash", "-Untitled-", "  Costs 2024/25  ", "Costs 2024-25.pdf"},
         {"UntitledWithoutATitle", "-Untitled-", "   ", "Tallowby.pdf"},
     }),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 // A PDF reader shows the project title for the file.
 TEST_F(PdfPrintTest, TheFileIsTitledWithTheProjectTitle)

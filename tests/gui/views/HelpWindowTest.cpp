@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                firstPage,
                                {{"Command1", "&More"}, {"Command2", "&What's New"}}},
                       PageCase{"MoreBackWhatsNew", {"Command1", "Command1", "Command2"}, whatsNewPage, {}}),
-    [](const ::testing::TestParamInfo<PageCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PageCase> &test) { return std::string(test.param.name); });
 
 TEST_F(HelpTest, ShowingAgainKeepsThePage)
 {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
                              {85, "Headquarters", "- Where The Project VP works", false},
                              {69, "Profits", "- Where The Project VP used to work", true},
                          }),
-                         [](const auto &info) { return "rating" + std::to_string(info.param.rating); });
+                         [](const auto &test) { return "rating" + std::to_string(test.param.rating); });
 
 TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
 {
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
                              {1024, 480, true},
                              {640, 480, true},
                          }),
-                         [](const auto &info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto &test) {
+                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)

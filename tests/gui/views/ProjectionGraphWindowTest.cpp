@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_TRUE(main.close());
                                         EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
                                     }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
 {
