@@ -34,9 +34,8 @@ FakePlatform &measured(FakePlatform &fake)
     return fake;
 }
 
-ProgramState stateFor(const FakePlatform &fake)
+ProgramState &sizedFor(ProgramState &state, const FakePlatform &fake)
 {
-    ProgramState state;
     state.screenWidth = fake.screen.size.width();
     state.screenHeight = fake.screen.size.height();
     return state;
@@ -45,7 +44,7 @@ ProgramState stateFor(const FakePlatform &fake)
 } // namespace
 
 WindowActions::WindowActions(const QString &directory)
-    : m_state(stateFor(measured(m_fake))), m_window(m_state, m_fake.platform),
+    : m_window(sizedFor(m_state, measured(m_fake)), m_fake.platform),
       m_projectFile(QDir(directory).filePath(QStringLiteral("full.kov"))),
       m_pdfFile(QDir(directory).filePath(QStringLiteral("full.pdf")))
 {
