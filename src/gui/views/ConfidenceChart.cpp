@@ -1,15 +1,21 @@
 #include "gui/views/ConfidenceChart.h"
 
-#include "gui/widgets/WindowScaler.h"
+#include "gui/views/ConfidenceChartNames.h"
+
 #include "core/document/FieldText.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
+#include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QLabel>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+
+using namespace DesignedControls;
+namespace Names = ConfidenceChartNames;
 
 namespace {
 
@@ -19,22 +25,11 @@ const std::array<QColor, 9> barColours = {
 };
 const std::array<int, 9> rowTops = {600, 840, 1080, 1320, 1560, 1800, 2040, 2280, 360};
 
-QLabel *chartLabel(QWidget *parent, const QString &name, const QRect &twips, const QString &caption = {})
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    WindowScaler::design(label, twips);
-    // The chart keeps its own colours whatever the window's background.
-    WindowScaler::setTag(label, QStringLiteral("donotcolor"));
-    return label;
-}
-
 } // namespace
 
 ConfidenceChart::ConfidenceChart(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(Names::chart);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -43,42 +38,49 @@ ConfidenceChart::ConfidenceChart(QWidget *parent) : QFrame(parent)
     setPalette(colours);
     WindowScaler::design(this, QRect(240, 240, 6015, 2655));
 
-    Label18 = chartLabel(this, QStringLiteral("Label18"), {2400, 0, 2535, 255}, QStringLiteral("Confidence Ratings"));
-    WindowScaler::design(Label18, {2400, 0, 2535, 255}, 9.75);
-    Label16 = chartLabel(this, QStringLiteral("Label16"), {1800, 120, 495, 255}, QStringLiteral("0"));
-    Label15 = chartLabel(this, QStringLiteral("Label15"), {4920, 120, 495, 255}, QStringLiteral("100"));
+    QLabel *title =
+        addLabel(this, Names::title, {2400, 0, 2535, 255}, QStringLiteral("Confidence Ratings"), 9.75);
+    QLabel *zeroMark = addLabel(this, Names::zeroMark, {1800, 120, 495, 255}, QStringLiteral("0"));
+    QLabel *hundredMark = addLabel(this, Names::hundredMark, {4920, 120, 495, 255}, QStringLiteral("100"));
     for (int row = 0; row < 9; ++row) {
-        const QString index = QStringLiteral("(%1)").arg(row);
         const int nameWidth = row == totalRow ? 1815 : 1575;
-        Label14[row] = chartLabel(this, QStringLiteral("Label14") + index, {120, rowTops[row], nameWidth, 255});
-        Label13[row] = chartLabel(this, QStringLiteral("Label13") + index, {1920, rowTops[row], 3135, 255});
-        Label13[row]->setAutoFillBackground(true);
-        QPalette bar = Label13[row]->palette();
-        bar.setColor(QPalette::Window, barColours[row]);
-        Label13[row]->setPalette(bar);
+        const double namePoints = row == totalRow ? 9.75 : 0;
+        m_rowNames[row] = addLabel(this, arrayName(Names::rowName, row), {120, rowTops[row], nameWidth, 255},
+                                   QString(), namePoints);
+        m_bars[row] = addLabel(this, arrayName(Names::bar, row), {1920, rowTops[row], 3135, 255});
+        fill(m_bars[row], barColours[row]);
     }
-    Label14[0]->setText(QStringLiteral("Idea"));
-    Label14[totalRow]->setText(QStringLiteral("Total Confidence"));
+    // The chart keeps its own colours whatever the window's background.
+    for (QLabel *label : {title, zeroMark, hundredMark})
+        WindowScaler::setTag(label, QStringLiteral("donotcolor"));
+    for (int row = 0; row < 9; ++row) {
+        WindowScaler::setTag(m_rowNames[row], QStringLiteral("donotcolor"));
+        WindowScaler::setTag(m_bars[row], QStringLiteral("donotcolor"));
+    }
+    m_rowNames[0]->setText(QStringLiteral("Idea"));
+    m_rowNames[totalRow]->setText(QStringLiteral("Total Confidence"));
     setAccessibleName(QStringLiteral("Confidence chart"));
     nameBars();
-    WindowScaler::design(Label14[totalRow], {120, rowTops[totalRow], 1815, 255}, 9.75);
     hide();
 }
 
-void ConfidenceChart::takeFullLength() { m_fullLength = Label13[0]->width(); }
+void ConfidenceChart::takeFullLength()
+{
+    m_fullLength = m_bars[0]->width();
+}
 
 void ConfidenceChart::setBar(int row, double value)
 {
     const double clamped = std::clamp(value, 0.0, 100.0);
-    QLabel *bar = Label13[row];
+    QLabel *bar = m_bars[row];
     bar->resize(int(std::lround(m_fullLength * clamped / 100.0)), bar->height());
 }
 
 void ConfidenceChart::setSectionNames(const QStringList &names)
 {
     for (int row = 1; row <= 7 && row <= names.size(); ++row)
-        Label14[row]->setText(ControlText::toControlText(
-            FieldText::removeAmpersands(ControlText::toFileText(names[row - 1]))));
+        m_rowNames[row]->setText(
+            ControlText::toControlText(FieldText::removeAmpersands(ControlText::toFileText(names[row - 1]))));
     nameBars();
 }
 
@@ -86,5 +88,5 @@ void ConfidenceChart::setSectionNames(const QStringList &names)
 void ConfidenceChart::nameBars()
 {
     for (int row = 0; row <= totalRow; ++row)
-        AccessibleNames::setEmptyCaptionName(Label13[row], Label14[row]->text() + QStringLiteral(" bar"));
+        AccessibleNames::setEmptyCaptionName(m_bars[row], m_rowNames[row]->text() + QStringLiteral(" bar"));
 }

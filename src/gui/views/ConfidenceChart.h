@@ -4,8 +4,9 @@
 
 #include <array>
 
-class QLabel;
 #include <QStringList>
+
+class QLabel;
 
 // The panel of nine bars: the eight section confidences and, on top, their average.
 class ConfidenceChart : public QFrame
@@ -24,12 +25,10 @@ public:
     // Rows 1 to 7 from the section names, every "&" removed.
     void setSectionNames(const QStringList &names);
 
-    std::array<QLabel *, 9> Label13; // bars
-    std::array<QLabel *, 9> Label14; // row names
-    QLabel *Label15, *Label16, *Label18;
-
 private:
     void nameBars();
 
     int m_fullLength = 0;
+    std::array<QLabel *, 9> m_bars{};
+    std::array<QLabel *, 9> m_rowNames{};
 };

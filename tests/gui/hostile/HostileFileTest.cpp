@@ -417,7 +417,8 @@ protected:
     void checkChartBars()
     {
         const ConfidenceChart &chart = *window->Picture1;
-        for (const QLabel *bar : chart.Label13) {
+        for (int row = 0; row <= ConfidenceChart::totalRow; ++row) {
+            const QLabel *bar = control<QLabel>(chart, "Label13", row);
             EXPECT_GE(bar->width(), 0);
             EXPECT_LE(bar->geometry().right(), chart.width());
         }

@@ -1,12 +1,13 @@
-#include "gui/document/ProgramState.h"
-#include "gui/document/Document.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/UserFolders.h"
-#include "gui/widgets/WindowGround.h"
+#include "gui/document/Document.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/UserFiles.h"
 #include "gui/views/ConfidenceChart.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/WindowGround.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,7 @@ TEST_F(ColoursTest, RedThenBrightWhite)
     }
     EXPECT_EQ(window->ground()->colour(), QColor(128, 0, 0));
     EXPECT_EQ(background(window->Label9), QColor(0, 255, 0));
-    EXPECT_EQ(background(window->Picture1->Label13[2]), QColor(255, 0, 0));
+    EXPECT_EQ(background(control<QLabel>(*window, "Label13", 2)), QColor(255, 0, 0));
 
     state->document.setChanged(false);
     colourItem("Br&ite White")->trigger();
@@ -192,9 +193,9 @@ TEST_F(ColoursTest, ChartSwitchesWithTheMenuAndShowsNamesWithoutMarkers)
     EXPECT_TRUE(window->menuconfidence->isChecked());
     EXPECT_EQ(window->Command7->text(), "Turn off &chart");
     EXPECT_FALSE(window->Label10->isVisible());
-    EXPECT_EQ(window->Picture1->Label14[4]->text(), "Places");
-    EXPECT_EQ(window->Picture1->Label14[7]->text(), "To Do");
-    EXPECT_EQ(window->Picture1->Label14[8]->text(), "Total Confidence");
+    EXPECT_EQ(control<QLabel>(*window, "Label14", 4)->text(), "Places");
+    EXPECT_EQ(control<QLabel>(*window, "Label14", 7)->text(), "To Do");
+    EXPECT_EQ(control<QLabel>(*window, "Label14", 8)->text(), "Total Confidence");
 
     // Returning from a section while the chart is on keeps the review hidden.
     window->openSectionView(2);
@@ -210,13 +211,13 @@ TEST_F(ColoursTest, ChartSwitchesWithTheMenuAndShowsNamesWithoutMarkers)
 
 TEST_F(ColoursTest, BarLengthsFollowTheConfidences)
 {
-    const int full = window->Picture1->Label13[0]->width();
+    const int full = control<QLabel>(*window, "Label13", 0)->width();
     ASSERT_GT(full, 0);
     window->openIdeaView();
     window->HScroll2->setValue(0);
-    EXPECT_EQ(window->Picture1->Label13[0]->width(), 0);
-    EXPECT_EQ(window->Picture1->Label13[1]->width(), full);
-    EXPECT_NEAR(window->Picture1->Label13[8]->width(), full * 7.0 / 8.0, 1.0);
+    EXPECT_EQ(control<QLabel>(*window, "Label13", 0)->width(), 0);
+    EXPECT_EQ(control<QLabel>(*window, "Label13", 1)->width(), full);
+    EXPECT_NEAR(control<QLabel>(*window, "Label13", 8)->width(), full * 7.0 / 8.0, 1.0);
     window->returnToMainView();
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};
@@ -224,8 +225,8 @@ TEST_F(ColoursTest, BarLengthsFollowTheConfidences)
     window->menunew->trigger();
     EXPECT_FALSE(window->Picture1->isVisible());
     EXPECT_FALSE(window->menuconfidence->isChecked());
-    EXPECT_EQ(window->Picture1->Label13[0]->width(), full);
-    EXPECT_EQ(window->Picture1->Label13[8]->width(), full);
+    EXPECT_EQ(control<QLabel>(*window, "Label13", 0)->width(), full);
+    EXPECT_EQ(control<QLabel>(*window, "Label13", 8)->width(), full);
 }
 
 TEST_F(ColoursTest, HostileNumbersOpenShowAndSaveUnchanged)
@@ -250,8 +251,8 @@ TEST_F(ColoursTest, HostileNumbersOpenShowAndSaveUnchanged)
     EXPECT_EQ(background(window->Label8), QColor(Qt::white));
     window->menuconfidence->trigger();
     const ConfidenceChart &chart = *window->Picture1;
-    EXPECT_LE(chart.Label13[0]->geometry().right(), chart.width());
-    EXPECT_EQ(chart.Label13[1]->width(), 0);
+    EXPECT_LE(control<QLabel>(chart, "Label13", 0)->geometry().right(), chart.width());
+    EXPECT_EQ(control<QLabel>(chart, "Label13", 1)->width(), 0);
     window->openIdeaView();
     EXPECT_EQ(window->HScroll2->value(), 100);
     EXPECT_FALSE(state->document.isChanged());
