@@ -1,13 +1,14 @@
 #include "window/WindowActions.h"
 
-#include "gui/document/ProjectFile.h"
 #include "fulldocument/FullDocument.h"
-#include "gui/widgets/LimitedTextBox.h"
+#include "gui/document/ProjectFile.h"
+#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/platform/QtScreen.h"
 #include "gui/printing/PrintCommand.h"
+#include "gui/views/ProjectionGraphWindow.h"
+#include "gui/widgets/LimitedTextBox.h"
 #include "support/Figures.h"
 #include "support/ResultRow.h"
-#include "gui/views/ProjectionGraphWindow.h"
 #include "window/NoPrinter.h"
 
 #include <QAction>
@@ -32,6 +33,22 @@ FakePlatform &measured(FakePlatform &fake)
     fake.screen.size = screen.sizeInPixels();
     fake.screen.twips = screen.twipsPerPixel();
     return fake;
+}
+
+// A control of the main window by its design name, found before an action is timed.
+template <typename Control> Control *control(const MainWindow &window, const char *designName)
+{
+    if (auto *found = window.findChild<Control *>(QString::fromLatin1(designName)))
+        return found;
+    throw std::runtime_error(std::string("no control named ") + designName);
+}
+
+// Command1 for the Idea, and the buttons of sections 2 to 7.
+QPushButton *sectionButton(const MainWindow &window, int section)
+{
+    return control<QPushButton>(window, section == 1
+                                            ? MainWindowNames::ideaButton
+                                            : MainWindowNames::sectionButtons[std::size_t(section - 2)]);
 }
 
 ProgramState &sizedFor(ProgramState &state, const FakePlatform &fake)
@@ -81,7 +98,7 @@ void WindowActions::untimed(const std::function<void()> &action)
 void WindowActions::returnToMainView()
 {
     if (m_window.isTextViewOpen())
-        untimed([this] { m_window.Command1->click(); });
+        untimed([this] { control<QPushButton>(m_window, "Command1")->click(); });
 }
 
 void WindowActions::runAll()
@@ -102,28 +119,28 @@ void WindowActions::runAll()
 void WindowActions::open()
 {
     m_fake.dialogs.openAnswers = {m_projectFile};
-    time("Open the full document", [this] { m_window.MENUOPEN->trigger(); });
+    time("Open the full document", [this] { control<QAction>(m_window, "MENUOPEN")->trigger(); });
 }
 
 void WindowActions::save()
 {
-    time("Save", [this] { m_window.menusave->trigger(); });
+    time("Save", [this] { control<QAction>(m_window, "menusave")->trigger(); });
 }
 
 void WindowActions::sectionViews()
 {
     for (int section = 1; section <= 6; ++section) {
-        QPushButton *button = section == 1 ? m_window.Command1 : m_window.sectionButton(section);
+        QPushButton *button = sectionButton(m_window, section);
         time("section " + std::to_string(section) + " view opened", [button] { button->click(); });
-        time("back to the main view", [this] { m_window.Command1->click(); });
+        time("back to the main view", [this] { control<QPushButton>(m_window, "Command1")->click(); });
     }
 }
 
 // Four Backspaces at the end of a full box and "hope" typed again, which lights the indicator.
 void WindowActions::keyPresses()
 {
-    untimed([this] { m_window.sectionButton(2)->click(); });
-    LimitedTextBox *box = m_window.sectionTextBox(2);
+    untimed([this] { sectionButton(m_window, 2)->click(); });
+    auto *box = control<LimitedTextBox>(m_window, MainWindowNames::sectionTextBoxes[1]);
     box->moveCursor(QTextCursor::End);
     const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace,
                             Qt::Key_H,         Qt::Key_O,         Qt::Key_P,         Qt::Key_E};
@@ -134,12 +151,14 @@ void WindowActions::keyPresses()
 
 void WindowActions::sliders()
 {
-    untimed([this] { m_window.sectionButton(3)->click(); });
+    untimed([this] { sectionButton(m_window, 3)->click(); });
     for (const auto step : {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd})
-        time("confidence slider moved", [this, step] { m_window.HScroll2->triggerAction(step); });
+        time("confidence slider moved",
+             [this, step] { control<QScrollBar>(m_window, "HScroll2")->triggerAction(step); });
     returnToMainView();
     for (const auto step : {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd})
-        time("rating slider moved", [this, step] { m_window.HScroll1->triggerAction(step); });
+        time("rating slider moved",
+             [this, step] { control<QScrollBar>(m_window, "HScroll1")->triggerAction(step); });
 }
 
 // Find first for the common word, then Find Next through every match; matches in item notes
@@ -147,10 +166,10 @@ void WindowActions::sliders()
 void WindowActions::findNext()
 {
     m_fake.dialogs.inputAnswers = {QString::fromLatin1(FullDocument::commonWord)};
-    time("Find first", [this] { m_window.menufind->trigger(); });
+    time("Find first", [this] { control<QAction>(m_window, "menufind")->trigger(); });
     m_matches = 1;
     while (!m_state.search.text.empty()) {
-        time("Find Next", [this] { m_window.menufindnext->trigger(); });
+        time("Find Next", [this] { control<QAction>(m_window, "menufindnext")->trigger(); });
         ++m_matches;
     }
     --m_matches; // the last Find Next found nothing more
@@ -160,28 +179,30 @@ void WindowActions::findNext()
 void WindowActions::itemListEditor()
 {
     time(
-        "item-list editor opened, 20 items", [this] { m_window.Command8->click(); },
+        "item-list editor opened, 20 items", [this] { control<QPushButton>(m_window, "Command8")->click(); },
         "item-list editor closed");
     time(
-        "item-list editor opened, 20 items", [this] { m_window.menutodo->trigger(); },
+        "item-list editor opened, 20 items", [this] { control<QAction>(m_window, "menutodo")->trigger(); },
         "item-list editor closed");
 }
 
 void WindowActions::wordList()
 {
     time(
-        "word list opened and filled", [this] { m_window.menuwordlist->trigger(); }, "word list closed");
+        "word list opened and filled", [this] { control<QAction>(m_window, "menuwordlist")->trigger(); },
+        "word list closed");
 }
 
 void WindowActions::newsStory()
 {
     time(
-        "news story opened", [this] { m_window.menunews->trigger(); }, "news story closed");
+        "news story opened", [this] { control<QAction>(m_window, "menunews")->trigger(); },
+        "news story closed");
 }
 
 void WindowActions::graphWindow()
 {
-    time("graph window opened", [this] { m_window.menuprojs->trigger(); });
+    time("graph window opened", [this] { control<QAction>(m_window, "menuprojs")->trigger(); });
     time("graph window closed", [] { ProjectionGraphWindow::unload(); });
 }
 

@@ -46,7 +46,7 @@ void GraphActions::work()
     if (!isOpen())
         open();
     else
-        m_context.main().menuprojs->trigger();
+        control<QAction>(m_context.main(), "menuprojs")->trigger();
     if (!isOpen())
         return;
     if (!QTest::qWaitForWindowActive(m_graph))
@@ -59,7 +59,7 @@ void GraphActions::work()
 
 void GraphActions::open()
 {
-    m_context.main().menuprojs->trigger();
+    control<QAction>(m_context.main(), "menuprojs")->trigger();
     m_graph = ProjectionGraphWindow::loaded();
     if (!m_graph) {
         ADD_FAILURE() << "the projection graph did not open";

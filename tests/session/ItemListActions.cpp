@@ -53,9 +53,9 @@ void ItemListActions::openAndWork()
     ModalWindows::whileOpen<ItemListEditor>(
         [&] {
             if (section == 7)
-                click(m_context.main().Command8);
+                click(control<QPushButton>(m_context.main(), "Command8"));
             else
-                m_context.main().menutodo->trigger();
+                control<QAction>(m_context.main(), "menutodo")->trigger();
         },
         [&](ItemListEditor &editor) {
             // Later ones show what a search in the first found.

@@ -1,7 +1,9 @@
 #include "session/MainWindowActions.h"
 
-#include "gui/dialogs/ItemListEditor.h"
 #include "core/document/DefaultTexts.h"
+#include "fakes/Controls.h"
+#include "fakes/MainWindowControls.h"
+#include "gui/dialogs/ItemListEditor.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "session/ActionLog.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <iterator>
@@ -33,7 +36,7 @@ constexpr int companyLimit = 32;
 int MainWindowActions::shownSection() const
 {
     for (int section = 1; section <= 6; ++section)
-        if (!m_context.main().sectionTextBox(section)->isHidden())
+        if (const LimitedTextBox *box = madeSectionBox(m_context.main(), section); box && !box->isHidden())
             return section;
     return 0;
 }
@@ -43,11 +46,12 @@ void MainWindowActions::openView(int section)
     MainWindow &main = m_context.main();
     if (main.isTextViewOpen()) {
         m_context.log.add("  RETURN");
-        QTest::mouseClick(main.Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(main, "Command1"), Qt::LeftButton);
     }
     if (section == 0)
         return;
-    QPushButton *button = section == 1 ? main.Command1 : main.sectionButton(section);
+    QPushButton *button =
+        section == 1 ? control<QPushButton>(main, "Command1") : sectionButton(main, section);
     m_context.log.add("  click " + button->objectName().toStdString());
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -71,7 +75,7 @@ void MainWindowActions::editSectionText()
     const int section = someTextView();
     std::string &field = m_context.model.sectionText(section);
     EditedText text(field, sectionTextLimit);
-    m_context.typist.edit(*m_context.main().sectionTextBox(section), text);
+    m_context.typist.edit(*sectionBox(m_context.main(), section), text);
     field = text.text();
 }
 
@@ -82,8 +86,9 @@ void MainWindowActions::useClipboard()
     const int section = someTextView();
     std::string &field = m_context.model.sectionText(section);
     EditedText text(field, sectionTextLimit);
-    ClipboardActions::use(m_context, *main.sectionTextBox(section), text,
-                          {main.menuselectall, main.menucopy, main.menucut, main.menupaste});
+    ClipboardActions::use(m_context, *sectionBox(main, section), text,
+                          {control<QAction>(main, "menuselectall"), control<QAction>(main, "menucopy"),
+                           control<QAction>(main, "menucut"), control<QAction>(main, "menupaste")});
     field = text.text();
 }
 
@@ -93,7 +98,7 @@ void MainWindowActions::editTitle()
     if (shownSection() != 1)
         openView(1);
     EditedText title(m_context.model.projecttitle, titleTypingLimit);
-    m_context.typist.edit(*m_context.main().Text7, title);
+    m_context.typist.edit(*control<EightBitLineEdit>(m_context.main(), "Text7"), title);
     m_context.model.projecttitle = title.text();
 }
 
@@ -101,14 +106,15 @@ void MainWindowActions::moveSectionSlider()
 {
     m_context.log.add("section confidence");
     const int section = someTextView();
-    Sliders::move(m_context.random, m_context.log, *m_context.main().HScroll2,
+    Sliders::move(m_context.random, m_context.log, *control<QScrollBar>(m_context.main(), "HScroll2"),
                   m_context.model.confidence(section));
 }
 
 void MainWindowActions::moveRatingSlider()
 {
     m_context.log.add("project rating");
-    Sliders::move(m_context.random, m_context.log, *m_context.main().HScroll1, m_context.model.rating);
+    Sliders::move(m_context.random, m_context.log, *control<QScrollBar>(m_context.main(), "HScroll1"),
+                  m_context.model.rating);
 }
 
 void MainWindowActions::chooseColour()
@@ -116,7 +122,7 @@ void MainWindowActions::chooseColour()
     const std::vector<int> items = {0, 1, 2, 3, 4, 5, 6, 7, 14};
     const int item = m_context.random.pick(items);
     m_context.log.add("Background Color " + std::to_string(item));
-    m_context.main().menucolor2[std::size_t(item)]->trigger();
+    control<QAction>(m_context.main(), ("menucolor2(" + std::to_string(item) + ")").c_str())->trigger();
     m_context.model.backcolor = item + 1;
 }
 
@@ -136,7 +142,7 @@ void MainWindowActions::enterCompany()
         answer = QStringLiteral("  ") + answer + QStringLiteral("   ");
     m_context.log.add("Company Name " + Keyboard::readable(answer));
     m_context.dialogs().inputAnswers.push_back(answer);
-    m_context.main().menucompany->trigger();
+    control<QAction>(m_context.main(), "menucompany")->trigger();
     if (DocumentModel::withoutBlanksAtEnds(Keyboard::fileForm(answer)).empty())
         return;
     m_context.model.company =
@@ -175,13 +181,13 @@ void MainWindowActions::findFirst()
     }
     m_context.log.add("Find first " + Keyboard::readable(answer));
     m_context.dialogs().inputAnswers.push_back(answer);
-    search(m_context.main().menufind);
+    search(control<QAction>(m_context.main(), "menufind"));
 }
 
 void MainWindowActions::findNext()
 {
     m_context.log.add("Find Next");
-    search(m_context.main().menufindnext);
+    search(control<QAction>(m_context.main(), "menufindnext"));
 }
 
 bool MainWindowActions::answerSavePrompt(const char *command)
@@ -226,7 +232,7 @@ void MainWindowActions::documentReplaced(const DocumentModel &document)
 void MainWindowActions::newDocument()
 {
     const bool goesOn = answerSavePrompt("New");
-    m_context.main().menunew->trigger();
+    control<QAction>(m_context.main(), "menunew")->trigger();
     if (goesOn)
         documentReplaced(DocumentModel());
 }
@@ -241,7 +247,7 @@ void MainWindowActions::openSavedFile()
     m_context.log.add("  " + file->first.toStdString());
     if (goesOn)
         m_context.dialogs().openAnswers.push_back(file->first);
-    m_context.main().MENUOPEN->trigger();
+    control<QAction>(m_context.main(), "MENUOPEN")->trigger();
     if (goesOn)
         documentReplaced(file->second.asRead());
 }

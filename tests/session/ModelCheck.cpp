@@ -1,6 +1,8 @@
 #include "session/ModelCheck.h"
 
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -102,19 +104,23 @@ std::vector<std::string> windowDifferences(const DocumentModel &expected, const 
     const DocumentModel read = expected.asRead();
     const auto shown = [](const QString &caption) { return ControlText::toFileText(caption); };
     Differences found;
+    const ShownDocument shownDocument = window.shownDocument();
     for (int section = 1; section <= 6; ++section)
         found.text("Text" + std::to_string(section), read.sectionTexts[std::size_t(section - 1)],
-                   window.sectionTextBox(section)->fileText());
-    found.text("Text7", read.projecttitle, window.Text7->fileText());
-    found.text("ideatitle", read.projecttitle, shown(window.ideatitle->text()));
+                   shownDocument.texts[std::size_t(section - 1)]);
+    // The title box is made when the Idea view first opens.
+    if (const auto *titleBox = window.findChild<EightBitLineEdit *>(QStringLiteral("Text7")))
+        found.text("Text7", read.projecttitle, titleBox->fileText());
+    found.text("ideatitle", read.projecttitle, shown(control<QLabel>(window, "ideatitle")->text()));
     for (int section = 2; section <= 7; ++section)
         found.text("caption of section " + std::to_string(section),
-                   read.sectionNames[std::size_t(section - 2)], shown(window.sectionButton(section)->text()));
-    found.text("menutodo", read.sectionNames[6], shown(window.menutodo->text()));
-    found.text("Label8", read.company, shown(window.Label8->text()));
-    found.text("Label10", read.review, shown(window.Label10->text()));
-    found.text("Label17", "by " + read.yourname, shown(window.Label17->text()));
-    found.number("HScroll1", read.rating, window.HScroll1->value());
+                   read.sectionNames[std::size_t(section - 2)],
+                   shown(sectionButton(window, section)->text()));
+    found.text("menutodo", read.sectionNames[6], shown(control<QAction>(window, "menutodo")->text()));
+    found.text("Label8", read.company, shown(control<QLabel>(window, "Label8")->text()));
+    found.text("Label10", read.review, shown(control<QLabel>(window, "Label10")->text()));
+    found.text("Label17", "by " + read.yourname, shown(control<QLabel>(window, "Label17")->text()));
+    found.number("HScroll1", read.rating, control<QScrollBar>(window, "HScroll1")->value());
     return found.lines();
 }
 

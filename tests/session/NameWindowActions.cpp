@@ -63,7 +63,8 @@ void NameWindowActions::renameButton()
         if (confirmed && !isBlank(name.text()))
             m_context.model.sectionName(section) = DocumentModel::withoutBlanksAtEnds(name.text());
     };
-    ModalWindows::whileOpen<ButtonNamesDialog>([&] { m_context.main().menubutton->trigger(); }, inside);
+    ModalWindows::whileOpen<ButtonNamesDialog>(
+        [&] { control<QAction>(m_context.main(), "menubutton")->trigger(); }, inside);
 }
 
 void NameWindowActions::editReview()
@@ -82,7 +83,8 @@ void NameWindowActions::editReview()
                                   control<QAction>(form, "menuexit")}))
             m_context.model.review = review.text();
     };
-    ModalWindows::whileOpen<ReviewDialog>([&] { m_context.main().menureview->trigger(); }, inside);
+    ModalWindows::whileOpen<ReviewDialog>(
+        [&] { control<QAction>(m_context.main(), "menureview")->trigger(); }, inside);
 }
 
 void NameWindowActions::editOwnerName()
@@ -105,5 +107,6 @@ void NameWindowActions::editOwnerName()
             return;
         m_context.model.yourname = name.text();
     };
-    ModalWindows::whileOpen<OwnerNameDialog>([&] { m_context.main().menuyourname->trigger(); }, inside);
+    ModalWindows::whileOpen<OwnerNameDialog>(
+        [&] { control<QAction>(m_context.main(), "menuyourname")->trigger(); }, inside);
 }

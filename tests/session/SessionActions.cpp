@@ -2,6 +2,7 @@
 
 #include "core/document/DefaultTexts.h"
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
 #include "session/ActionLog.h"
 #include "session/ModelCheck.h"
 #include "session/RandomSource.h"
@@ -111,7 +112,7 @@ void SessionActions::saveAndReopen()
         dialogs.saveAnswers.push_back(m_context.newFileName(QStringLiteral("session")));
     m_context.log.add("Save");
     m_graph.documentSaved();
-    m_context.main().menusave->trigger();
+    control<QAction>(m_context.main(), "menusave")->trigger();
     EXPECT_TRUE(dialogs.saveAnswers.empty()) << "Save did not ask for a name";
     for (std::size_t i = messages; i < dialogs.messages.size(); ++i)
         ADD_FAILURE() << "Save reported \"" << dialogs.messages[i].text.toStdString() << '"';
@@ -123,7 +124,7 @@ void SessionActions::saveAndReopen()
 
     auto reopened = std::make_unique<SessionWindow>();
     reopened->fake.dialogs.openAnswers.push_back(path);
-    reopened->window.MENUOPEN->trigger();
+    control<QAction>(reopened->window, "MENUOPEN")->trigger();
     for (const FakeDialogs::Message &message : reopened->fake.dialogs.messages)
         ADD_FAILURE() << "Open reported \"" << message.text.toStdString() << '"';
     EXPECT_FALSE(reopened->state.document.isChanged());
@@ -133,7 +134,7 @@ void SessionActions::saveAndReopen()
                         "the reopened window");
     // Nothing that opening and saving does by itself may change a byte.
     const QByteArray written = contents(path);
-    reopened->window.menusave->trigger();
+    control<QAction>(reopened->window, "menusave")->trigger();
     EXPECT_TRUE(contents(path) == written)
         << "saving the reopened document, unchanged, changed " << path.toStdString();
 

@@ -46,8 +46,9 @@ ButtonNamesDialog::ButtonNamesDialog(MainWindow &main, Platform &platform, QWidg
     okButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
 
+    const ShownDocument shown = main.shownDocument();
     for (int section = firstSection; section <= lastSection; ++section)
-        m_buttonList->addItem(main.sectionButton(section)->text());
+        m_buttonList->addItem(ControlText::toControlText(shown.sectionNames[section - 1]));
     connect(m_buttonList, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
     m_buttonList->viewport()->installEventFilter(this);
     connect(m_nameBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);
@@ -78,11 +79,7 @@ void ButtonNamesDialog::renameChosenButton()
     if (!name.empty()) {
         const int section = firstSection + m_buttonList->currentRow();
         const QString caption = ControlText::toControlText(name);
-        m_main.sectionButton(section)->setText(caption);
-        if (m_main.isSectionTextShown(section)) {
-            m_main.setLabel3Caption(caption);
-            m_main.applyTitleStep(false);
-        }
+        m_main.setSectionName(section, caption);
     }
     accept();
 }

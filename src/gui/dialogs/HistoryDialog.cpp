@@ -73,6 +73,6 @@ void HistoryDialog::choose()
     }
     state.handoverText = fileName;
     state.handoverFlag = true;
-    m_main.postRequest(QStringLiteral("history"));
+    m_main.postRequest(Request::Open);
     accept();
 }

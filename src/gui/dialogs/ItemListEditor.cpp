@@ -78,8 +78,8 @@ ItemListEditor::ItemListEditor(MainWindow &main, Platform &platform, int section
     setWindowState(Qt::WindowMaximized);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
-    const QString name = m_section == 7 ? main.Command8->text() : main.menutodo->text();
-    setWindowTitle(ControlText::toControlText(FieldText::removeAmpersands(ControlText::toFileText(name))));
+    setWindowTitle(ControlText::toControlText(
+        FieldText::removeAmpersands(main.shownDocument().sectionNames[m_section - 1])));
     nameSectionControls();
     applySectionColours();
     positionSlider();
@@ -361,7 +361,7 @@ void ItemListEditor::findNext()
     storeCurrentItem();
     if (m_main.searchCommands().nextMatch() != SearchCommands::Step::Found)
         return;
-    m_main.postRequest(QStringLiteral("findnext"));
+    m_main.postRequest(Request::ShowMatch);
     close();
 }
 
@@ -371,7 +371,7 @@ void ItemListEditor::followDoubleClick()
     DoubleClickCommand::run(m_main, m_platform, *m_noteBox, DoubleClickAction::Window::ItemListEditor,
                             {[this] { findFirst(); },
                              [this] {
-                                 m_main.postRequest(QStringLiteral("open"));
+                                 m_main.postRequest(Request::Open);
                                  close();
                              }});
 }

@@ -48,8 +48,8 @@ ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindow &main, Platf
     colours.setColor(backgroundRole(), editor.palette().color(editor.backgroundRole()));
     setPalette(colours);
     setAutoFillBackground(true);
-    const QString name = editor.section() == 7 ? main.Command8->text() : main.menutodo->text();
-    m_titleBox->setFileText(FieldText::trimTrailingBlanks(ControlText::toFileText(name)));
+    m_titleBox->setFileText(
+        FieldText::trimTrailingBlanks(main.shownDocument().sectionNames[editor.section() - 1]));
     m_titleBox->selectAll();
 }
 
@@ -61,10 +61,10 @@ void ListTitleDialog::renameSection()
         ProjectRecord &record = m_main.state().document.record();
         if (m_editor.section() == 7) {
             record.sectionname7 = typed;
-            m_main.Command8->setText(m_titleBox->text());
+            m_main.setSectionName(7, m_titleBox->text());
         } else {
             record.sectionname8 = trimmed;
-            m_main.menutodo->setText(ControlText::toControlText(trimmed));
+            m_main.setSectionName(8, ControlText::toControlText(trimmed));
         }
         m_editor.setWindowTitle(ControlText::toControlText(FieldText::removeAmpersands(trimmed)));
     }

@@ -46,8 +46,7 @@ OwnerNameDialog::OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *
 
 void OwnerNameDialog::showByline(const QString &name)
 {
-    m_main.Label17->setText(QStringLiteral("by ") + name);
-    m_main.state().bylineCopy = ControlText::toFileText(m_main.Label17->text());
+    m_main.setByline(name);
 }
 
 void OwnerNameDialog::confirm()

@@ -4,6 +4,7 @@
 
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
@@ -22,7 +23,7 @@ constexpr int reviewLimit = 80;
 
 ReviewDialog::ReviewDialog(MainWindow &main, Platform &platform, QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("The Review"), QSize(7365, 1425), parent), m_main(main),
-      m_previousReview(main.Label10->text())
+      m_previousReview(ControlText::toControlText(main.shownDocument().review))
 {
     QAction *exitItem = addExitMenu(Names::exitItem);
     addWrappedLabel(client(), Names::questionLabel, {240, 120, 4215, 375},
@@ -43,7 +44,7 @@ ReviewDialog::ReviewDialog(MainWindow &main, Platform &platform, QWidget *parent
 
 void ReviewDialog::confirm()
 {
-    m_main.Label10->setText(m_reviewBox->text());
+    m_main.setReview(m_reviewBox->text());
     if (m_reviewBox->text() != m_previousReview)
         m_main.state().document.markChanged();
     accept();

@@ -146,7 +146,7 @@ void WordListDialog::findWord()
     ProgramState &state = m_main.state();
     state.handoverText = ControlText::toFileText(chosen->text());
     state.handoverFlag = true;
-    m_main.postRequest(QStringLiteral("findwordlist"));
+    m_main.postRequest(Request::FindFirst);
     accept();
 }
 

@@ -1,27 +1,26 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/dialogs/ButtonNamesDialog.h"
-#include "gui/dialogs/ItemListEditor.h"
-#include "gui/dialogs/ReviewDialog.h"
-#include "gui/dialogs/OwnerNameDialog.h"
-#include "gui/dialogs/HistoryDialog.h"
-#include "core/document/DefaultTexts.h"
-#include "core/document/FieldText.h"
-#include "gui/document/Document.h"
-#include "core/document/FileNames.h"
 #include "core/colours/ColorFile.h"
 #include "core/colours/ColorFileFormat.h"
-#include "gui/mainwindow/MainWindowCaptions.h"
+#include "core/document/DefaultTexts.h"
+#include "core/document/FieldText.h"
+#include "core/document/FileNames.h"
 #include "core/sections/Sections.h"
+#include "core/words/ToneWordIndicator.h"
+#include "gui/dialogs/ButtonNamesDialog.h"
+#include "gui/dialogs/HistoryDialog.h"
+#include "gui/dialogs/ItemListEditor.h"
+#include "gui/dialogs/OwnerNameDialog.h"
+#include "gui/dialogs/ReviewDialog.h"
+#include "gui/dialogs/WordListDialog.h"
+#include "gui/document/Document.h"
+#include "gui/document/ProgramState.h"
+#include "gui/mainwindow/MainWindowCaptions.h"
+#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/mainwindow/WindowColours.h"
-#include "gui/widgets/WindowGround.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/widgets/EightBitLineEdit.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/platform/UserFiles.h"
@@ -29,14 +28,16 @@
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/texttools/DoubleClickCommand.h"
 #include "gui/texttools/SearchCommands.h"
-#include "core/words/ToneWordIndicator.h"
-#include "gui/dialogs/WordListDialog.h"
-#include "gui/views/ConfidenceChart.h"
 #include "gui/views/BlackboardWindow.h"
-#include "gui/views/NewsStoryWindow.h"
+#include "gui/views/ConfidenceChart.h"
 #include "gui/views/HelpWindow.h"
-#include "gui/views/ProjectionGraphWindow.h"
 #include "gui/views/MessageSignWindow.h"
+#include "gui/views/NewsStoryWindow.h"
+#include "gui/views/ProjectionGraphWindow.h"
+#include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/WindowGround.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,6 +59,7 @@
 #include <utility>
 
 using namespace MainWindowCaptions;
+namespace Names = MainWindowNames;
 
 namespace {
 
@@ -70,20 +72,18 @@ std::string toFile(const QString &text) { return ControlText::toFileText(text); 
 } // namespace
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
-    : QMainWindow(parent), Text1([this] { return makeSectionTextBox(1); }),
-      Text2([this] { return makeSectionTextBox(2); }), Text3([this] { return makeSectionTextBox(3); }),
-      Text4([this] { return makeSectionTextBox(4); }), Text5([this] { return makeSectionTextBox(5); }),
-      Text6([this] { return makeSectionTextBox(6); }), Text7([this] { return makeTitleBox(); }), m_state(state),
-      m_platform(platform),
+    : QMainWindow(parent), m_state(state), m_platform(platform),
       m_scaling(state.screenWidth, state.screenHeight), m_twipsPerPixel(platform.screen.twipsPerPixel()),
       m_searchCommands(std::make_unique<SearchCommands>(*this, platform)),
       m_clipboardCommands(std::make_unique<ClipboardCommands>(state, platform)),
       m_toneWords(std::make_unique<ToneWordIndicator>())
 {
-    setObjectName(QStringLiteral("tallow"));
+    for (int section = 1; section <= 6; ++section)
+        m_sectionBoxes.emplace_back([this, section] { return makeSectionTextBox(section); });
+    setObjectName(QString::fromLatin1(Names::window));
     setWindowTitle(QStringLiteral("Tallowby  1.2"));
     auto *client = new WindowGround(this);
-    client->setObjectName(QStringLiteral("client"));
+    client->setObjectName(QString::fromLatin1(Names::client));
     setCentralWidget(client);
     WindowScaler::design(this, QRect(0, 0, 9465, 6525), 8.25);
     // Scaled once before the controls are made, so they are made in the window's scaled font
@@ -91,7 +91,7 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
 
     createHeader(client);
-    Picture1 = new ConfidenceChart(client);
+    m_chart = new ConfidenceChart(client);
     createSectionButtons(client);
     createTextViews(client);
     stackControls();
@@ -101,18 +101,18 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     setAcceptDrops(true);
 
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
-    Picture1->takeFullLength();
+    m_chart->takeFullLength();
 
     // No section box is made yet: each takes the Textbox Color option as it stands when it is.
     readColorFile();
-    WindowColours::apply(*this, m_state.document.record().backcolor);
+    applyBackground();
 
     {
         const QScopedValueRollback loading(m_state.loading, true);
-        HScroll1->setValue(100);
+        m_ratingSlider->setValue(100);
     }
-    Label1->setText(QStringLiteral("100"));
-    Label5->setText(QStringLiteral(" 100"));
+    m_ratingValue->setText(QStringLiteral("100"));
+    m_overallValue->setText(QStringLiteral(" 100"));
     m_state.document.setChanged(false);
     m_state.document.attach(*this, platform.dialogs);
 }
@@ -128,7 +128,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(m_ideaButton, &QPushButton::clicked, this, [this] {
         if (isTextViewOpen())
             returnToMainView();
         else
@@ -136,62 +136,66 @@ void MainWindow::connectControls()
     });
     for (int section = 2; section <= 6; ++section)
         connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::ratingSliderChanged);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &MainWindow::sectionSliderChanged);
+    connect(m_ratingSlider, &QScrollBar::valueChanged, this, &MainWindow::ratingSliderChanged);
+    connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &MainWindow::sectionSliderChanged);
 
-    connect(menunew, &QAction::triggered, &m_state.document, &Document::newDocument);
-    connect(MENUOPEN, &QAction::triggered, this, &MainWindow::openDocument);
-    connect(menusave, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
-    connect(menusaveas, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
-    connect(menuexit, &QAction::triggered, this, &QWidget::close);
-    connect(menuhistory, &QAction::triggered, this, &MainWindow::showHistory);
-    connect(menufind, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
-    connect(menufindnext, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
-    connect(menuwordlist, &QAction::triggered, this, [this] {
+    connect(m_newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
+    connect(m_openItem, &QAction::triggered, this, &MainWindow::openDocument);
+    connect(m_saveItem, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
+    connect(m_saveAsItem, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(m_historyItem, &QAction::triggered, this, &MainWindow::showHistory);
+    connect(m_findItem, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
+    connect(m_findNextItem, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
+    connect(m_wordListItem, &QAction::triggered, this, [this] {
         WordListDialog words(*this, m_platform);
         showModal(words);
     });
     const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> editing[] = {
-        {menuselectall, &ClipboardCommands::selectAll},
-        {menucopy, &ClipboardCommands::copy},
-        {menucut, &ClipboardCommands::cut},
-        {menupaste, &ClipboardCommands::paste},
+        {m_selectAllItem, &ClipboardCommands::selectAll},
+        {m_copyItem, &ClipboardCommands::copy},
+        {m_cutItem, &ClipboardCommands::cut},
+        {m_pasteItem, &ClipboardCommands::paste},
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
                 [this, command = command] { (m_clipboardCommands.get()->*command)(*shownTextBox()); });
-    connect(Command8, &QPushButton::clicked, this, [this] { openItemList(7); });
-    connect(menutodo, &QAction::triggered, this, [this] { openItemList(8); });
-    connect(menubutton, &QAction::triggered, this, [this] {
+    connect(m_sectionButtons[5], &QPushButton::clicked, this, [this] { openItemList(7); });
+    connect(m_todoItem, &QAction::triggered, this, [this] { openItemList(8); });
+    connect(m_buttonNamesItem, &QAction::triggered, this, [this] {
         ButtonNamesDialog names(*this, m_platform, this);
         showModal(names);
     });
-    connect(menuyourname, &QAction::triggered, this, [this] {
+    connect(m_ownerNameItem, &QAction::triggered, this, [this] {
         OwnerNameDialog owner(*this, m_platform, this);
         showModal(owner);
     });
-    connect(menuprintit, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
-    connect(menunews, &QAction::triggered, this, [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
-    connect(Command9, &QPushButton::clicked, this, [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
-    connect(menuprojs, &QAction::triggered, this, [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
-    connect(Command10, &QPushButton::clicked, this, [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
-    connect(menuhelp, &QAction::triggered, this, [this] { HelpWindow::showHelp(*this, m_platform); });
-    connect(menublackboard, &QAction::triggered, this, [this] {
+    connect(m_printItem, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
+    connect(m_storyItem, &QAction::triggered, this,
+            [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
+    connect(m_storyButton, &QPushButton::clicked, this,
+            [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
+    connect(m_graphItem, &QAction::triggered, this,
+            [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
+    connect(m_graphButton, &QPushButton::clicked, this,
+            [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
+    connect(m_helpItem, &QAction::triggered, this, [this] { HelpWindow::showHelp(*this, m_platform); });
+    connect(m_blackboardItem, &QAction::triggered, this, [this] {
         BlackboardWindow board(m_state, m_platform, this);
         showModal(board);
     });
-    connect(menumessage, &QAction::triggered, this, [this] {
+    connect(m_messageItem, &QAction::triggered, this, [this] {
         MessageSignWindow sign(m_state, m_platform, this);
         showModal(sign);
     });
-    connect(menureview, &QAction::triggered, this, [this] {
+    connect(m_reviewItem, &QAction::triggered, this, [this] {
         ReviewDialog review(*this, m_platform, this);
         showModal(review);
     });
-    connect(menucompany, &QAction::triggered, this, &MainWindow::askCompanyName);
-    connect(menutextbox, &QAction::triggered, this, &MainWindow::toggleTextBoxColours);
-    connect(Command7, &QPushButton::clicked, this, &MainWindow::switchChart);
-    connect(menuconfidence, &QAction::triggered, this, &MainWindow::switchChart);
+    connect(m_companyItem, &QAction::triggered, this, &MainWindow::askCompanyName);
+    connect(m_textBoxColourItem, &QAction::triggered, this, &MainWindow::toggleTextBoxColours);
+    connect(m_chartButton, &QPushButton::clicked, this, &MainWindow::switchChart);
+    connect(m_chartItem, &QAction::triggered, this, &MainWindow::switchChart);
 }
 
 template <typename Window> void MainWindow::showModal(Window &window)
@@ -208,21 +212,20 @@ void MainWindow::activationHandling()
     QStringList names;
     for (int section = 2; section <= 7; ++section)
         names << sectionButton(section)->text();
-    names << menutodo->text();
-    Picture1->setSectionNames(names);
+    names << m_todoItem->text();
+    m_chart->setSectionNames(names);
     if (isSectionTextShown(1))
         focusIdeaTitle();
-    if (m_request == QStringLiteral("findnext")) {
-        m_request.clear();
+    if (m_request == Request::ShowMatch) {
+        m_request = Request::None;
         m_searchCommands->showMatch();
     }
     update();
     // Cleared before it runs: carrying it out may open windows whose closing activates us again.
-    const QString request = m_request;
-    m_request.clear();
-    if (request == QStringLiteral("history") || request == QStringLiteral("open"))
+    const Request request = std::exchange(m_request, Request::None);
+    if (request == Request::Open)
         openDocument();
-    else if (request == QStringLiteral("findwordlist"))
+    else if (request == Request::FindFirst)
         m_searchCommands->findFirst();
     openPendingFiles();
 }
@@ -241,12 +244,12 @@ void MainWindow::openItemList(int section)
     showModal(editor);
 }
 
-LimitedTextBox *MainWindow::shownTextBox() const
+LimitedTextBox *MainWindow::shownTextBox()
 {
     for (int section = 1; section <= 5; ++section)
         if (isSectionTextShown(section))
             return sectionTextBox(section);
-    return Text6;
+    return sectionTextBox(6);
 }
 
 void MainWindow::textKeyPressed(QKeyEvent *event)
@@ -263,13 +266,13 @@ void MainWindow::textKeyPressed(QKeyEvent *event)
         const std::optional<ToneWord> tone = m_toneWords->type(character);
         if (!tone)
             continue;
-        QPalette colours = hitword->palette();
+        QPalette colours = m_toneWordLabel->palette();
         colours.setColor(QPalette::Window, WindowColours::colour(tone->backgroundColour));
         colours.setColor(QPalette::WindowText, WindowColours::colour(tone->textColour));
-        hitword->setAutoFillBackground(true);
-        hitword->setPalette(colours);
-        hitword->setText(fromFile(std::string(tone->word)));
-        hitword->show();
+        m_toneWordLabel->setAutoFillBackground(true);
+        m_toneWordLabel->setPalette(colours);
+        m_toneWordLabel->setText(fromFile(std::string(tone->word)));
+        m_toneWordLabel->show();
     }
 }
 
@@ -292,7 +295,7 @@ void MainWindow::openPendingFiles()
     if (m_openingPending || m_closing || !isVisible() || m_pendingOpens.empty())
         return;
     // A request of the modal window that has just closed runs first, and then opens these.
-    if (!m_request.isEmpty())
+    if (m_request != Request::None)
         return;
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->installEventFilter(this);
@@ -378,13 +381,14 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::focusIdeaTitle()
 {
-    const bool untitled = Text7->text() == QString::fromLatin1(DefaultTexts::projectTitle);
-    if (untitled || FieldText::isBlank(toFile(Text7->text()))) {
-        Text7->setFocus();
+    EightBitLineEdit *titleBox = m_titleBox.get();
+    const bool untitled = titleBox->text() == QString::fromLatin1(DefaultTexts::projectTitle);
+    if (untitled || FieldText::isBlank(toFile(titleBox->text()))) {
+        titleBox->setFocus();
         if (untitled)
-            Text7->selectAll();
+            titleBox->selectAll();
     } else {
-        Text1->setFocus();
+        sectionTextBox(1)->setFocus();
     }
 }
 
@@ -401,15 +405,15 @@ void MainWindow::showHistory()
     showModal(window);
 }
 
-const LazyControl<LimitedTextBox> &MainWindow::lazySectionTextBox(int section) const
+LimitedTextBox *MainWindow::sectionTextBox(int section)
 {
-    const LazyControl<LimitedTextBox> *const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    return *boxes[section - 1];
+    return m_sectionBoxes[section - 1].get();
 }
 
-LimitedTextBox *MainWindow::sectionTextBox(int section) const { return lazySectionTextBox(section).get(); }
-
-LimitedTextBox *MainWindow::madeSectionTextBox(int section) const { return lazySectionTextBox(section).made(); }
+LimitedTextBox *MainWindow::madeSectionTextBox(int section) const
+{
+    return m_sectionBoxes[section - 1].made();
+}
 
 bool MainWindow::isSectionTextShown(int section) const
 {
@@ -433,45 +437,39 @@ ShownDocument MainWindow::shownDocument() const
 {
     ShownDocument shown;
     shown.title = projectTitleFileText();
-    shown.company = toFile(Label8->text());
-    shown.byline = toFile(Label17->text());
-    shown.review = toFile(Label10->text());
-    shown.sectionNames[0] = toFile(Command1->text());
+    shown.company = toFile(m_companyLabel->text());
+    shown.byline = toFile(m_bylineLabel->text());
+    shown.review = toFile(m_reviewLabel->text());
+    shown.sectionNames[0] = toFile(m_ideaButton->text());
     for (int section = 2; section <= 7; ++section)
         shown.sectionNames[section - 1] = toFile(sectionButton(section)->text());
-    shown.sectionNames[7] = toFile(menutodo->text());
+    shown.sectionNames[7] = toFile(m_todoItem->text());
     for (int section = 1; section <= 6; ++section)
         shown.texts[section - 1] = sectionFileText(section);
-    shown.rating = HScroll1->value();
-    shown.ratingText = toFile(Label1->text());
-    shown.overallText = toFile(Label5->text());
+    shown.rating = m_ratingSlider->value();
+    shown.ratingText = toFile(m_ratingValue->text());
+    shown.overallText = toFile(m_overallValue->text());
     return shown;
 }
 
 std::string MainWindow::projectTitleFileText() const
 {
-    if (const EightBitLineEdit *box = Text7.made())
+    if (const EightBitLineEdit *box = m_titleBox.made())
         return box->fileText();
-    return toFile(ideatitle->text());
+    return toFile(m_titleLabel->text());
 }
 
 void MainWindow::setProjectTitle(const std::string &fileText)
 {
-    if (EightBitLineEdit *box = Text7.made())
+    if (EightBitLineEdit *box = m_titleBox.made())
         box->setFileText(fileText);
     else
-        ideatitle->setText(fromFile(fileText));
+        m_titleLabel->setText(fromFile(fileText));
 }
 
 QPushButton *MainWindow::sectionButton(int section) const
 {
-    QPushButton *const buttons[] = {Command2, Command3, Command4, Command5, Command6, Command8};
-    return buttons[section - 2];
-}
-
-WindowGround *MainWindow::ground() const
-{
-    return static_cast<WindowGround *>(centralWidget());
+    return m_sectionButtons[section - 2];
 }
 
 QString MainWindow::sectionTitle(int section) const
@@ -484,37 +482,40 @@ void MainWindow::nameSectionControls()
     for (int section = 1; section <= 6; ++section)
         if (LimitedTextBox *box = madeSectionTextBox(section))
             box->setAccessibleName(sectionTitle(section));
-    const int shown = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
-    if (shown >= 1 && shown <= 6)
-        HScroll2->setAccessibleName(QStringLiteral("Confidence for ") + sectionTitle(shown));
+    if (m_sliderSection >= 1 && m_sliderSection <= 6)
+        m_confidenceSlider->setAccessibleName(QStringLiteral("Confidence for ") +
+                                              sectionTitle(m_sliderSection));
 }
 
-bool MainWindow::isTextViewOpen() const { return Command1->text() == returnCaption; }
-
-void MainWindow::setLabel3Caption(const QString &caption)
+bool MainWindow::isTextViewOpen() const
 {
-    Label3->setText(caption);
-    Label6->setText(caption + QStringLiteral("confidence:"));
+    return m_shownSection != 0;
+}
+
+void MainWindow::setSectionNameCaption(const QString &caption)
+{
+    m_sectionNameLabel->setText(caption);
+    m_confidenceCaption->setText(caption + QStringLiteral("confidence:"));
 }
 
 void MainWindow::applyTitleStep(bool showTitle)
 {
-    if (FieldText::isBlank(toFile(Label3->text())))
+    if (FieldText::isBlank(toFile(m_sectionNameLabel->text())))
         return;
-    setLabel3Caption(fromFile(FieldText::removeAmpersands(toFile(Label3->text()))));
+    setSectionNameCaption(fromFile(FieldText::removeAmpersands(toFile(m_sectionNameLabel->text()))));
     if (showTitle)
-        sectiontitle->show();
-    sectiontitle->setText(fromFile(FieldText::trimTrailingBlanks(toFile(Label3->text()))));
+        m_sectionTitleLabel->show();
+    m_sectionTitleLabel->setText(fromFile(FieldText::trimTrailingBlanks(toFile(m_sectionNameLabel->text()))));
 }
 
 void MainWindow::positionSectionSlider(int section)
 {
     m_sectionEntry = true;
-    HScroll2->setProperty("tag", QString::fromStdString(Sections::key(section)));
-    HScroll2->show();
+    m_sliderSection = section;
+    m_confidenceSlider->show();
     {
         const QScopedValueRollback loading(m_state.loading, true);
-        HScroll2->setValue(m_state.document.record().confidence(section));
+        m_confidenceSlider->setValue(m_state.document.record().confidence(section));
     }
     nameSectionControls();
     // The slider's change handling clears the flag, but only when the value moved.
@@ -523,32 +524,42 @@ void MainWindow::positionSectionSlider(int section)
 
 void MainWindow::setClipboardItemsEnabled(bool enabled)
 {
-    for (QAction *item : {menucopy, menupaste, menucut, menuselectall})
+    for (QAction *item : {m_copyItem, m_pasteItem, m_cutItem, m_selectAllItem})
         item->setEnabled(enabled);
+}
+
+void MainWindow::showSectionText(int section, int selectionStart, int selectionLength)
+{
+    if (section == 1)
+        openIdeaView();
+    else
+        openSectionView(section);
+    sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
 }
 
 void MainWindow::openIdeaView()
 {
     m_state.document.keepRecoveryCopy();
-    Label10->hide();
+    m_shownSection = 1;
+    m_reviewLabel->hide();
     setClipboardItemsEnabled(true);
-    Label3->show();
-    Label12->show();
-    setLabel3Caption(QStringLiteral("Idea:"));
-    Label6->show();
-    Label7->show();
+    m_sectionNameLabel->show();
+    m_textLimitNote->show();
+    setSectionNameCaption(QStringLiteral("Idea:"));
+    m_confidenceCaption->show();
+    m_confidenceValue->show();
     positionSectionSlider(1);
-    Frame1->hide();
-    Frame2->hide();
-    Command1->setText(returnCaption);
+    m_firstSectionsFrame->hide();
+    m_laterSectionsFrame->hide();
+    m_ideaButton->setText(returnCaption);
     for (int section = 2; section <= 6; ++section) {
         if (LimitedTextBox *box = madeSectionTextBox(section))
             box->hide();
         sectionButton(section)->hide();
     }
-    Text1->show();
-    Text7->show();
-    Text1->setFocus();
+    sectionTextBox(1)->show();
+    m_titleBox.get()->show();
+    sectionTextBox(1)->setFocus();
     if (!m_state.search.found)
         focusIdeaTitle();
 }
@@ -556,20 +567,21 @@ void MainWindow::openIdeaView()
 void MainWindow::openSectionView(int section)
 {
     m_state.document.keepRecoveryCopy();
-    Label10->hide();
-    Frame2->hide();
+    m_shownSection = section;
+    m_reviewLabel->hide();
+    m_laterSectionsFrame->hide();
     setClipboardItemsEnabled(true);
-    Label12->show();
-    Label6->show();
-    Label7->show();
+    m_textLimitNote->show();
+    m_confidenceCaption->show();
+    m_confidenceValue->show();
     positionSectionSlider(section);
-    Frame1->hide();
+    m_firstSectionsFrame->hide();
     for (int other = 2; other <= 6; ++other)
         sectionButton(other)->hide();
-    Command1->setText(returnCaption);
+    m_ideaButton->setText(returnCaption);
     sectionTextBox(section)->show();
     sectionTextBox(section)->setFocus();
-    setLabel3Caption(sectionButton(section)->text() + QStringLiteral(":"));
+    setSectionNameCaption(sectionButton(section)->text() + QStringLiteral(":"));
     applyTitleStep(true);
 }
 
@@ -578,22 +590,24 @@ void MainWindow::returnToMainView()
     m_state.document.keepRecoveryCopy();
     const bool fromIdea = isSectionTextShown(1);
     if (!isChartShown())
-        Label10->show();
-    Frame2->show();
+        m_reviewLabel->show();
+    m_laterSectionsFrame->show();
     setClipboardItemsEnabled(false);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{hitword, Label12, Label6, Label7, HScroll2})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             m_toneWordLabel, m_textLimitNote, m_confidenceCaption, m_confidenceValue, m_confidenceSlider})
         hidden->hide();
     if (!fromIdea)
-        sectiontitle->hide();
-    Frame1->show();
-    Command1->setText(ideaCaption);
+        m_sectionTitleLabel->hide();
+    m_firstSectionsFrame->show();
+    m_ideaButton->setText(ideaCaption);
+    m_shownSection = 0;
     for (int section = 2; section <= 6; ++section)
         sectionButton(section)->show();
     // Nothing reads the section name in the main view, and an empty label paints nothing there.
-    setLabel3Caption(QString());
+    setSectionNameCaption(QString());
     if (fromIdea) {
-        Text1->hide();
-        Text7->hide();
+        sectionTextBox(1)->hide();
+        m_titleBox.get()->hide();
     } else {
         for (int section = 2; section <= 6; ++section)
             if (LimitedTextBox *box = madeSectionTextBox(section))
@@ -605,12 +619,9 @@ void MainWindow::sectionSliderChanged(int value)
 {
     if (!m_state.loading)
         m_state.document.markChanged();
-    Label7->setText(QString::number(value));
-    if (!m_sectionEntry) {
-        const int section = Sections::fromKey(HScroll2->property("tag").toString().toStdString());
-        if (section != 0)
-            storeConfidence(section, value);
-    }
+    m_confidenceValue->setText(QString::number(value));
+    if (!m_sectionEntry && m_sliderSection != 0)
+        storeConfidence(m_sliderSection, value);
     m_sectionEntry = false;
     showOverallConfidence();
 }
@@ -618,41 +629,41 @@ void MainWindow::sectionSliderChanged(int value)
 void MainWindow::storeConfidence(int section, int value)
 {
     m_state.document.record().confidence(section) = static_cast<std::int16_t>(value);
-    Picture1->setBar(section - 1, value);
-    Picture1->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
+    m_chart->setBar(section - 1, value);
+    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
     showOverallConfidence();
 }
 
 void MainWindow::showAllBars()
 {
     for (int row = 0; row <= ConfidenceChart::totalRow; ++row)
-        Picture1->setBar(row, 100);
+        m_chart->setBar(row, 100);
 }
 
 void MainWindow::showConfidenceBars()
 {
     for (int section = 1; section <= 8; ++section)
-        Picture1->setBar(section - 1, m_state.document.record().confidence(section));
-    Picture1->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
+        m_chart->setBar(section - 1, m_state.document.record().confidence(section));
+    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
 }
-
-bool MainWindow::isChartShown() const { return Command7->text() != chartOffCaption; }
 
 void MainWindow::switchChart()
 {
     if (!isChartShown()) {
-        Label10->hide();
+        m_reviewLabel->hide();
         activationHandling();
-        Picture1->show();
-        Picture1->raise();
-        Command7->setText(chartOnCaption);
+        m_chart->show();
+        m_chart->raise();
+        m_chartButton->setText(chartOnCaption);
+        m_chartShown = true;
     } else {
         if (!isTextViewOpen())
-            Label10->show();
-        Picture1->hide();
-        Command7->setText(chartOffCaption);
+            m_reviewLabel->show();
+        m_chart->hide();
+        m_chartButton->setText(chartOffCaption);
+        m_chartShown = false;
     }
-    menuconfidence->setChecked(isChartShown());
+    m_chartItem->setChecked(isChartShown());
 }
 
 void MainWindow::leaveTextView()
@@ -669,7 +680,8 @@ void MainWindow::turnChartOff()
 
 void MainWindow::applyBackground()
 {
-    WindowColours::apply(*this, m_state.document.record().backcolor);
+    WindowColours::apply(*this, *static_cast<WindowGround *>(centralWidget()), *m_titleLabel,
+                         m_state.document.record().backcolor);
 }
 
 void MainWindow::chooseBackground(int colourNumber)
@@ -682,8 +694,11 @@ void MainWindow::chooseBackground(int colourNumber)
 void MainWindow::toggleTextBoxColours()
 {
     // The action has already turned its own check mark.
-    const bool coloured = menutextbox->isChecked();
-    WindowColours::setTextBoxesColoured(*this, coloured);
+    const bool coloured = m_textBoxColourItem->isChecked();
+    // Boxes not made yet take the option as it stands when they are.
+    for (int section = 2; section <= 6; ++section)
+        if (LimitedTextBox *box = madeSectionTextBox(section))
+            WindowColours::colourTextBox(box, section, coloured);
     // The option shows its new state even when the file cannot be written.
     const QString file = UserFiles::colourFile();
     if (UserFiles::makeFolderFor(file))
@@ -694,26 +709,50 @@ void MainWindow::readColorFile()
 {
     const QString file = UserFiles::colourFile();
     if (!ColorFileFormat::boxesColoured(ColorFile::read(QFile::encodeName(file).toStdString())))
-        menutextbox->setChecked(false);
+        m_textBoxColourItem->setChecked(false);
 }
 
 void MainWindow::askCompanyName()
 {
-    const QString answer = m_platform.dialogs.input(QStringLiteral("Your company name"),
-                                                    QStringLiteral("Your company name"), Label8->text());
+    const QString answer = m_platform.dialogs.input(
+        QStringLiteral("Your company name"), QStringLiteral("Your company name"), m_companyLabel->text());
     if (answer.trimmed().isEmpty())
         return;
     const QString company = fromFile(FieldText::trimBlanks(toFile(answer.left(companyLimit))));
-    if (company != Label8->text())
+    if (company != m_companyLabel->text())
         m_state.document.markChanged();
     setCompany(company);
     m_state.document.record().company = toFile(company);
 }
 
+void MainWindow::setByline(const QString &ownerName)
+{
+    m_bylineLabel->setText(QStringLiteral("by ") + ownerName);
+    m_state.bylineCopy = toFile(m_bylineLabel->text());
+}
+
+void MainWindow::setReview(const QString &review)
+{
+    m_reviewLabel->setText(review);
+}
+
+void MainWindow::setSectionName(int section, const QString &caption)
+{
+    if (section == 8) {
+        m_todoItem->setText(caption);
+        return;
+    }
+    sectionButton(section)->setText(caption);
+    if (section <= 6 && isSectionTextShown(section)) {
+        setSectionNameCaption(caption);
+        applyTitleStep(false);
+    }
+}
+
 void MainWindow::setCompany(const QString &company)
 {
-    Label8->setText(company);
-    Label9->setVisible(company == QString::fromLatin1(DefaultTexts::company));
+    m_companyLabel->setText(company);
+    m_companyBar->setVisible(company == QString::fromLatin1(DefaultTexts::company));
 }
 
 void MainWindow::ratingSliderChanged(int value)
@@ -721,25 +760,26 @@ void MainWindow::ratingSliderChanged(int value)
     if (!m_state.loading)
         m_ratingMoved = true;
     m_state.document.markChanged();
-    Label1->setText(QString::number(value));
+    m_ratingValue->setText(QString::number(value));
 }
 
 void MainWindow::showOverallConfidence()
 {
-    Label5->setText(QString::number(Sections::overallConfidence(m_state.document.record().confidenceSum())));
+    m_overallValue->setText(
+        QString::number(Sections::overallConfidence(m_state.document.record().confidenceSum())));
 }
 
 void MainWindow::collectControlFields(ProjectRecord &record)
 {
     for (int section = 1; section <= 6; ++section)
         record.sectionText(section) = sectionFileText(section);
-    record.rating = m_ratingMoved ? static_cast<std::int16_t>(HScroll1->value()) : m_ratingAsRead;
+    record.rating = m_ratingMoved ? static_cast<std::int16_t>(m_ratingSlider->value()) : m_ratingAsRead;
     record.projecttitle = projectTitleFileText();
     for (int section = 2; section <= 7; ++section)
         record.sectionName(section) = toFile(sectionButton(section)->text());
-    record.sectionname8 = toFile(menutodo->text());
-    record.review = toFile(Label10->text());
-    record.company = toFile(Label8->text());
+    record.sectionname8 = toFile(m_todoItem->text());
+    record.review = toFile(m_reviewLabel->text());
+    record.company = toFile(m_companyLabel->text());
 }
 
 void MainWindow::distributeControlFields()
@@ -751,17 +791,16 @@ void MainWindow::distributeControlFields()
     setProjectTitle(shown(record.projecttitle));
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
-    menutodo->setText(fromFile(shown(record.sectionname8)));
+    m_todoItem->setText(fromFile(shown(record.sectionname8)));
     setCompany(fromFile(shown(record.company)));
-    Label10->setText(fromFile(shown(record.review)));
+    m_reviewLabel->setText(fromFile(shown(record.review)));
     {
         const QScopedValueRollback loading(m_state.loading, true);
-        HScroll1->setValue(record.rating);
+        m_ratingSlider->setValue(record.rating);
     }
     m_ratingAsRead = record.rating;
     m_ratingMoved = false;
-    Label17->setText(QStringLiteral("by ") + fromFile(shown(record.yourname)));
-    m_state.bylineCopy = toFile(Label17->text());
+    setByline(fromFile(shown(record.yourname)));
     nameSectionControls();
 }
 
@@ -775,22 +814,21 @@ void MainWindow::showRecord()
 
 void MainWindow::showNewDocument()
 {
-    HScroll1->setValue(100);
-    Label17->setText(QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
-    m_state.bylineCopy = toFile(Label17->text());
+    m_ratingSlider->setValue(100);
+    setByline(QString::fromLatin1(DefaultTexts::ownerName));
     for (int section = 1; section <= 6; ++section)
         setSectionFileText(section, std::string());
     setProjectTitle(DefaultTexts::projectTitle);
-    Label10->setText(fromFile(DefaultTexts::review));
+    m_reviewLabel->setText(fromFile(DefaultTexts::review));
     setCompany(QString::fromLatin1(DefaultTexts::company));
-    Label5->setText(QStringLiteral("100"));
+    m_overallValue->setText(QStringLiteral("100"));
     showAllBars();
     m_ratingMoved = true;
     for (int section = 2; section <= 8; ++section)
         m_state.document.record().sectionName(section) = DefaultTexts::sectionNames[section - 2];
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
-    menutodo->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+    m_todoItem->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     nameSectionControls();
     applyBackground();
     // Nothing of the last document is left for Find Next to go on in.

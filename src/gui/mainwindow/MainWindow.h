@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/document/ShownDocument.h"
-#include "gui/document/DocumentWindow.h"
-#include "gui/widgets/LazyControl.h"
 #include "core/scaling/WindowScaling.h"
+#include "gui/document/DocumentWindow.h"
+#include "gui/mainwindow/Request.h"
+#include "gui/widgets/LazyControl.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ConfidenceChart;
 class EightBitLineEdit;
@@ -39,66 +41,39 @@ public:
     MainWindow(ProgramState &state, Platform &platform, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    ProgramState &state() { return m_state; }
     SearchCommands &searchCommands() { return *m_searchCommands; }
     ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
-    // Sections 7 and 8 are edited in the item-list editor, shown modally.
-    void openItemList(int section);
-    // The box the Edit menu's clipboard commands work on.
-    LimitedTextBox *shownTextBox() const;
-
-    // The text views.
-    bool isTextViewOpen() const;
-    void openIdeaView();
-    void openSectionView(int section);
-    void returnToMainView();
-    void leaveTextView() override;
-    // A section's text box, made if it has not been yet (1..6).
-    LimitedTextBox *sectionTextBox(int section) const;
-    // The box if it has been made, or nullptr.
-    LimitedTextBox *madeSectionTextBox(int section) const;
-    bool isSectionTextShown(int section) const;
-    // A section's text as the file stores it; a box not made yet holds no text.
-    std::string sectionFileText(int section) const;
-    // Sets a section's text; an empty text makes no box.
-    void setSectionFileText(int section, const std::string &fileText);
-    // The project title, which the title box holds once it is made and ideatitle shows always.
-    std::string projectTitleFileText() const;
-    void setProjectTitle(const std::string &fileText);
-    QPushButton *sectionButton(int section) const;     // 2..6, and 7 for Command8
-    // A section's name as a title, for screen readers: "Idea", or the button's caption without "&".
-    QString sectionTitle(int section) const;
-    // The section boxes and the section slider are named after the sections they hold.
-    void nameSectionControls();
 
     // The document as the window shows it now.
     ShownDocument shownDocument() const;
 
-    // Copying the control-held fields between the controls and the record.
+    // What the document asks of the window.
+    void leaveTextView() override;
+    void turnChartOff() override;
     void collectControlFields(ProjectRecord &record) override;
-    void distributeControlFields();
     void showRecord() override;
     void showNewDocument() override;
-    void showOverallConfidence();
+    // A section's text (1..6) and the project title as the document shows them; an empty
+    // section text makes no box.
+    void setSectionFileText(int section, const std::string &fileText);
+    void setProjectTitle(const std::string &fileText);
 
-    // Stores a section's confidence as a slider set it, with its chart bars and the overall value.
+    // The text views.
+    bool isTextViewOpen() const;
+    // Opens the view of a section (1 for the Idea view) from the main view, with the given range
+    // of its text selected.
+    void showSectionText(int section, int selectionStart, int selectionLength);
+    void returnToMainView();
+    // Sections 7 and 8 are edited in the item-list editor, shown modally.
+    void openItemList(int section);
+
+    // What the other windows change: a section's name (2..8), the review, the owner's name in
+    // the byline, and a section's confidence as a slider of theirs set it.
+    void setSectionName(int section, const QString &caption);
+    void setReview(const QString &review);
+    void setByline(const QString &ownerName);
     void storeConfidence(int section, int value);
-    // A section name shown in Label3 (and the confidence caption that follows it).
-    void setLabel3Caption(const QString &caption);
-    // Removes every "&" from Label3 and shows the result as the section title.
-    void applyTitleStep(bool showTitle);
-    ProgramState &state() { return m_state; }
-
-    // The chart of confidences, on and off with menuconfidence.
-    bool isChartShown() const;
-    void switchChart();
-    void turnChartOff() override;
-    void showAllBars();
-    void showConfidenceBars();
-
-    // New and Open: the document's background colour.
-    void applyBackground();
-    // The client area under the controls, which shows the background colour.
-    WindowGround *ground() const;
 
     // What the main window does when control comes back to it from one of the program's own
     // windows. Message and input boxes, and switching in from another program, are not such
@@ -107,35 +82,14 @@ public:
     // A modeless window of ours has closed.
     void modelessWindowClosed();
     // A modal window asks for something to be done once it has closed.
-    void postRequest(const QString &word) { m_request = word; }
-    QString request() const { return m_request; }
+    void postRequest(Request request) { m_request = request; }
+    Request request() const { return m_request; }
     // Opens a file named from outside (command line, another start, a drop) as Open does, with
     // its prompt, checks and messages but no dialog. Files that arrive while a modal window is
     // open wait, in order, until it has closed and its own request has run.
     void openFromOutside(const QString &path);
     // Another start of the program: comes forward as the window was.
     void comeForward();
-
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
-        *Label11, *Label12, *Label17, *ideatitle, *sectiontitle, *hitword;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
-        *Command9, *Command10;
-    QFrame *Frame1, *Frame2;
-    // Made when first asked for: start-up would otherwise wait for six hidden text layouts and
-    // the fonts they load.
-    LazyControl<LimitedTextBox> Text1, Text2, Text3, Text4, Text5, Text6;
-    LazyControl<EightBitLineEdit> Text7;
-    QScrollBar *HScroll1, *HScroll2;
-    ConfidenceChart *Picture1;
-
-    QAction *menunew, *MENUOPEN, *menusave, *menusaveas, *menuhistory, *menucompany, *menuyourname,
-        *menureview, *menumessage, *menutextbox, *menuprintit, *menuexit;
-    QMenu *menucolor;
-    std::array<QAction *, 15> menucolor2{}; // indices 0..7 and 14
-    QAction *menufind, *menufindnext, *menuwordlist, *menuselectall, *menucopy, *menupaste, *menucut,
-        *menubutton;
-    QAction *menunews, *menuprojs, *menublackboard, *menuconfidence;
-    QAction *menutodo, *menuhelp;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,11 +103,42 @@ private:
     void createTextViews(QWidget *client);
     void stackControls();
     LimitedTextBox *makeSectionTextBox(int section);
-    const LazyControl<LimitedTextBox> &lazySectionTextBox(int section) const;
     EightBitLineEdit *makeTitleBox();
     void createMenus();
     void addShortcuts();
     void connectControls();
+
+    // A section's text box (1..6), made if it has not been yet.
+    LimitedTextBox *sectionTextBox(int section);
+    // The box if it has been made, or nullptr.
+    LimitedTextBox *madeSectionTextBox(int section) const;
+    bool isSectionTextShown(int section) const;
+    // A section's text as the file stores it; a box not made yet holds no text.
+    std::string sectionFileText(int section) const;
+    // The project title, which the title box holds once it is made and the title label shows always.
+    std::string projectTitleFileText() const;
+    QPushButton *sectionButton(int section) const; // 2..7
+    // A section's name as a title, for screen readers: "Idea", or the button's caption without "&".
+    QString sectionTitle(int section) const;
+    // The section boxes and the section slider are named after the sections they hold.
+    void nameSectionControls();
+    // The box the Edit menu's clipboard commands work on.
+    LimitedTextBox *shownTextBox();
+
+    void openIdeaView();
+    void openSectionView(int section);
+    // A section name shown over the text view (and the confidence caption that follows it).
+    void setSectionNameCaption(const QString &caption);
+    // Removes every "&" from the section name and shows the result as the section title.
+    void applyTitleStep(bool showTitle);
+    void distributeControlFields();
+    void showOverallConfidence();
+    void showConfidenceBars();
+    // New and Open: the document's background colour.
+    void applyBackground();
+    bool isChartShown() const { return m_chartShown; }
+    void switchChart();
+    void showAllBars();
 
     void positionSectionSlider(int section);
     void setClipboardItemsEnabled(bool enabled);
@@ -188,9 +173,77 @@ private:
     // user moves the slider, which can only show 0..100.
     std::int16_t m_ratingAsRead = 100;
     bool m_ratingMoved = true;
-    QString m_request;
+    Request m_request = Request::None;
+    // The section whose text view is open, or 0 in the main view.
+    int m_shownSection = 0;
+    // The section the confidence slider was last set to, which its moves go on changing.
+    int m_sliderSection = 0;
+    bool m_chartShown = false;
     // Files from outside, kept apart from the requests and the search's hand-over.
     std::deque<QString> m_pendingOpens;
     bool m_openingPending = false;
     bool m_closing = false;
+
+    // The controls, as designed; their object names are in MainWindowNames.
+    QLabel *m_ratingValue = nullptr;
+    QLabel *m_ratingCaption = nullptr;
+    QLabel *m_sectionNameLabel = nullptr;
+    QLabel *m_overallCaption = nullptr;
+    QLabel *m_overallValue = nullptr;
+    QLabel *m_confidenceCaption = nullptr;
+    QLabel *m_confidenceValue = nullptr;
+    QLabel *m_companyLabel = nullptr;
+    QLabel *m_companyBar = nullptr;
+    QLabel *m_reviewLabel = nullptr;
+    QLabel *m_fromCaption = nullptr;
+    QLabel *m_textLimitNote = nullptr;
+    QLabel *m_bylineLabel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_sectionTitleLabel = nullptr;
+    QLabel *m_toneWordLabel = nullptr;
+    QPushButton *m_ideaButton = nullptr;
+    // Sections 2 to 7.
+    std::array<QPushButton *, 6> m_sectionButtons{};
+    // These three only hold their captions; the Window menu reaches what they did.
+    QPushButton *m_chartButton = nullptr;
+    QPushButton *m_storyButton = nullptr;
+    QPushButton *m_graphButton = nullptr;
+    QFrame *m_firstSectionsFrame = nullptr;
+    QFrame *m_laterSectionsFrame = nullptr;
+    // Made when first asked for: start-up would otherwise wait for six hidden text layouts and
+    // the fonts they load.
+    std::vector<LazyControl<LimitedTextBox>> m_sectionBoxes;
+    LazyControl<EightBitLineEdit> m_titleBox{[this] { return makeTitleBox(); }};
+    QScrollBar *m_ratingSlider = nullptr;
+    QScrollBar *m_confidenceSlider = nullptr;
+    ConfidenceChart *m_chart = nullptr;
+
+    QAction *m_newItem = nullptr;
+    QAction *m_openItem = nullptr;
+    QAction *m_saveItem = nullptr;
+    QAction *m_saveAsItem = nullptr;
+    QAction *m_historyItem = nullptr;
+    QAction *m_companyItem = nullptr;
+    QAction *m_ownerNameItem = nullptr;
+    QAction *m_reviewItem = nullptr;
+    QAction *m_messageItem = nullptr;
+    QMenu *m_backgroundMenu = nullptr;
+    std::array<QAction *, 15> m_backgroundItems{}; // indices 0..7 and 14
+    QAction *m_textBoxColourItem = nullptr;
+    QAction *m_printItem = nullptr;
+    QAction *m_exitItem = nullptr;
+    QAction *m_findItem = nullptr;
+    QAction *m_findNextItem = nullptr;
+    QAction *m_wordListItem = nullptr;
+    QAction *m_selectAllItem = nullptr;
+    QAction *m_copyItem = nullptr;
+    QAction *m_pasteItem = nullptr;
+    QAction *m_cutItem = nullptr;
+    QAction *m_buttonNamesItem = nullptr;
+    QAction *m_storyItem = nullptr;
+    QAction *m_graphItem = nullptr;
+    QAction *m_blackboardItem = nullptr;
+    QAction *m_chartItem = nullptr;
+    QAction *m_todoItem = nullptr;
+    QAction *m_helpItem = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "core/document/DefaultTexts.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
+#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
@@ -11,6 +11,7 @@
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/Slider.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 using namespace DesignedControls;
 using namespace MainWindowCaptions;
+namespace Names = MainWindowNames;
 
 namespace {
 
@@ -36,45 +38,49 @@ Slider *addSlider(QWidget *parent, const char *name, const QRect &twips)
 
 void MainWindow::createHeader(QWidget *client)
 {
-    Label4 = addLabel(client, "Label4", {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
-    Label5 = addLabel(client, "Label5", {4320, 0, 495, 255});
-    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2 = addLabel(client, "Label2", {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
-    Label1 = addLabel(client, "Label1", {6960, 0, 495, 255});
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HScroll1 = addSlider(client, "HScroll1", {7560, 0, 1695, 255});
-    Label11 = addLabel(client, "Label11", {480, 720, 615, 255}, QStringLiteral("From"));
-    setDesignFont(Label11, 12);
-    Label8 = addLabel(client, "Label8", {1200, 720, 4935, 375}, QString::fromLatin1(DefaultTexts::company));
-    setDesignFont(Label8, 12);
-    Label9 = addLabel(client, "Label9", {1200, 1080, 1335, 135});
-    Label9->setAutoFillBackground(true);
-    QPalette green = Label9->palette();
+    m_overallCaption =
+        addLabel(client, Names::overallCaption, {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
+    m_overallValue = addLabel(client, Names::overallValue, {4320, 0, 495, 255});
+    m_overallValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ratingCaption =
+        addLabel(client, Names::ratingCaption, {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
+    m_ratingValue = addLabel(client, Names::ratingValue, {6960, 0, 495, 255});
+    m_ratingValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ratingSlider = addSlider(client, Names::ratingSlider, {7560, 0, 1695, 255});
+    m_fromCaption = addLabel(client, Names::fromCaption, {480, 720, 615, 255}, QStringLiteral("From"));
+    setDesignFont(m_fromCaption, 12);
+    m_companyLabel =
+        addLabel(client, Names::company, {1200, 720, 4935, 375}, QString::fromLatin1(DefaultTexts::company));
+    setDesignFont(m_companyLabel, 12);
+    m_companyBar = addLabel(client, Names::companyBar, {1200, 1080, 1335, 135});
+    m_companyBar->setAutoFillBackground(true);
+    QPalette green = m_companyBar->palette();
     green.setColor(QPalette::Window, QColor(0, 255, 0));
-    Label9->setPalette(green);
-    WindowScaler::setTag(Label9, QStringLiteral("donotcolor"));
-    ideatitle = addLabel(client, "ideatitle", {1320, 1680, 9375, 495},
-                         QString::fromLatin1(DefaultTexts::projectTitle));
-    setDesignFont(ideatitle, 16.5, WindowScaler::serifFamily());
-    Label17 = addLabel(client, "Label17", {1320, 2160, 5295, 375},
-                       QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
-    m_state.bylineCopy = ControlText::toFileText(Label17->text());
-    Label10 = addLabel(client, "Label10", {1200, 2640, 4095, 735}, ControlText::toControlText(DefaultTexts::review));
-    Label10->setWordWrap(true);
-    setDesignFont(Label10, 8.25);
-    hitword = addLabel(client, "hitword", {7800, 2640, 1335, 615});
-    setDesignFont(hitword, 22.5);
+    m_companyBar->setPalette(green);
+    WindowScaler::setTag(m_companyBar, QStringLiteral("donotcolor"));
+    m_titleLabel = addLabel(client, Names::title, {1320, 1680, 9375, 495},
+                            QString::fromLatin1(DefaultTexts::projectTitle));
+    setDesignFont(m_titleLabel, 16.5, WindowScaler::serifFamily());
+    m_bylineLabel = addLabel(client, Names::byline, {1320, 2160, 5295, 375},
+                             QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
+    m_state.bylineCopy = ControlText::toFileText(m_bylineLabel->text());
+    m_reviewLabel = addLabel(client, Names::review, {1200, 2640, 4095, 735},
+                             ControlText::toControlText(DefaultTexts::review));
+    m_reviewLabel->setWordWrap(true);
+    setDesignFont(m_reviewLabel, 8.25);
+    m_toneWordLabel = addLabel(client, Names::toneWord, {7800, 2640, 1335, 615});
+    setDesignFont(m_toneWordLabel, 22.5);
 
-    HScroll1->setAccessibleName(QStringLiteral("Project rating"));
+    m_ratingSlider->setAccessibleName(QStringLiteral("Project rating"));
     const std::pair<QLabel *, const char *> emptyCaptionNames[] = {
-        {Label5, "Overall confidence"},
-        {Label1, "Project rating value"},
-        {Label8, "Company name"},
-        {Label9, "Company bar"},
-        {ideatitle, "Project title"},
-        {Label17, "Byline"},
-        {Label10, "Review"},
-        {hitword, "Typed word"},
+        {m_overallValue, "Overall confidence"},
+        {m_ratingValue, "Project rating value"},
+        {m_companyLabel, "Company name"},
+        {m_companyBar, "Company bar"},
+        {m_titleLabel, "Project title"},
+        {m_bylineLabel, "Byline"},
+        {m_reviewLabel, "Review"},
+        {m_toneWordLabel, "Typed word"},
     };
     for (const auto &[label, name] : emptyCaptionNames)
         AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
@@ -82,30 +88,36 @@ void MainWindow::createHeader(QWidget *client)
 
 void MainWindow::createSectionButtons(QWidget *client)
 {
-    Command8 = addButton(client, "Command8", {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
-    Command1 = addButton(client, "Command1", {6480, 2640, 1215, 495}, ideaCaption);
-    Frame1 = add<QFrame>(client, "Frame1", {2160, 3960, 2415, 1455});
-    Command2 = addButton(Frame1, "Command2", {240, 240, 1935, 495}, DefaultTexts::sectionNames[0]);
-    Command3 = addButton(Frame1, "Command3", {240, 840, 1935, 495}, DefaultTexts::sectionNames[1]);
-    Frame2 = add<QFrame>(client, "Frame2", {6240, 3840, 2295, 1695});
+    m_sectionButtons[5] =
+        addButton(client, Names::sectionButtons[5], {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
+    m_ideaButton = addButton(client, Names::ideaButton, {6480, 2640, 1215, 495}, ideaCaption);
+    m_firstSectionsFrame = add<QFrame>(client, Names::firstSectionsFrame, {2160, 3960, 2415, 1455});
+    m_sectionButtons[0] = addButton(m_firstSectionsFrame, Names::sectionButtons[0], {240, 240, 1935, 495},
+                                    DefaultTexts::sectionNames[0]);
+    m_sectionButtons[1] = addButton(m_firstSectionsFrame, Names::sectionButtons[1], {240, 840, 1935, 495},
+                                    DefaultTexts::sectionNames[1]);
+    m_laterSectionsFrame = add<QFrame>(client, Names::laterSectionsFrame, {6240, 3840, 2295, 1695});
     // Frames keep their own colour whatever the background.
-    for (QFrame *frame : {Frame1, Frame2}) {
+    for (QFrame *frame : {m_firstSectionsFrame, m_laterSectionsFrame}) {
         frame->setFrameShape(QFrame::Box);
         frame->setAutoFillBackground(true);
         QPalette own = frame->palette();
         own.setColor(QPalette::Window, own.color(QPalette::Window));
         frame->setPalette(own);
     }
-    Frame1->setAccessibleName(QStringLiteral("Section buttons 2 and 3"));
-    Frame2->setAccessibleName(QStringLiteral("Section buttons 4 to 6"));
-    Command4 = addButton(Frame2, "Command4", {240, 240, 1815, 375}, DefaultTexts::sectionNames[2]);
-    Command5 = addButton(Frame2, "Command5", {240, 720, 1815, 375}, DefaultTexts::sectionNames[3]);
-    Command6 = addButton(Frame2, "Command6", {240, 1200, 1815, 375}, DefaultTexts::sectionNames[4]);
+    m_firstSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 2 and 3"));
+    m_laterSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 4 to 6"));
+    m_sectionButtons[2] = addButton(m_laterSectionsFrame, Names::sectionButtons[2], {240, 240, 1815, 375},
+                                    DefaultTexts::sectionNames[2]);
+    m_sectionButtons[3] = addButton(m_laterSectionsFrame, Names::sectionButtons[3], {240, 720, 1815, 375},
+                                    DefaultTexts::sectionNames[3]);
+    m_sectionButtons[4] = addButton(m_laterSectionsFrame, Names::sectionButtons[4], {240, 1200, 1815, 375},
+                                    DefaultTexts::sectionNames[4]);
     // These three only hold state; the Window menu reaches what they did.
-    Command7 = addButton(client, "Command7", {}, chartOffCaption);
-    Command9 = addButton(client, "Command9", {}, QStringLiteral("&Story"));
-    Command10 = addButton(client, "Command10", {}, QStringLiteral("Pro&j."));
-    for (QPushButton *hidden : {Command7, Command9, Command10})
+    m_chartButton = addButton(client, Names::chartButton, {}, chartOffCaption);
+    m_storyButton = addButton(client, Names::storyButton, {}, QStringLiteral("&Story"));
+    m_graphButton = addButton(client, Names::graphButton, {}, QStringLiteral("Pro&j."));
+    for (QPushButton *hidden : {m_chartButton, m_storyButton, m_graphButton})
         hidden->hide();
 }
 
@@ -113,131 +125,138 @@ void MainWindow::createSectionButtons(QWidget *client)
 // and makeTitleBox); the rest of the text views is made with the window.
 void MainWindow::createTextViews(QWidget *client)
 {
-    Label3 = addLabel(client, "Label3", {360, 2880, 2655, 255});
-    setDesignFont(Label3, 9.75);
-    Label3->hide();
-    sectiontitle = addLabel(client, "sectiontitle", {1320, 2880, 4695, 495});
-    setDesignFont(sectiontitle, 13.5);
-    sectiontitle->hide();
-    Label12 = addLabel(client, "Label12", {6360, 6120, 2895, 255},
-                       QStringLiteral("(you get 2000 characters in text)"));
-    Label6 = addLabel(client, "Label6", {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
-    Label7 = addLabel(client, "Label7", {3480, 6120, 615, 255});
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HScroll2 = addSlider(client, "HScroll2", {4320, 6120, 1815, 255});
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Label12, Label6, Label7, HScroll2})
+    m_sectionNameLabel = addLabel(client, Names::sectionName, {360, 2880, 2655, 255});
+    setDesignFont(m_sectionNameLabel, 9.75);
+    m_sectionNameLabel->hide();
+    m_sectionTitleLabel = addLabel(client, Names::sectionTitle, {1320, 2880, 4695, 495});
+    setDesignFont(m_sectionTitleLabel, 13.5);
+    m_sectionTitleLabel->hide();
+    m_textLimitNote = addLabel(client, Names::textLimitNote, {6360, 6120, 2895, 255},
+                               QStringLiteral("(you get 2000 characters in text)"));
+    m_confidenceCaption =
+        addLabel(client, Names::confidenceCaption, {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
+    m_confidenceValue = addLabel(client, Names::confidenceValue, {3480, 6120, 615, 255});
+    m_confidenceValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_confidenceSlider = addSlider(client, Names::confidenceSlider, {4320, 6120, 1815, 255});
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_textLimitNote, m_confidenceCaption,
+                                                            m_confidenceValue, m_confidenceSlider})
         hidden->hide();
-    AccessibleNames::setEmptyCaptionName(Label3, QStringLiteral("Section name"));
-    AccessibleNames::setEmptyCaptionName(sectiontitle, QStringLiteral("Section title"));
-    AccessibleNames::setEmptyCaptionName(Label7, QStringLiteral("Section confidence value"));
-    HScroll2->setAccessibleName(QStringLiteral("Section confidence"));
+    AccessibleNames::setEmptyCaptionName(m_sectionNameLabel, QStringLiteral("Section name"));
+    AccessibleNames::setEmptyCaptionName(m_sectionTitleLabel, QStringLiteral("Section title"));
+    AccessibleNames::setEmptyCaptionName(m_confidenceValue, QStringLiteral("Section confidence value"));
+    m_confidenceSlider->setAccessibleName(QStringLiteral("Section confidence"));
 }
 
 // Where controls overlap, their order is the design's, not the order they happen to be made
-// in: the review stands over the section-name row it shares with Label3 and sectiontitle. The
-// title box and the section text boxes take their places as they are made.
+// in: the review stands over the section-name row it shares with m_sectionNameLabel and m_sectionTitleLabel.
+// The title box and the section text boxes take their places as they are made.
 void MainWindow::stackControls()
 {
-    sectiontitle->stackUnder(Label10);
-    Label3->stackUnder(sectiontitle);
+    m_sectionTitleLabel->stackUnder(m_reviewLabel);
+    m_sectionNameLabel->stackUnder(m_sectionTitleLabel);
 }
 
 void MainWindow::createMenus()
 {
     const auto action = DesignedControls::addAction;
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("menufile"));
+    file->setObjectName(QString::fromLatin1(Names::fileMenu));
     AccessibleNames::nameAfterTitle(file);
-    menunew = action(file, "menunew", QStringLiteral("&New"));
-    MENUOPEN = action(file, "MENUOPEN", QStringLiteral("&Open"));
-    menusave = action(file, "menusave", QStringLiteral("&Save"));
-    menusaveas = action(file, "menusaveas", QStringLiteral("Save &As..."));
-    menuhistory = action(file, "menuhistory", QStringLiteral("&History"));
+    m_newItem = action(file, Names::newItem, QStringLiteral("&New"));
+    m_openItem = action(file, Names::openItem, QStringLiteral("&Open"));
+    m_saveItem = action(file, Names::saveItem, QStringLiteral("&Save"));
+    m_saveAsItem = action(file, Names::saveAsItem, QStringLiteral("Save &As..."));
+    m_historyItem = action(file, Names::historyItem, QStringLiteral("&History"));
     file->addSeparator();
-    menucompany = action(file, "menucompany", QStringLiteral("Co&mpany Name"));
-    menuyourname = action(file, "menuyourname", QStringLiteral("&Your Name"));
-    menureview = action(file, "menureview", QStringLiteral("&Review"));
-    menumessage = action(file, "menumessage", QStringLiteral("&Message"));
+    m_companyItem = action(file, Names::companyItem, QStringLiteral("Co&mpany Name"));
+    m_ownerNameItem = action(file, Names::ownerNameItem, QStringLiteral("&Your Name"));
+    m_reviewItem = action(file, Names::reviewItem, QStringLiteral("&Review"));
+    m_messageItem = action(file, Names::messageItem, QStringLiteral("&Message"));
     file->addSeparator();
-    menucolor = file->addMenu(QStringLiteral("&Background Color"));
-    menucolor->setObjectName(QStringLiteral("menucolor"));
-    AccessibleNames::nameAfterTitle(menucolor);
+    m_backgroundMenu = file->addMenu(QStringLiteral("&Background Color"));
+    m_backgroundMenu->setObjectName(QString::fromLatin1(Names::backgroundMenu));
+    AccessibleNames::nameAfterTitle(m_backgroundMenu);
     const std::pair<int, const char *> colours[] = {{0, "&Blue"},    {1, "&Green"},      {2, "&Cyan"},
                                                     {3, "&Red"},     {4, "&Magenta"},    {5, "Br&own"},
                                                     {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
     for (const auto &[index, caption] : colours) {
-        menucolor2[index] = menucolor->addAction(QString::fromLatin1(caption));
-        menucolor2[index]->setObjectName(QStringLiteral("menucolor2(%1)").arg(index));
-        connect(menucolor2[index], &QAction::triggered, this, [this, index = index] { chooseBackground(index + 1); });
+        m_backgroundItems[index] = m_backgroundMenu->addAction(QString::fromLatin1(caption));
+        m_backgroundItems[index]->setObjectName(
+            QStringLiteral("%1(%2)").arg(QString::fromLatin1(Names::backgroundItems)).arg(index));
+        connect(m_backgroundItems[index], &QAction::triggered, this,
+                [this, index = index] { chooseBackground(index + 1); });
     }
-    menutextbox = action(file, "menutextbox", QStringLiteral("&Textbox Color"));
-    menutextbox->setCheckable(true);
-    menutextbox->setChecked(true);
+    m_textBoxColourItem = action(file, Names::textBoxColourItem, QStringLiteral("&Textbox Color"));
+    m_textBoxColourItem->setCheckable(true);
+    m_textBoxColourItem->setChecked(true);
     file->addSeparator();
-    menuprintit = action(file, "menuprintit", QStringLiteral("&Print"));
+    m_printItem = action(file, Names::printItem, QStringLiteral("&Print"));
     file->addSeparator();
-    menuexit = action(file, "menuexit", QStringLiteral("E&xit"));
+    m_exitItem = action(file, Names::exitItem, QStringLiteral("E&xit"));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("menuedit"));
+    edit->setObjectName(QString::fromLatin1(Names::editMenu));
     AccessibleNames::nameAfterTitle(edit);
-    menufind = action(edit, "menufind", QStringLiteral("&Find first"));
-    menufindnext = action(edit, "menufindnext", QStringLiteral("Find &Next"));
-    menuwordlist = action(edit, "menuwordlist", QStringLiteral("&Word List"));
+    m_findItem = action(edit, Names::findItem, QStringLiteral("&Find first"));
+    m_findNextItem = action(edit, Names::findNextItem, QStringLiteral("Find &Next"));
+    m_wordListItem = action(edit, Names::wordListItem, QStringLiteral("&Word List"));
     edit->addSeparator();
-    menuselectall = action(edit, "menuselectall", QStringLiteral("Select &All"));
-    menucopy = action(edit, "menucopy", QStringLiteral("&Copy"));
-    menupaste = action(edit, "menupaste", QStringLiteral("&Paste"));
-    menucut = action(edit, "menucut", QStringLiteral("Cu&t"));
-    menubutton = action(edit, "menubutton", QStringLiteral("&Button Name"));
+    m_selectAllItem = action(edit, Names::selectAllItem, QStringLiteral("Select &All"));
+    m_copyItem = action(edit, Names::copyItem, QStringLiteral("&Copy"));
+    m_pasteItem = action(edit, Names::pasteItem, QStringLiteral("&Paste"));
+    m_cutItem = action(edit, Names::cutItem, QStringLiteral("Cu&t"));
+    m_buttonNamesItem = action(edit, Names::buttonNamesItem, QStringLiteral("&Button Name"));
     setClipboardItemsEnabled(false);
 
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->setObjectName(QStringLiteral("menuwindow"));
+    window->setObjectName(QString::fromLatin1(Names::windowMenu));
     AccessibleNames::nameAfterTitle(window);
-    menunews = action(window, "menunews", QStringLiteral("&News Story"));
-    menuprojs = action(window, "menuprojs", QStringLiteral("&Projection graph"));
-    menublackboard = action(window, "menublackboard", QStringLiteral("&Blackboard"));
-    menuconfidence = action(window, "menuconfidence", QStringLiteral("&Confidence Ratings"));
-    menuconfidence->setCheckable(true);
+    m_storyItem = action(window, Names::storyItem, QStringLiteral("&News Story"));
+    m_graphItem = action(window, Names::graphItem, QStringLiteral("&Projection graph"));
+    m_blackboardItem = action(window, Names::blackboardItem, QStringLiteral("&Blackboard"));
+    m_chartItem = action(window, Names::chartItem, QStringLiteral("&Confidence Ratings"));
+    m_chartItem->setCheckable(true);
 
-    menutodo = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
-    menutodo->setObjectName(QStringLiteral("menutodo"));
-    menuhelp = menuBar()->addAction(QStringLiteral("&Help"));
-    menuhelp->setObjectName(QStringLiteral("menuhelp"));
+    m_todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+    m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
+    m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
+    m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
 }
 
 void MainWindow::addShortcuts()
 {
     // Beside the access keys; the text boxes keep their own editing keys.
     const std::pair<QAction *, QKeySequence> shortcuts[] = {
-        {menunew, QKeySequence::New},   {MENUOPEN, QKeySequence::Open},
-        {menusave, QKeySequence::Save}, {menuprintit, QKeySequence::Print},
-        {menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)}, {menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {menufindnext, QKeySequence(Qt::Key_F3)},
+        {m_newItem, QKeySequence::New},
+        {m_openItem, QKeySequence::Open},
+        {m_saveItem, QKeySequence::Save},
+        {m_printItem, QKeySequence::Print},
+        {m_exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {m_findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {m_findNextItem, QKeySequence(Qt::Key_F3)},
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);
     // The desktop's own Save As keys; where it names none (Qt's generic and offscreen desktops),
     // the Ctrl+Shift+S that the others use.
     const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    menusaveas->setShortcuts(
+    m_saveAsItem->setShortcuts(
         saveAs.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
 }
 
 LimitedTextBox *MainWindow::makeSectionTextBox(int section)
 {
-    const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
     // All six share the Idea view's place.
-    auto *box = add<LimitedTextBox>(centralWidget(), names[section - 1], {120, 3360, 9255, 2655});
+    auto *box =
+        add<LimitedTextBox>(centralWidget(), Names::sectionTextBoxes[section - 1], {120, 3360, 9255, 2655});
     setDesignFont(box, 9.75);
     box->setMaxFileLength(sectionTextLimit);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->hide();
     WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
     // Where it would be had it been made with the window: under the labels made after it.
-    box->stackUnder(Label3);
-    WindowColours::colourTextBox(box, section, menutextbox->isChecked());
+    box->stackUnder(m_sectionNameLabel);
+    WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
     box->setAccessibleName(sectionTitle(section));
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
@@ -253,17 +272,17 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
 
 EightBitLineEdit *MainWindow::makeTitleBox()
 {
-    auto *box = add<EightBitLineEdit>(centralWidget(), "Text7", {1080, 2880, 5175, 285});
+    auto *box = add<EightBitLineEdit>(centralWidget(), Names::titleBox, {1080, 2880, 5175, 285});
     box->setTypingLimit(titleTypingLimit);
     box->setAccessibleName(QStringLiteral("Project title"));
     // The title as shown so far.
-    box->setText(ideatitle->text());
+    box->setText(m_titleLabel->text());
     box->hide();
     WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
-    // Above the labels it overlaps, as a text box is in the design: under Label3 the start of the
+    // Above the labels it overlaps, as a text box is in the design: under m_sectionNameLabel the start of the
     // title was hidden behind the label's background.
     box->raise();
-    connect(box, &QLineEdit::textChanged, ideatitle, &QLabel::setText);
+    connect(box, &QLineEdit::textChanged, m_titleLabel, &QLabel::setText);
     connect(box, &QLineEdit::textEdited, &m_state.document, &Document::markChanged);
     return box;
 }

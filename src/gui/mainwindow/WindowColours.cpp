@@ -1,10 +1,9 @@
 #include "gui/mainwindow/WindowColours.h"
 
-#include "gui/widgets/WindowScaler.h"
 #include "core/colours/Palette.h"
-#include "gui/widgets/WindowGround.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/WindowGround.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QLabel>
 
@@ -44,11 +43,11 @@ QColor WindowColours::colour(int number)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-void WindowColours::apply(MainWindow &window, int colourNumber)
+void WindowColours::apply(QWidget &window, WindowGround &ground, QLabel &title, int colourNumber)
 {
     const QColor back = colour(colourNumber);
     const QColor text = colour(Palette::textColourOn(colourNumber));
-    // The labels stand on the coloured ground and do not fill their own: an empty one (Label3 in
+    // The labels stand on the coloured ground and do not fill their own: an empty one (m_sectionNameLabel in
     // the main view) then paints nothing over its neighbours, and one that overlaps a box's
     // border by a pixel leaves the border alone.
     for (QLabel *label : window.findChildren<QLabel *>()) {
@@ -59,18 +58,10 @@ void WindowColours::apply(MainWindow &window, int colourNumber)
     }
     // The window's own palette would spread to the menu bar, and through it to the frames,
     // buttons, text boxes and scroll bars: only the ground under the controls takes the colour.
-    window.ground()->setColour(back);
+    ground.setColour(back);
     if (Palette::validColour(colourNumber) == Palette::white)
-        paint(window.ideatitle, QPalette::Window, back, QPalette::WindowText, QColor(0, 0, 128));
+        paint(&title, QPalette::Window, back, QPalette::WindowText, QColor(0, 0, 128));
     window.update();
-}
-
-void WindowColours::setTextBoxesColoured(MainWindow &window, bool coloured)
-{
-    // Boxes not made yet take the option as it stands when they are.
-    for (int section = 2; section <= 6; ++section)
-        if (LimitedTextBox *box = window.madeSectionTextBox(section))
-            colourTextBox(box, section, coloured);
 }
 
 void WindowColours::colourTextBox(LimitedTextBox *box, int section, bool coloured)

@@ -57,12 +57,7 @@ void SearchCommands::showMatch()
         m_main.openItemList(section);
         return;
     }
-    if (section == 1)
-        m_main.openIdeaView();
-    else
-        m_main.openSectionView(section);
-    m_main.sectionTextBox(section)->selectFileRange(DocumentSearch::matchStart(state.search),
-                                                    int(state.search.text.size()));
+    m_main.showSectionText(section, DocumentSearch::matchStart(state.search), int(state.search.text.size()));
 }
 
 void SearchCommands::findFirst()
@@ -76,7 +71,7 @@ void SearchCommands::findNext()
     const Step step = nextMatch();
     if (step == Step::NoSearch)
         return;
-    m_main.postRequest(QString());
+    m_main.postRequest(Request::None);
     if (step == Step::Found)
         showMatch();
 }

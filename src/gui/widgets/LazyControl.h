@@ -3,26 +3,24 @@
 #include <functional>
 #include <utility>
 
-// A control made the first time anything asks for it, and from then on the same control. It
-// stands in for a plain control pointer: "->" and the conversion to a pointer both make it.
+// A control made the first time its owner asks for it, and from then on the same control. Only
+// a non-const call makes it: reading what a window shows never adds a control to it.
 template <typename Control> class LazyControl
 {
 public:
     explicit LazyControl(std::function<Control *()> make) : m_make(std::move(make)) {}
 
-    Control *get() const
+    Control *get()
     {
         if (!m_control)
             m_control = m_make();
         return m_control;
     }
-    Control *operator->() const { return get(); }
-    operator Control *() const { return get(); }
 
     // The control if it has been made, or nullptr; never makes it.
     Control *made() const { return m_control; }
 
 private:
     std::function<Control *()> m_make;
-    mutable Control *m_control = nullptr;
+    Control *m_control = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -35,7 +36,7 @@ protected:
     {
         QStringList result;
         for (int section = 2; section <= 6; ++section)
-            result << main.sectionButton(section)->text();
+            result << sectionButton(main, section)->text();
         return result;
     }
 
@@ -132,14 +133,14 @@ class ButtonNamesDialogBlankTest : public ButtonNamesDialogTest, public ::testin
 
 TEST_P(ButtonNamesDialogBlankTest, BlankNameChangesNothing)
 {
-    main.openSectionView(2);
+    openSection(main, 2);
     open();
     retype(GetParam());
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(captions(), defaults);
-    EXPECT_EQ(main.Label3->text(), "Plus:");
-    EXPECT_EQ(main.sectiontitle->text(), "Plus:");
+    EXPECT_EQ(control<QLabel>(main, "Label3")->text(), "Plus:");
+    EXPECT_EQ(control<QLabel>(main, "sectiontitle")->text(), "Plus:");
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogBlankTest, ::testing::Values(QString(), QString("   ")));
@@ -161,20 +162,20 @@ TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
 {
     const ShownSectionCase &c = GetParam();
     if (c.shownSection == 1)
-        main.openIdeaView();
+        openSection(main, 1);
     else
-        main.openSectionView(c.shownSection);
-    const bool titleShown = !main.sectiontitle->isHidden();
+        openSection(main, c.shownSection);
+    const bool titleShown = !control<QLabel>(main, "sectiontitle")->isHidden();
     open();
     control<QListWidget>(*form, "List1")->setCurrentRow(c.row);
     retype(c.name);
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
 
-    EXPECT_EQ(main.sectionButton(c.row + 2)->text(), c.name);
-    EXPECT_EQ(main.Label3->text(), c.label3);
-    EXPECT_EQ(main.Label6->text(), c.label3 + "confidence:");
-    EXPECT_EQ(main.sectiontitle->text(), c.title);
-    EXPECT_EQ(!main.sectiontitle->isHidden(), titleShown);
+    EXPECT_EQ(sectionButton(main, c.row + 2)->text(), c.name);
+    EXPECT_EQ(control<QLabel>(main, "Label3")->text(), c.label3);
+    EXPECT_EQ(control<QLabel>(main, "Label6")->text(), c.label3 + "confidence:");
+    EXPECT_EQ(control<QLabel>(main, "sectiontitle")->text(), c.title);
+    EXPECT_EQ(!control<QLabel>(main, "sectiontitle")->isHidden(), titleShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,7 +29,7 @@ protected:
     void open(const QString &path)
     {
         fake.dialogs.openAnswers.push_back(path);
-        window.MENUOPEN->trigger();
+        control<QAction>(window, "MENUOPEN")->trigger();
     }
     QStringList lines(const HistoryDialog &list)
     {
@@ -46,9 +47,9 @@ protected:
 
 TEST_F(HistoryTest, TooFewFilesForAWindow)
 {
-    window.menuhistory->trigger();
+    control<QAction>(window, "menuhistory")->trigger();
     open(project("a.kov", "Alpha"));
-    window.menuhistory->trigger();
+    control<QAction>(window, "menuhistory")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "No files were loaded");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
@@ -58,7 +59,7 @@ TEST_F(HistoryTest, TooFewFilesForAWindow)
 TEST_F(HistoryTest, SavingDoesNotAddToTheHistory)
 {
     fake.dialogs.saveAnswers.push_back(dir.filePath("saved.kov"));
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     EXPECT_EQ(state.history.count(), 0);
 }
 
@@ -81,17 +82,17 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "This is current file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(window.request(), "");
+    EXPECT_EQ(window.request(), Request::None);
 
     control<QListWidget>(list, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     EXPECT_EQ(list.result(), QDialog::Accepted);
-    EXPECT_EQ(window.request(), "history");
+    EXPECT_EQ(window.request(), Request::Open);
     EXPECT_TRUE(state.handoverFlag);
 
     window.activationHandling();
-    EXPECT_EQ(window.request(), "");
-    EXPECT_EQ(window.Label8->text(), "Beta");
+    EXPECT_EQ(window.request(), Request::None);
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Beta");
     EXPECT_EQ(state.document.fileName(), b.toStdString());
     EXPECT_EQ(state.history.count(), 2);
 }
@@ -102,7 +103,7 @@ TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
     const QString b = project("b.kov", "Beta");
     open(a);
     open(b);
-    window.menunew->trigger();
+    control<QAction>(window, "menunew")->trigger();
     QFile::remove(a);
 
     HistoryDialog list(window, fake.platform);
@@ -117,7 +118,7 @@ TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::None);
     EXPECT_EQ(list.result(), 0);
     EXPECT_EQ(state.history.count(), 2);
-    EXPECT_EQ(window.request(), "");
+    EXPECT_EQ(window.request(), Request::None);
 }
 
 } // namespace

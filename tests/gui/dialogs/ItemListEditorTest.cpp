@@ -110,9 +110,9 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
 {
     const OpeningCase &c = GetParam();
     if (c.section == 7)
-        main.Command8->setText(c.sectionName);
+        control<QPushButton>(main, "Command8")->setText(c.sectionName);
     else
-        main.menutodo->setText(c.sectionName);
+        control<QAction>(main, "menutodo")->setText(c.sectionName);
     state.document.record().confidence(c.section) = 40;
     open(c.section);
     EXPECT_EQ(editor->section(), c.section);
@@ -408,7 +408,7 @@ TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(state.document.record().itemtext[0][1], "kept note of b");
     EXPECT_EQ(state.document.record().confidence(7), 0);
-    EXPECT_EQ(main.Label5->text().trimmed(), "88");
+    EXPECT_EQ(control<QLabel>(main, "Label5")->text().trimmed(), "88");
 
     open();
     choose(1);
@@ -427,7 +427,7 @@ TEST_F(ItemListEditorTest, MovingTheSliderStoresTheConfidence)
     EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "50");
     EXPECT_EQ(state.document.record().confidence(8), 50);
     EXPECT_EQ(state.document.record().confidence(7), 100);
-    EXPECT_EQ(main.Label5->text().trimmed(), "94");
+    EXPECT_EQ(control<QLabel>(main, "Label5")->text().trimmed(), "94");
 }
 
 TEST_F(ItemListEditorTest, OpenedBySearchShowsTheHitAndKeepsTheSearch)
@@ -508,7 +508,7 @@ TEST_F(ItemListEditorTest, TitleWindowRenamesTheSectionAndLabel2Follows)
         control<QPushButton>(*title, "Command1")->click();
     });
     control<QAction>(*editor, "menureplace")->trigger();
-    EXPECT_EQ(main.menutodo->text(), "Ch&ores");
+    EXPECT_EQ(control<QAction>(main, "menutodo")->text(), "Ch&ores");
     EXPECT_EQ(editor->windowTitle(), "Chores");
     EXPECT_EQ(control<QLabel>(*editor, "Label2")->text(), "Chores");
 }

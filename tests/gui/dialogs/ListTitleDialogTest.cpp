@@ -36,7 +36,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QString caption(int section) const { return section == 7 ? main.Command8->text() : main.menutodo->text(); }
+    QString caption(int section) const
+    {
+        return section == 7 ? control<QPushButton>(main, "Command8")->text()
+                            : control<QAction>(main, "menutodo")->text();
+    }
 
     ProgramState state;
     FakePlatform fake;
@@ -64,7 +68,7 @@ TEST_F(ListTitleDialogTest, NewAccessKeyReachesThePeopleButton)
     QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Fri&ends");
     EXPECT_TRUE(state.document.isChanged());
     QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
-    EXPECT_EQ(main.Command8->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+    EXPECT_EQ(control<QPushButton>(main, "Command8")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
     EXPECT_EQ(editor->windowTitle(), "Friends");
 }
 
@@ -95,7 +99,7 @@ TEST_F(ListTitleDialogTest, CancelChangesNothing)
     QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Chores");
     QTest::mouseClick(control<QPushButton>(*form, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(main.menutodo->text(), "To &Do");
+    EXPECT_EQ(control<QAction>(main, "menutodo")->text(), "To &Do");
     EXPECT_EQ(editor->windowTitle(), "unchanged");
 }
 

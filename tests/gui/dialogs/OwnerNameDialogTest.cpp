@@ -66,18 +66,18 @@ TEST_F(OwnerNameDialogTest, OpensWithTheNameSelected)
     EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "Mary Jo");
     EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->selectedText(), "Mary Jo");
     EXPECT_TRUE(control<EightBitLineEdit>(*form, "Text1")->hasFocus());
-    EXPECT_EQ(main.Label17->text(), "by Mary Jo");
+    EXPECT_EQ(control<QLabel>(main, "Label17")->text(), "by Mary Jo");
 }
 
 TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
 {
     const NameCase &c = GetParam();
     c.edit(control<EightBitLineEdit>(*form, "Text1"));
-    EXPECT_EQ(main.Label17->text(), c.byline);
+    EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.byline);
     close(c.closing);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(state.document.record().yourname, c.ownerName);
-    EXPECT_EQ(main.Label17->text(), c.byline);
+    EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.byline);
     EXPECT_EQ(state.bylineCopy, c.byline.toStdString());
     EXPECT_EQ(state.document.isChanged(), c.changed);
 }

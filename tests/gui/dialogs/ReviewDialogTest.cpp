@@ -66,7 +66,7 @@ TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
         break;
     }
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(main.Label10->text(), c.review);
+    EXPECT_EQ(control<QLabel>(main, "Label10")->text(), c.review);
     EXPECT_EQ(state.document.isChanged(), c.changed);
 }
 

@@ -1,9 +1,12 @@
-#include "gui/document/ProgramState.h"
 #include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -77,10 +80,10 @@ protected:
     void openTypeAndSave(const QString &path)
     {
         fake.dialogs.openAnswers = {path};
-        window.MENUOPEN->trigger();
-        window.openSectionView(2);
-        QTest::keyClicks(window.Text2, "new words");
-        window.menusave->trigger();
+        control<QAction>(window, "MENUOPEN")->trigger();
+        openSection(window, 2);
+        QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "new words");
+        control<QAction>(window, "menusave")->trigger();
     }
     void expectRefusedAndUntouched(const QString &path)
     {

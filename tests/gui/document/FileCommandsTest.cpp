@@ -1,12 +1,15 @@
-#include "gui/document/ProgramState.h"
-#include "gui/document/Document.h"
 #include "core/document/ProjectRecord.h"
-#include "gui/document/RecoveryFile.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
+#include "gui/document/Document.h"
+#include "gui/document/ProgramState.h"
+#include "gui/document/RecoveryFile.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -48,19 +51,19 @@ protected:
     {
         if (window.isTextViewOpen())
             window.returnToMainView();
-        section == 1 ? window.openIdeaView() : window.openSectionView(section);
+        openSection(window, section);
         const QStringList lines = text.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(window.sectionTextBox(section), Qt::Key_Return);
-            QTest::keyClicks(window.sectionTextBox(section), lines[i]);
+                QTest::keyClick(sectionBox(window, section), Qt::Key_Return);
+            QTest::keyClicks(sectionBox(window, section), lines[i]);
         }
     }
 
     void saveAs(const QString &name)
     {
         fake.dialogs.saveAnswers.push_back(name);
-        window.menusave->trigger();
+        control<QAction>(window, "menusave")->trigger();
     }
 
     QTemporaryDir dir;
@@ -92,22 +95,23 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripTheControls)
     typeInto(2, QString(1000, 'a') + "\n" + QString(998, 'b'));
     typeInto(3, QString(1999, 'c'));
     typeInto(4, "ends in blanks   ");
-    window.HScroll1->setValue(42);
+    control<QScrollBar>(window, "HScroll1")->setValue(42);
     saveAs(path("plan.kov"));
     EXPECT_FALSE(state.document.isChanged());
     EXPECT_EQ(fileBytes(path("plan.kov")).mid(4172, 2000), QByteArray(1999, 'c') + ' ');
 
     fake.dialogs.messageAnswers.clear();
-    window.menunew->trigger();
-    EXPECT_EQ(window.Text2->toPlainText(), "");
-    EXPECT_EQ(window.HScroll1->value(), 100);
+    control<QAction>(window, "menunew")->trigger();
+    EXPECT_EQ(window.shownDocument().texts[1], "");
+    EXPECT_EQ(control<QScrollBar>(window, "HScroll1")->value(), 100);
 
     fake.dialogs.openAnswers.push_back(path("plan.kov"));
-    window.MENUOPEN->trigger();
-    EXPECT_EQ(window.Text2->toPlainText(), QString(1000, 'a') + "\n" + QString(998, 'b'));
-    EXPECT_EQ(window.Text3->toPlainText(), QString(1999, 'c'));
-    EXPECT_EQ(window.Text4->toPlainText(), "ends in blanks");
-    EXPECT_EQ(window.HScroll1->value(), 42);
+    control<QAction>(window, "MENUOPEN")->trigger();
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(),
+              QString(1000, 'a') + "\n" + QString(998, 'b'));
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text3")->toPlainText(), QString(1999, 'c'));
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text4")->toPlainText(), "ends in blanks");
+    EXPECT_EQ(control<QScrollBar>(window, "HScroll1")->value(), 42);
     EXPECT_FALSE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), path("plan.kov").toStdString());
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
@@ -127,13 +131,13 @@ TEST_F(FileCommandsTest, OpenShowsTheFileValues)
     record.projecttitle = "Moon";
     writeBytes(path("acme.kov"), recordBytes(record));
     fake.dialogs.openAnswers.push_back(path("acme.kov"));
-    window.MENUOPEN->trigger();
-    EXPECT_EQ(window.Label8->text(), "Acme");
-    EXPECT_EQ(window.Command2->text(), "Go&als");
-    EXPECT_EQ(window.menutodo->text(), "Tas&ks");
-    EXPECT_EQ(window.Label17->text(), "by Ann");
-    EXPECT_EQ(window.ideatitle->text(), "Moon");
-    EXPECT_EQ(window.Label5->text().trimmed(), "88");
+    control<QAction>(window, "MENUOPEN")->trigger();
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
+    EXPECT_EQ(control<QPushButton>(window, "Command2")->text(), "Go&als");
+    EXPECT_EQ(control<QAction>(window, "menutodo")->text(), "Tas&ks");
+    EXPECT_EQ(control<QLabel>(window, "Label17")->text(), "by Ann");
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), "Moon");
+    EXPECT_EQ(control<QLabel>(window, "Label5")->text().trimmed(), "88");
 }
 
 struct RefusedCase
@@ -153,13 +157,13 @@ TEST_P(RefusedFileTest, LeavesTheDocumentAsItWas)
     typeInto(2, "unsaved work");
     fake.dialogs.messageAnswers.push_back(MessageAnswer::No);
     fake.dialogs.openAnswers.push_back(path("bad.kov"));
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
 
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[1].text, GetParam().message);
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::Stop);
     EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::Ok);
-    EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "unsaved work");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
 
@@ -187,7 +191,7 @@ TEST_F(FileCommandsTest, UnreadableHandOverIsRefusedWithoutADialog)
 {
     state.handoverFlag = true;
     state.handoverText = path("missing.kov").toStdString();
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Invalid file format");
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
@@ -199,7 +203,7 @@ TEST_F(FileCommandsTest, OpenDialogRetriesOnMissingFileAndBadExtension)
     writeBytes(path("plan.txt"), recordBytes(ProjectRecord()));
     writeBytes(path("good.KoV"), recordBytes(ProjectRecord()));
     fake.dialogs.openAnswers = {path("nothing.kov"), path("plan.txt"), path("good.KoV")};
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "File not found");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Information);
@@ -212,7 +216,7 @@ TEST_F(FileCommandsTest, SaveDialogRetriesOnBadExtensionAndCancelKeepsUntitled)
 {
     typeInto(5, "x");
     fake.dialogs.saveAnswers = {path("plan.kov.txt")};
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Must be .KOV extension");
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u); // asked again, then cancelled
@@ -241,7 +245,7 @@ TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
     ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
     typeInto(2, "kept");
     fake.dialogs.saveAnswers = {std::nullopt};
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 2u);
@@ -269,21 +273,21 @@ TEST_F(FileCommandsTest, AFailedSaveWhoseDialogIsCancelledKeepsTheProgramRunning
     EXPECT_FALSE(window.close());
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, dir.filePath("no/such/dir/plan.kov"));
-    EXPECT_EQ(window.Text2->toPlainText(), "x");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "x");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 TEST_F(FileCommandsTest, SaveAsAlwaysAsksStartingFromTheDocumentsName)
 {
-    ASSERT_EQ(window.menusaveas->text(), "Save &As...");
+    ASSERT_EQ(control<QAction>(window, "menusaveas")->text(), "Save &As...");
     const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    EXPECT_EQ(window.menusaveas->shortcut(),
+    EXPECT_EQ(control<QAction>(window, "menusaveas")->shortcut(),
               desktops.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : desktops.front());
     saveAs(path("plan.kov"));
     typeInto(2, "second version");
     fake.dialogs.saveAnswers = {path("copy.txt"), path("copy.kov")};
-    window.menusaveas->trigger();
+    control<QAction>(window, "menusaveas")->trigger();
     EXPECT_FALSE(window.isTextViewOpen());
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 3u);
     const FileDialogSettings &asked = fake.dialogs.saveRequests[1];
@@ -301,12 +305,12 @@ TEST_F(FileCommandsTest, SaveAsAlwaysAsksStartingFromTheDocumentsName)
 
     // Cancelled, nothing changes; untitled, it starts from the pattern as Save does.
     typeInto(2, "!");
-    window.menusaveas->trigger();
+    control<QAction>(window, "menusaveas")->trigger();
     EXPECT_EQ(state.document.fileName(), path("copy.kov").toStdString());
     EXPECT_TRUE(state.document.isChanged());
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    window.menunew->trigger();
-    window.menusaveas->trigger();
+    control<QAction>(window, "menunew")->trigger();
+    control<QAction>(window, "menusaveas")->trigger();
     EXPECT_EQ(fake.dialogs.saveRequests.back().initialName, "*.kov");
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
@@ -316,7 +320,7 @@ TEST_F(FileCommandsTest, NamedDocumentSavesWithoutDialogEvenWhenTheFileWasDelete
     saveAs(path("plan.kov"));
     QFile::remove(path("plan.kov"));
     typeInto(2, "x");
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(fileBytes(path("plan.kov")).size(), 29370);
 }
@@ -326,8 +330,8 @@ TEST_F(FileCommandsTest, SavePromptTexts)
     saveAs(path("plan.kov"));
     typeInto(2, "x");
     fake.dialogs.messageAnswers = {MessageAnswer::Cancel, MessageAnswer::Cancel, MessageAnswer::No};
-    window.menunew->trigger();
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "menunew")->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     window.close();
     ASSERT_EQ(fake.dialogs.messages.size(), 3u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Data has changed. \r\nSave   plan.kov ?");
@@ -337,12 +341,12 @@ TEST_F(FileCommandsTest, SavePromptTexts)
     EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(fake.dialogs.messages[2].text, "Data has changed.\r\nSave   plan.kov ?");
     EXPECT_EQ(fake.dialogs.messages[2].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(window.Text2->toPlainText(), "x");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "x");
 }
 
 TEST_F(FileCommandsTest, UnchangedDocumentIsNeverPrompted)
 {
-    window.menunew->trigger();
+    control<QAction>(window, "menunew")->trigger();
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
@@ -352,12 +356,12 @@ TEST_F(FileCommandsTest, YesWithoutASaveKeepsTheDocument)
 {
     typeInto(2, "precious");
     fake.dialogs.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
-    window.menunew->trigger(); // the save dialog is cancelled
-    EXPECT_EQ(window.Text2->toPlainText(), "precious");
+    control<QAction>(window, "menunew")->trigger(); // the save dialog is cancelled
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "precious");
     fake.dialogs.openAnswers.push_back(path("other.kov"));
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     EXPECT_EQ(fake.dialogs.openRequests.size(), 0u);
-    EXPECT_EQ(window.Text2->toPlainText(), "precious");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "precious");
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(state.document.isChanged());
 
@@ -399,7 +403,7 @@ TEST_P(UnansweredPromptTest, EndsTheCommandWithTheWorkIntact)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
     EXPECT_TRUE(fake.dialogs.saveRequests.size() == 1u && fake.dialogs.openRequests.empty());
-    EXPECT_EQ(window.Text2->toPlainText(), "unsaved work");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "unsaved work");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), path("plan.kov").toStdString());
     EXPECT_FALSE(state.handoverFlag);
@@ -412,8 +416,10 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, UnansweredPromptTest,
     ::testing::Values(
         UnansweredCase{"Exit", [](MainWindow &window, const QString &) { EXPECT_FALSE(window.close()); }},
-        UnansweredCase{"New", [](MainWindow &window, const QString &) { window.menunew->trigger(); }},
-        UnansweredCase{"Open", [](MainWindow &window, const QString &) { window.MENUOPEN->trigger(); }},
+        UnansweredCase{"New", [](MainWindow &window,
+                                 const QString &) { control<QAction>(window, "menunew")->trigger(); }},
+        UnansweredCase{"Open", [](MainWindow &window,
+                                  const QString &) { control<QAction>(window, "MENUOPEN")->trigger(); }},
         // A file from outside waits until the window is shown.
         UnansweredCase{"HandedOver",
                        [](MainWindow &window, const QString &other) {
@@ -424,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](MainWindow &window, const QString &other) {
                            window.state().handoverText = other.toStdString();
                            window.state().handoverFlag = true;
-                           window.postRequest(QStringLiteral("history"));
+                           window.postRequest(Request::Open);
                            window.activationHandling();
                        }}),
     [](const auto &test) { return std::string(test.param.name); });
@@ -434,7 +440,7 @@ TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)
 {
     typeInto(2, "x");
     fake.dialogs.saveAnswers = {path("*.kov"), path("plan?.kov"), std::nullopt};
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 3u);
     EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, path("*.kov"));
     EXPECT_EQ(fake.dialogs.saveRequests[2].initialName, path("plan?.kov"));
@@ -443,13 +449,13 @@ TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)
     writeBytes(path("*.kov"), recordBytes(ProjectRecord()));
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     fake.dialogs.openAnswers = {path("*.kov"), std::nullopt};
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     ASSERT_EQ(fake.dialogs.openRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.openRequests[1].initialName, path("*.kov"));
     EXPECT_EQ(fake.dialogs.openRequests[1].title, "Tallowby Open File");
     // Neither "File not found" nor the file's contents: the list was only filtered.
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(window.Text2->toPlainText(), "x");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "x");
     QFile::remove(path("*.kov"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(state.document.isChanged());
@@ -459,18 +465,18 @@ TEST_F(FileCommandsTest, AWildcardNameIsAFilterNeverAFile)
 TEST_F(FileCommandsTest, NewResetsEverything)
 {
     typeInto(1, "idea");
-    window.Text7->setText("Moon");
-    window.Command2->setText("Go&als");
+    control<EightBitLineEdit>(window, "Text7")->setText("Moon");
+    control<QPushButton>(window, "Command2")->setText("Go&als");
     state.document.record().confidence(3) = 10;
     state.document.record().itemcount[0] = 3;
     state.document.record().barheight[2] = 7;
     state.search.text = "x";
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    window.menunew->trigger();
+    control<QAction>(window, "menunew")->trigger();
     EXPECT_FALSE(window.isTextViewOpen());
-    EXPECT_EQ(window.Text1->toPlainText(), "");
-    EXPECT_EQ(window.ideatitle->text(), "Tallowby");
-    EXPECT_EQ(window.Command2->text(), "&Plus");
+    EXPECT_EQ(window.shownDocument().texts[0], "");
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), "Tallowby");
+    EXPECT_EQ(control<QPushButton>(window, "Command2")->text(), "&Plus");
     EXPECT_EQ(state.document.record().confidence(3), 100);
     EXPECT_EQ(state.document.record().itemcount[0], 0);
     EXPECT_EQ(state.document.record().barheight[2], 100);

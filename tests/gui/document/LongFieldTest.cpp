@@ -1,6 +1,7 @@
 #include "core/document/ProjectRecord.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/ProjectFiles.h"
 #include "fakes/ScriptedDraws.h"
 #include "gui/document/ProgramState.h"
@@ -64,7 +65,7 @@ protected:
     void open()
     {
         fake.dialogs.openAnswers.push_back(path);
-        window.MENUOPEN->trigger();
+        control<QAction>(window, "MENUOPEN")->trigger();
         ASSERT_EQ(state.document.fileName(), path.toStdString());
     }
 
@@ -72,12 +73,12 @@ protected:
     void expectWholeTexts()
     {
         const ProjectRecord record = longRecord();
-        EXPECT_EQ(window.ideatitle->text().toStdString(), record.projecttitle);
-        window.openIdeaView();
-        EXPECT_EQ(window.Text7->text().toStdString(), record.projecttitle);
+        EXPECT_EQ(control<QLabel>(window, "ideatitle")->text().toStdString(), record.projecttitle);
+        openSection(window, 1);
+        EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text().toStdString(), record.projecttitle);
         window.returnToMainView();
 
-        window.menuprojs->trigger();
+        control<QAction>(window, "menuprojs")->trigger();
         ProjectionGraphWindow *graph = ProjectionGraphWindow::loaded();
         ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
@@ -115,10 +116,10 @@ TEST_F(LongFieldTest, TextsLongerThanTheTypingLimitsSurviveOpenTheGraphSaveAndRe
     const QByteArray written = fileBytes(path);
     open();
     expectWholeTexts();
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     EXPECT_EQ(fileBytes(path), written);
 
-    window.menunew->trigger();
+    control<QAction>(window, "menunew")->trigger();
     open();
     expectWholeTexts();
 }

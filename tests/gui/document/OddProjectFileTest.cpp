@@ -1,10 +1,13 @@
-#include "gui/document/ProgramState.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/ProjectFiles.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -28,10 +31,10 @@ struct Route
 
 void doubleClickLink(MainWindow &window, FakeDialogs &dialogs, const QString &path)
 {
-    window.sectionTextBox(2)->setFileText(("see link:" + path + " now").toStdString());
-    window.openSectionView(2);
+    openSection(window, 2);
+    sectionBox(window, 2)->setFileText(("see link:" + path + " now").toStdString());
     dialogs.messageAnswers.push_back(MessageAnswer::Yes);
-    LimitedTextBox *box = window.Text2;
+    LimitedTextBox *box = control<LimitedTextBox>(window, "Text2");
     QTextCursor cursor(box->document());
     cursor.setPosition(6);
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->cursorRect(cursor).center());
@@ -56,7 +59,7 @@ const Route routes[] = {
     {"OpenDialog",
      [](MainWindow &window, FakeDialogs &dialogs, const QString &path) {
          dialogs.openAnswers.push_back(path);
-         window.MENUOPEN->trigger();
+         control<QAction>(window, "MENUOPEN")->trigger();
      }},
     {"Link", doubleClickLink},
     // A start argument and a later start's hand-over both arrive here.
@@ -73,7 +76,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.openFromOutside(ProjectFiles::withCompany(QDir(dir.path()), "open.kov", "Acme"));
-        ASSERT_EQ(window.Label8->text(), "Acme");
+        ASSERT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
     }
 
     QTemporaryDir dir;
@@ -96,7 +99,7 @@ TEST_P(OddProjectFileRoute, NamedPipeIsRefusedAtOnceLikeAnInvalidFile)
     ASSERT_FALSE(fake.dialogs.messages.empty());
     EXPECT_EQ(fake.dialogs.messages.back().text, "Invalid file format");
     EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Stop);
-    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
     EXPECT_EQ(state.document.fileName(), dir.filePath("open.kov").toStdString());
 }
 
@@ -107,11 +110,11 @@ TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
 {
     NamedPipe pipe(dir.filePath("x.kov").toStdString());
     ASSERT_TRUE(pipe.made());
-    window.menunew->trigger();
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "work");
+    control<QAction>(window, "menunew")->trigger();
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "work");
     fake.dialogs.saveAnswers.push_back(dir.filePath("x.kov"));
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
 
     EXPECT_FALSE(pipe.readerWaited());
     ASSERT_FALSE(fake.dialogs.messages.empty());
@@ -120,7 +123,7 @@ TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
     ASSERT_EQ(stat(QFile::encodeName(dir.filePath("x.kov")).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_TRUE(state.document.isChanged());
-    EXPECT_EQ(window.Text2->toPlainText(), "work");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "work");
 }
 
 } // namespace

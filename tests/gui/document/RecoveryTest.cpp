@@ -1,10 +1,11 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/ProjectFiles.h"
-#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/Document.h"
+#include "gui/document/ProgramState.h"
 #include "gui/document/RecoveryFile.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
@@ -38,8 +39,8 @@ protected:
 
     void typeIntoPlus(MainWindow &window, const char *text)
     {
-        window.openSectionView(2);
-        QTest::keyClicks(window.Text2, text);
+        openSection(window, 2);
+        QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), text);
         window.returnToMainView();
     }
     // The copies of running or gone instances, not the ones set aside.
@@ -83,7 +84,7 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
     EXPECT_EQ(state.document.fileName(), dir.filePath("plan.kov").toStdString());
     EXPECT_TRUE(state.document.isChanged());
     // The restored work is this instance's copy now, and is kept as such.
@@ -102,7 +103,7 @@ TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     state.document.offerRecovery();
-    EXPECT_EQ(window.Text2->toPlainText(), "");
+    EXPECT_EQ(window.shownDocument().texts[1], "");
     EXPECT_FALSE(state.document.isChanged());
     EXPECT_FALSE(hasCopy());
     EXPECT_EQ(setAsideCopies(), 1);
@@ -121,7 +122,7 @@ TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
         MainWindow window(state, fake.platform);
         fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
         state.document.offerRecovery();
-        EXPECT_EQ(window.Text2->toPlainText(), "");
+        EXPECT_EQ(window.shownDocument().texts[1], "");
         EXPECT_FALSE(state.document.isChanged());
         // Neither this run's own work nor its clean end touches the copy.
         typeIntoPlus(window, "this run");
@@ -135,7 +136,7 @@ TEST_F(RecoveryTest, UnansweredQuestionLeavesTheCopyForTheNextStart)
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     state.document.offerRecovery();
     EXPECT_EQ(fake.dialogs.messages.back().buttons, MessageButtons::YesNo);
-    EXPECT_EQ(window.Text2->toPlainText(), "from the crash");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "from the crash");
 }
 
 // What the graph and item-list windows hold while they are open is unsaved work as well.
@@ -175,13 +176,13 @@ TEST_F(RecoveryTest, SaveNewAndCleanExitRemoveTheCopy)
     typeIntoPlus(*window, "x");
     ASSERT_TRUE(hasCopy());
     fake.dialogs.saveAnswers = {dir.filePath("saved.kov")};
-    window->menusave->trigger();
+    control<QAction>(*window, "menusave")->trigger();
     EXPECT_FALSE(hasCopy());
 
     typeIntoPlus(*window, "y");
     ASSERT_TRUE(hasCopy());
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    window->menunew->trigger();
+    control<QAction>(*window, "menunew")->trigger();
     EXPECT_FALSE(hasCopy());
 
     typeIntoPlus(*window, "z");
@@ -210,10 +211,10 @@ TEST_F(RecoveryTest, ANameNoFileCanCarryComesBackUntitled)
     MainWindow window(state, fake.platform);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     state.document.offerRecovery();
-    EXPECT_EQ(window.Text2->toPlainText(), "typed before the crash");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
     fake.dialogs.saveAnswers = {dir.filePath("chosen.kov")};
-    window.menusave->trigger();
+    control<QAction>(window, "menusave")->trigger();
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"chosen.kov"}));
 }
@@ -222,7 +223,7 @@ TEST_F(RecoveryTest, UnchangedDocumentWritesNoCopyAndStartIsQuiet)
 {
     ProgramState state;
     MainWindow window(state, fake.platform);
-    window.openSectionView(3);
+    openSection(window, 3);
     window.returnToMainView();
     EXPECT_FALSE(hasCopy());
     state.document.offerRecovery();
@@ -264,7 +265,7 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
         MainWindow window(state, fake.platform);
         typeIntoPlus(window, "work");
         fake.dialogs.messageAnswers = {MessageAnswer::No};
-        window.menunew->trigger();
+        control<QAction>(window, "menunew")->trigger();
     }
     ProgramState state;
     MainWindow window(state, fake.platform);
@@ -294,8 +295,8 @@ TEST_F(RecoveryTest, TheCopyFollowsTypingWhenItPauses)
 {
     ProgramState state;
     MainWindow window(state, fake.platform);
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "fresh words");
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "fresh words");
     ASSERT_TRUE(QTest::qWaitFor(hasCopy, 3000));
     EXPECT_EQ(plusTextOf(copies()[0]), "fresh words");
 }
@@ -338,7 +339,7 @@ TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
     typeIntoPlus(second, "second instance");
     ASSERT_EQ(copies().size(), 2);
     fake.dialogs.saveAnswers = {dir.filePath("second.kov")};
-    second.menusave->trigger();
+    control<QAction>(second, "menusave")->trigger();
     EXPECT_EQ(copies(), QStringList{firstCopy});
     EXPECT_EQ(plusTextOf(firstCopy), "first instance");
     typeIntoPlus(second, " again");
@@ -351,8 +352,8 @@ TEST_F(RecoveryTest, OnlyCopiesOfInstancesThatAreGoneAreOffered)
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     thirdState.document.offerRecovery();
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(third.Text2->toPlainText(), "first instance");
-    EXPECT_EQ(second.Text2->toPlainText(), "second instance again");
+    EXPECT_EQ(control<LimitedTextBox>(third, "Text2")->toPlainText(), "first instance");
+    EXPECT_EQ(control<LimitedTextBox>(second, "Text2")->toPlainText(), "second instance again");
     ASSERT_EQ(copies().size(), 2);
     EXPECT_FALSE(copies().contains(firstCopy));
 }

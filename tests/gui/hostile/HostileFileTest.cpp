@@ -5,12 +5,13 @@
 #include "core/printing/PrintPages.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/dialogs/WordListDialog.h"
 #include "gui/document/Document.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/PrinterChoice.h"
@@ -384,7 +385,7 @@ protected:
     void open(const QString &path)
     {
         fake.dialogs.openAnswers = {path};
-        window->MENUOPEN->trigger();
+        control<QAction>(*window, "MENUOPEN")->trigger();
     }
 
     bool anyMessage(const QString &text) const
@@ -396,9 +397,8 @@ protected:
     // A piece of text that is in the document: the start of the first text that is not blank.
     std::string presentWord() const
     {
-        std::vector<std::string> texts;
-        for (int section = 1; section <= 6; ++section)
-            texts.push_back(window->sectionTextBox(section)->fileText());
+        const ShownDocument shown = window->shownDocument();
+        std::vector<std::string> texts(shown.texts.begin(), shown.texts.end());
         for (int list = 0; list < ProjectRecord::listCount; ++list) {
             const int count =
                 std::clamp<int>(state.document.record().itemcount[list], 0, ProjectRecord::itemsPerList);
@@ -416,7 +416,7 @@ protected:
 
     void checkChartBars()
     {
-        const ConfidenceChart &chart = *window->Picture1;
+        const ConfidenceChart &chart = *control<ConfidenceChart>(*window, "Picture1");
         for (int row = 0; row <= ConfidenceChart::totalRow; ++row) {
             const QLabel *bar = control<QLabel>(chart, "Label13", row);
             EXPECT_GE(bar->width(), 0);
@@ -426,17 +426,17 @@ protected:
 
     void showTextViews()
     {
-        window->openIdeaView();
-        EXPECT_GE(window->HScroll2->value(), 0);
-        EXPECT_LE(window->HScroll2->value(), 100);
+        openSection(*window, 1);
+        EXPECT_GE(control<QScrollBar>(*window, "HScroll2")->value(), 0);
+        EXPECT_LE(control<QScrollBar>(*window, "HScroll2")->value(), 100);
         window->returnToMainView();
         for (int section = 2; section <= 6; ++section) {
-            window->openSectionView(section);
-            EXPECT_TRUE(window->sectionTextBox(section)->isVisible()) << section;
+            openSection(*window, section);
+            EXPECT_TRUE(sectionBox(*window, section)->isVisible()) << section;
             window->returnToMainView();
         }
         for (int round = 0; round < 2; ++round) {
-            window->menuconfidence->trigger();
+            control<QAction>(*window, "menuconfidence")->trigger();
             checkChartBars();
         }
     }
@@ -454,20 +454,20 @@ protected:
     // they ask is answered No, so nothing is run or opened.
     void editTexts()
     {
+        // The search may have left a match shown.
+        if (window->isTextViewOpen())
+            window->returnToMainView();
         for (int section = 1; section <= 6; ++section) {
-            if (section == 1)
-                window->openIdeaView();
-            else
-                window->openSectionView(section);
-            LimitedTextBox *box = window->sectionTextBox(section);
+            openSection(*window, section);
+            LimitedTextBox *box = sectionBox(*window, section);
             for (const int position : {0, 1, 37, 999, 1999, 5000})
                 doubleClickAt(box, position);
-            window->menuselectall->trigger();
-            window->menucopy->trigger();
+            control<QAction>(*window, "menuselectall")->trigger();
+            control<QAction>(*window, "menucopy")->trigger();
             if (!FieldText::isBlank(box->fileText())) {
                 EXPECT_FALSE(fake.clipboard.contents.isEmpty()) << section;
             }
-            window->menupaste->trigger();
+            control<QAction>(*window, "menupaste")->trigger();
             box->moveCursor(QTextCursor::End);
             QTest::keyClicks(box, "I hope so ");
             window->returnToMainView();
@@ -480,7 +480,7 @@ protected:
         const std::string word = presentWord();
         fake.dialogs.inputAnswers = {ControlText::toControlText(word.empty() ? "zzzz" : word)};
         const std::size_t before = fake.dialogs.messages.size();
-        window->menufind->trigger();
+        control<QAction>(*window, "menufind")->trigger();
         int found = 0;
         const auto ended = [&] {
             return fake.dialogs.messages.size() > before &&
@@ -489,7 +489,7 @@ protected:
         for (int step = 0; step < 5000 && !ended(); ++step) {
             ++found;
             if (state.search.section <= 6) {
-                const LimitedTextBox *box = window->sectionTextBox(state.search.section);
+                const LimitedTextBox *box = sectionBox(*window, state.search.section);
                 EXPECT_TRUE(box->isVisible());
                 // A match that starts or ends between the halves of a line break is shown with
                 // the whole line break; only a damaged text has such a match.
@@ -497,13 +497,13 @@ protected:
                     EXPECT_EQ(box->fileSelectionLength(), int(word.size()));
                 }
             }
-            window->menufindnext->trigger();
+            control<QAction>(*window, "menufindnext")->trigger();
         }
         EXPECT_TRUE(ended()) << "Find Next did not come to the end";
         if (!word.empty()) {
             EXPECT_GT(found, 0) << "the word taken from the document was not found";
         }
-        window->menufindnext->trigger();
+        control<QAction>(*window, "menufindnext")->trigger();
         EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
     }
 
@@ -527,7 +527,7 @@ protected:
             QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
             return ModalWindows::Next::LeaveOpen;
         });
-        window->menuwordlist->trigger();
+        control<QAction>(*window, "menuwordlist")->trigger();
         EXPECT_TRUE(listed || anyMessage("No words found (4 or more letters)"));
     }
 
@@ -545,7 +545,7 @@ protected:
         EXPECT_FALSE(fake.clipboard.contents.isEmpty());
         story.close();
 
-        window->menunews->trigger();
+        control<QAction>(*window, "menunews")->trigger();
         EXPECT_EQ(modals->shown("Form6"), 1);
     }
 
@@ -650,13 +650,15 @@ protected:
                 control<QListWidget>(names, "List1")->setCurrentRow(row);
             return ModalWindows::Next::Close;
         });
-        for (QAction *command : {window->menubutton, window->menuyourname, window->menureview,
-                                 window->menumessage, window->menublackboard})
+        for (QAction *command :
+             {control<QAction>(*window, "menubutton"), control<QAction>(*window, "menuyourname"),
+              control<QAction>(*window, "menureview"), control<QAction>(*window, "menumessage"),
+              control<QAction>(*window, "menublackboard")})
             command->trigger();
         for (const char *name : {"Form1", "Form7", "Form4", "welcome", "Form3"})
             EXPECT_EQ(modals->shown(name), 1) << name;
         fake.dialogs.inputAnswers = {QString()};
-        window->menucompany->trigger();
+        control<QAction>(*window, "menucompany")->trigger();
     }
 
     // The HistoryDialog window takes the user back to the hostile file from the plain one.
@@ -673,7 +675,7 @@ protected:
             }
             return ModalWindows::Next::LeaveOpen;
         });
-        window->menuhistory->trigger();
+        control<QAction>(*window, "menuhistory")->trigger();
         EXPECT_EQ(modals->shown("history"), 1);
         EXPECT_EQ(QString::fromStdString(state.document.fileName()), hostilePath);
     }
@@ -710,17 +712,17 @@ TEST_P(HostileFileTest, OpensShowsSearchesListsTellsAndPrints)
     nameThings();
     reopenFromHistory();
     // Everything once more on the file as it reads after a save.
-    window->menusave->trigger();
+    control<QAction>(*window, "menusave")->trigger();
     EXPECT_FALSE(anyMessage("Could not save file by that name"));
     open(hostilePath);
     showTextViews();
     findToTheEnd();
 
     fake.dialogs.messageAnswers.clear();
-    window->menunew->trigger();
+    control<QAction>(*window, "menunew")->trigger();
     EXPECT_EQ(state.document.record().itemcount, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(state.document.fileName(), DefaultTexts::untitled);
-    EXPECT_EQ(window->Label5->text(), "100");
+    EXPECT_EQ(control<QLabel>(*window, "Label5")->text(), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HostileFileTest, ::testing::ValuesIn(hostileCases()),
@@ -742,7 +744,7 @@ protected:
         file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
         file.close();
         fake.dialogs.openAnswers = {file.fileName()};
-        window.MENUOPEN->trigger();
+        control<QAction>(window, "MENUOPEN")->trigger();
     }
     QByteArray savedBytes()
     {
@@ -763,7 +765,7 @@ TEST_F(DamagedTextTest, LoneLineBreakCharactersKeepTheirOneByte)
     ProjectRecord record;
     record.ideatext = "a\rb\nc" + std::string(1995, 'x');
     open(record);
-    EXPECT_EQ(window.Text1->fileText(), record.ideatext);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->fileText(), record.ideatext);
     state.document.setChanged(true);
     const QByteArray saved = savedBytes();
     EXPECT_EQ(saved.mid(22, 2000), QByteArray::fromStdString(record.ideatext));

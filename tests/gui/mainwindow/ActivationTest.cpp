@@ -1,8 +1,9 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/ModalBoxDialogs.h"
-#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/HelpWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
@@ -51,9 +52,9 @@ public:
 
     void openIdeaViewTypingIn(const char *text)
     {
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        window.Text1->setFocus();
-        QTest::keyClicks(window.Text1, QLatin1String(text));
+        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        control<LimitedTextBox>(window, "Text1")->setFocus();
+        QTest::keyClicks(control<LimitedTextBox>(window, "Text1"), QLatin1String(text));
     }
 
     // Runs `act` on the next modal window once it is active, as a user can only act in it then.
@@ -110,11 +111,11 @@ TEST_P(SearchFocusTest, TheMatchStaysSelectedInItsBoxAndTheNextKeyReplacesIt)
     settle();
 
     EXPECT_GT(boxes.boxesShown, 0);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text1);
-    EXPECT_EQ(window.Text1->textCursor().selectedText(), "plan");
+    EXPECT_EQ(QApplication::focusWidget(), control<LimitedTextBox>(window, "Text1"));
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->textCursor().selectedText(), "plan");
     typeNext("x");
-    EXPECT_EQ(window.Text1->toPlainText(), GetParam().typedOver);
-    EXPECT_EQ(window.Text7->text(), "Tallowby");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), GetParam().typedOver);
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Tallowby");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,29 +123,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SearchStart{"FindFirst",
                                   [](ActivationTest &, MainWindow &main, ModalBoxDialogs &boxes) {
                                       boxes.inputAnswers = {"Plan"};
-                                      main.menufind->trigger();
+                                      control<QAction>(main, "menufind")->trigger();
                                   },
                                   "a x, a plan"},
                       // The item-list editor's Find Next leaves the match for the main window to show.
                       SearchStart{"FindNextInTheItemListEditor",
                                   [](ActivationTest &test, MainWindow &main, ModalBoxDialogs &boxes) {
                                       boxes.inputAnswers = {"plan"};
-                                      main.menufind->trigger();
+                                      control<QAction>(main, "menufind")->trigger();
                                       test.settle();
                                       test.whenModalActive([](QWidget *editor) {
                                           control<QAction>(*editor, "menufindnext")->trigger();
                                       });
-                                      main.menutodo->trigger();
-                                      EXPECT_EQ(main.request(), "");
+                                      control<QAction>(main, "menutodo")->trigger();
+                                      EXPECT_EQ(main.request(), Request::None);
                                       // The desktop hands the activation back once the editor has gone.
                                       main.activateWindow();
                                   },
                                   "a plan, a x"},
                       SearchStart{"DoubleClick",
                                   [](ActivationTest &test, MainWindow &main, ModalBoxDialogs &boxes) {
-                                      QTest::mouseClick(main.Command1, Qt::LeftButton);
+                                      QTest::mouseClick(control<QPushButton>(main, "Command1"),
+                                                        Qt::LeftButton);
                                       boxes.messageAnswers = {MessageAnswer::Yes};
-                                      test.doubleClickAt(main.Text1, 4);
+                                      test.doubleClickAt(control<LimitedTextBox>(main, "Text1"), 4);
                                       ASSERT_EQ(boxes.messages.size(), 1u);
                                       EXPECT_EQ(boxes.messages[0].text,
                                                 "search text for \"plan\"?   (then use Findnext)");
@@ -155,15 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActivationTest, FindNextWithoutASearchLeavesTheFocusWhereTheUserTypes)
 {
     openIdeaViewTypingIn("notes");
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufindnext")->trigger();
     settle();
 
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].text, "Do Findfirst first");
-    EXPECT_EQ(QApplication::focusWidget(), window.Text1);
+    EXPECT_EQ(QApplication::focusWidget(), control<LimitedTextBox>(window, "Text1"));
     typeNext("!");
-    EXPECT_EQ(window.Text1->toPlainText(), "notes!");
-    EXPECT_EQ(window.Text7->text(), "Tallowby");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), "notes!");
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Tallowby");
 }
 
 struct Return
@@ -191,10 +193,10 @@ TEST_P(ReturnFocusTest, ComingBackFromAnotherProgramLeavesTheFocusWhereTheUserTy
     GetParam().comeBack(window);
     settle();
 
-    EXPECT_EQ(QApplication::focusWidget(), window.Text1);
+    EXPECT_EQ(QApplication::focusWidget(), control<LimitedTextBox>(window, "Text1"));
     typeNext("!");
-    EXPECT_EQ(window.Text1->toPlainText(), "notes!");
-    EXPECT_EQ(window.Text7->text(), "Tallowby");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), "notes!");
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Tallowby");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,8 +212,8 @@ TEST_F(ActivationTest, ClosingTheHelpOrGraphWindowRunsTheActivationHandling)
          {std::function<QMainWindow *()>([this] { return &HelpWindow::showHelp(window, platform); }),
           std::function<QMainWindow *()>([this] { return &ProjectionGraphWindow::showFor(window, platform); })}) {
         openIdeaViewTypingIn("");
-        window.Text1->setFocus();
-        window.Command2->setText(QStringLiteral("Pl&us"));
+        control<LimitedTextBox>(window, "Text1")->setFocus();
+        control<QPushButton>(window, "Command2")->setText(QStringLiteral("Pl&us"));
         QMainWindow *other = open();
         ASSERT_TRUE(QTest::qWaitForWindowActive(other));
         const std::string name = other->objectName().toStdString();
@@ -219,10 +221,10 @@ TEST_F(ActivationTest, ClosingTheHelpOrGraphWindowRunsTheActivationHandling)
         window.activateWindow();
         settle();
 
-        EXPECT_EQ(QApplication::focusWidget(), window.Text7) << name;
-        EXPECT_EQ(window.Text7->selectedText(), "Tallowby");
+        EXPECT_EQ(QApplication::focusWidget(), control<EightBitLineEdit>(window, "Text7")) << name;
+        EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->selectedText(), "Tallowby");
         EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label14(1)"))->text(), "Plus");
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/UserFolders.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
@@ -9,6 +10,7 @@
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/WindowGround.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -63,7 +65,7 @@ protected:
     }
     QAction *colourItem(const char *caption)
     {
-        for (QAction *item : window->menucolor->actions())
+        for (QAction *item : control<QMenu>(*window, "menucolor")->actions())
             if (item->text() == caption)
                 return item;
         return nullptr;
@@ -82,7 +84,7 @@ protected:
 TEST_F(ColoursTest, BackgroundSubmenuInOrderWithItsIndices)
 {
     QStringList captions;
-    for (QAction *item : window->menucolor->actions())
+    for (QAction *item : control<QMenu>(*window, "menucolor")->actions())
         captions << item->text() + "=" + item->objectName();
     EXPECT_EQ(captions, QStringList({"&Blue=menucolor2(0)", "&Green=menucolor2(1)", "&Cyan=menucolor2(2)",
                                      "&Red=menucolor2(3)", "&Magenta=menucolor2(4)", "Br&own=menucolor2(5)",
@@ -95,21 +97,22 @@ TEST_F(ColoursTest, RedThenBrightWhite)
     colourItem("&Red")->trigger();
     EXPECT_TRUE(state->document.isChanged());
     EXPECT_EQ(state->document.record().backcolor, 4);
-    for (QLabel *label : {window->Label8, window->Label17, window->ideatitle, window->Label5}) {
+    for (QLabel *label : {control<QLabel>(*window, "Label8"), control<QLabel>(*window, "Label17"),
+                          control<QLabel>(*window, "ideatitle"), control<QLabel>(*window, "Label5")}) {
         EXPECT_EQ(background(label), QColor(128, 0, 0)) << label->objectName().toStdString();
         EXPECT_EQ(textColour(label), QColor(Qt::white)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(window->ground()->colour(), QColor(128, 0, 0));
-    EXPECT_EQ(background(window->Label9), QColor(0, 255, 0));
+    EXPECT_EQ(control<WindowGround>(*window, "client")->colour(), QColor(128, 0, 0));
+    EXPECT_EQ(background(control<QLabel>(*window, "Label9")), QColor(0, 255, 0));
     EXPECT_EQ(background(control<QLabel>(*window, "Label13", 2)), QColor(255, 0, 0));
 
     state->document.setChanged(false);
     colourItem("Br&ite White")->trigger();
     EXPECT_TRUE(state->document.isChanged());
     EXPECT_EQ(state->document.record().backcolor, 15);
-    EXPECT_EQ(background(window->Label8), QColor(Qt::white));
-    EXPECT_EQ(textColour(window->Label8), QColor(Qt::black));
-    EXPECT_EQ(textColour(window->ideatitle), QColor(0, 0, 128));
+    EXPECT_EQ(background(control<QLabel>(*window, "Label8")), QColor(Qt::white));
+    EXPECT_EQ(textColour(control<QLabel>(*window, "Label8")), QColor(Qt::black));
+    EXPECT_EQ(textColour(control<QLabel>(*window, "ideatitle")), QColor(0, 0, 128));
 }
 
 TEST_F(ColoursTest, SameColourStillMarksChanged)
@@ -120,12 +123,13 @@ TEST_F(ColoursTest, SameColourStillMarksChanged)
 
 TEST_F(ColoursTest, TextBoxOptionSurvivesARestart)
 {
-    EXPECT_TRUE(window->menutextbox->isChecked());
-    EXPECT_EQ(boxColour(window->Text3), QColor(255, 0, 0));
-    window->menutextbox->trigger();
-    EXPECT_FALSE(window->menutextbox->isChecked());
+    EXPECT_TRUE(control<QAction>(*window, "menutextbox")->isChecked());
+    openEverySection(*window);
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text3")), QColor(255, 0, 0));
+    control<QAction>(*window, "menutextbox")->trigger();
+    EXPECT_FALSE(control<QAction>(*window, "menutextbox")->isChecked());
     for (int section = 2; section <= 6; ++section)
-        EXPECT_EQ(boxColour(window->sectionTextBox(section)), QColor(Qt::white)) << section;
+        EXPECT_EQ(boxColour(sectionBox(*window, section)), QColor(Qt::white)) << section;
     QFile file(colourFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\0\0", 2));
@@ -134,18 +138,19 @@ TEST_F(ColoursTest, TextBoxOptionSurvivesARestart)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     start();
-    EXPECT_FALSE(window->menutextbox->isChecked());
-    EXPECT_EQ(boxColour(window->Text2), QColor(Qt::white));
-    EXPECT_EQ(window->Text3->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(control<QAction>(*window, "menutextbox")->isChecked());
+    openEverySection(*window);
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text2")), QColor(Qt::white));
+    EXPECT_EQ(control<LimitedTextBox>(*window, "Text3")->palette().color(QPalette::Text), QColor(Qt::black));
 
-    window->menutextbox->trigger();
-    EXPECT_EQ(boxColour(window->Text2), QColor(0, 255, 0));
-    EXPECT_EQ(boxColour(window->Text3), QColor(255, 0, 0));
-    EXPECT_EQ(window->Text3->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(boxColour(window->Text4), QColor(255, 255, 0));
-    EXPECT_EQ(boxColour(window->Text5), QColor(0, 255, 255));
-    EXPECT_EQ(boxColour(window->Text6), QColor(192, 192, 192));
-    EXPECT_EQ(boxColour(window->Text1), QColor(Qt::white));
+    control<QAction>(*window, "menutextbox")->trigger();
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text2")), QColor(0, 255, 0));
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text3")), QColor(255, 0, 0));
+    EXPECT_EQ(control<LimitedTextBox>(*window, "Text3")->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text4")), QColor(255, 255, 0));
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text5")), QColor(0, 255, 255));
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text6")), QColor(192, 192, 192));
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text1")), QColor(Qt::white));
 }
 
 TEST_F(ColoursTest, AnyValueButZeroKeepsTheColours)
@@ -156,75 +161,76 @@ TEST_F(ColoursTest, AnyValueButZeroKeepsTheColours)
     file.write(QByteArray("\x07\x00", 2));
     file.close();
     start();
-    EXPECT_TRUE(window->menutextbox->isChecked());
-    EXPECT_EQ(boxColour(window->Text2), QColor(0, 255, 0));
+    EXPECT_TRUE(control<QAction>(*window, "menutextbox")->isChecked());
+    openSection(*window, 2);
+    EXPECT_EQ(boxColour(control<LimitedTextBox>(*window, "Text2")), QColor(0, 255, 0));
 }
 
 TEST_F(ColoursTest, CompanyNameIsCutAndTheGreenBarFollowsIt)
 {
     window->show();
     fake.dialogs.inputAnswers = {QString(40, 'c'), "  Corvane  ", "   "};
-    window->menucompany->trigger();
+    control<QAction>(*window, "menucompany")->trigger();
     ASSERT_EQ(fake.dialogs.inputRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.inputRequests[0].prompt, "Your company name");
     EXPECT_EQ(fake.dialogs.inputRequests[0].title, "Your company name");
     EXPECT_EQ(fake.dialogs.inputRequests[0].defaultText, "Corvane");
-    EXPECT_EQ(window->Label8->text(), QString(32, 'c'));
+    EXPECT_EQ(control<QLabel>(*window, "Label8")->text(), QString(32, 'c'));
     EXPECT_EQ(state->document.record().company, std::string(32, 'c'));
-    EXPECT_FALSE(window->Label9->isVisible());
+    EXPECT_FALSE(control<QLabel>(*window, "Label9")->isVisible());
     EXPECT_TRUE(state->document.isChanged());
 
-    window->menucompany->trigger();
-    EXPECT_EQ(window->Label8->text(), "Corvane");
-    EXPECT_TRUE(window->Label9->isVisible());
+    control<QAction>(*window, "menucompany")->trigger();
+    EXPECT_EQ(control<QLabel>(*window, "Label8")->text(), "Corvane");
+    EXPECT_TRUE(control<QLabel>(*window, "Label9")->isVisible());
 
     state->document.setChanged(false);
-    window->menucompany->trigger();
-    EXPECT_EQ(window->Label8->text(), "Corvane");
+    control<QAction>(*window, "menucompany")->trigger();
+    EXPECT_EQ(control<QLabel>(*window, "Label8")->text(), "Corvane");
     EXPECT_FALSE(state->document.isChanged());
 }
 
 TEST_F(ColoursTest, ChartSwitchesWithTheMenuAndShowsNamesWithoutMarkers)
 {
     window->show();
-    window->Command5->setText("P&laces");
-    window->menuconfidence->trigger();
-    EXPECT_TRUE(window->Picture1->isVisible());
-    EXPECT_TRUE(window->menuconfidence->isChecked());
-    EXPECT_EQ(window->Command7->text(), "Turn off &chart");
-    EXPECT_FALSE(window->Label10->isVisible());
+    control<QPushButton>(*window, "Command5")->setText("P&laces");
+    control<QAction>(*window, "menuconfidence")->trigger();
+    EXPECT_TRUE(control<ConfidenceChart>(*window, "Picture1")->isVisible());
+    EXPECT_TRUE(control<QAction>(*window, "menuconfidence")->isChecked());
+    EXPECT_EQ(control<QPushButton>(*window, "Command7")->text(), "Turn off &chart");
+    EXPECT_FALSE(control<QLabel>(*window, "Label10")->isVisible());
     EXPECT_EQ(control<QLabel>(*window, "Label14", 4)->text(), "Places");
     EXPECT_EQ(control<QLabel>(*window, "Label14", 7)->text(), "To Do");
     EXPECT_EQ(control<QLabel>(*window, "Label14", 8)->text(), "Total Confidence");
 
     // Returning from a section while the chart is on keeps the review hidden.
-    window->openSectionView(2);
+    openSection(*window, 2);
     window->returnToMainView();
-    EXPECT_FALSE(window->Label10->isVisible());
+    EXPECT_FALSE(control<QLabel>(*window, "Label10")->isVisible());
 
-    window->menuconfidence->trigger();
-    EXPECT_FALSE(window->Picture1->isVisible());
-    EXPECT_FALSE(window->menuconfidence->isChecked());
-    EXPECT_EQ(window->Command7->text(), "&Ratings");
-    EXPECT_TRUE(window->Label10->isVisible());
+    control<QAction>(*window, "menuconfidence")->trigger();
+    EXPECT_FALSE(control<ConfidenceChart>(*window, "Picture1")->isVisible());
+    EXPECT_FALSE(control<QAction>(*window, "menuconfidence")->isChecked());
+    EXPECT_EQ(control<QPushButton>(*window, "Command7")->text(), "&Ratings");
+    EXPECT_TRUE(control<QLabel>(*window, "Label10")->isVisible());
 }
 
 TEST_F(ColoursTest, BarLengthsFollowTheConfidences)
 {
     const int full = control<QLabel>(*window, "Label13", 0)->width();
     ASSERT_GT(full, 0);
-    window->openIdeaView();
-    window->HScroll2->setValue(0);
+    openSection(*window, 1);
+    control<QScrollBar>(*window, "HScroll2")->setValue(0);
     EXPECT_EQ(control<QLabel>(*window, "Label13", 0)->width(), 0);
     EXPECT_EQ(control<QLabel>(*window, "Label13", 1)->width(), full);
     EXPECT_NEAR(control<QLabel>(*window, "Label13", 8)->width(), full * 7.0 / 8.0, 1.0);
     window->returnToMainView();
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    window->menuconfidence->trigger();
-    window->menunew->trigger();
-    EXPECT_FALSE(window->Picture1->isVisible());
-    EXPECT_FALSE(window->menuconfidence->isChecked());
+    control<QAction>(*window, "menuconfidence")->trigger();
+    control<QAction>(*window, "menunew")->trigger();
+    EXPECT_FALSE(control<ConfidenceChart>(*window, "Picture1")->isVisible());
+    EXPECT_FALSE(control<QAction>(*window, "menuconfidence")->isChecked());
     EXPECT_EQ(control<QLabel>(*window, "Label13", 0)->width(), full);
     EXPECT_EQ(control<QLabel>(*window, "Label13", 8)->width(), full);
 }
@@ -246,19 +252,19 @@ TEST_F(ColoursTest, HostileNumbersOpenShowAndSaveUnchanged)
 
     window->show();
     fake.dialogs.openAnswers = {dir.filePath("hostile.kov")};
-    window->MENUOPEN->trigger();
-    EXPECT_EQ(window->HScroll1->value(), 0);
-    EXPECT_EQ(background(window->Label8), QColor(Qt::white));
-    window->menuconfidence->trigger();
-    const ConfidenceChart &chart = *window->Picture1;
+    control<QAction>(*window, "MENUOPEN")->trigger();
+    EXPECT_EQ(control<QScrollBar>(*window, "HScroll1")->value(), 0);
+    EXPECT_EQ(background(control<QLabel>(*window, "Label8")), QColor(Qt::white));
+    control<QAction>(*window, "menuconfidence")->trigger();
+    const ConfidenceChart &chart = *control<ConfidenceChart>(*window, "Picture1");
     EXPECT_LE(control<QLabel>(chart, "Label13", 0)->geometry().right(), chart.width());
     EXPECT_EQ(control<QLabel>(chart, "Label13", 1)->width(), 0);
-    window->openIdeaView();
-    EXPECT_EQ(window->HScroll2->value(), 100);
+    openSection(*window, 1);
+    EXPECT_EQ(control<QScrollBar>(*window, "HScroll2")->value(), 100);
     EXPECT_FALSE(state->document.isChanged());
     window->returnToMainView();
 
-    window->menusave->trigger();
+    control<QAction>(*window, "menusave")->trigger();
     QFile saved(dir.filePath("hostile.kov"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size())));
@@ -272,9 +278,14 @@ class ChromeColoursTest : public ColoursTest, public ::testing::WithParamInterfa
 
 TEST_P(ChromeColoursTest, LeaveTheMenuBarAndTheControlsAlone)
 {
-    window->openSectionView(2);
-    QWidget *const chrome[] = {window->menuBar(), window->Frame1,   window->Frame2, window->Command2,
-                               window->HScroll1,  window->HScroll2, window->Text2};
+    openSection(*window, 2);
+    QWidget *const chrome[] = {window->menuBar(),
+                               control<QFrame>(*window, "Frame1"),
+                               control<QFrame>(*window, "Frame2"),
+                               control<QPushButton>(*window, "Command2"),
+                               control<QScrollBar>(*window, "HScroll1"),
+                               control<QScrollBar>(*window, "HScroll2"),
+                               control<LimitedTextBox>(*window, "Text2")};
     const QPalette::ColorRole roles[] = {QPalette::Window,     QPalette::WindowText, QPalette::Button,
                                          QPalette::ButtonText, QPalette::Base,       QPalette::Text};
     std::vector<QPalette> before;
@@ -285,8 +296,9 @@ TEST_P(ChromeColoursTest, LeaveTheMenuBarAndTheControlsAlone)
         for (const QPalette::ColorRole role : roles)
             EXPECT_EQ(chrome[i]->palette().color(role), before[i].color(role))
                 << chrome[i]->objectName().toStdString() << " role " << role;
-    EXPECT_NE(window->ground()->colour(), QColor(Qt::white));
-    EXPECT_EQ(background(window->Label8), window->ground()->colour());
+    EXPECT_NE(control<WindowGround>(*window, "client")->colour(), QColor(Qt::white));
+    EXPECT_EQ(background(control<QLabel>(*window, "Label8")),
+              control<WindowGround>(*window, "client")->colour());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryColour, ChromeColoursTest,

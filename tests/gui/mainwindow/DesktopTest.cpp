@@ -1,10 +1,11 @@
 #include "core/document/ProjectRecord.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/ModalBoxDialogs.h"
 #include "fakes/ProjectFiles.h"
-#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
 
@@ -52,7 +53,7 @@ protected:
 TEST_F(DesktopTest, FileFromOutsideOpensWithoutADialogOrIsRefusedLikeOpen)
 {
     window.openFromOutside(project("acme.kov", "Acme"));
-    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
 
     QFile junk(dir.filePath("junk.kov"));
@@ -62,7 +63,7 @@ TEST_F(DesktopTest, FileFromOutsideOpensWithoutADialogOrIsRefusedLikeOpen)
     window.openFromOutside(junk.fileName());
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Invalid file format");
-    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
 }
 
@@ -83,8 +84,8 @@ void whenModalActive(QObject *owner, std::function<void(QWidget *)> act)
 TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditorsOwnRequest)
 {
     const QString handed = project("handed.kov", "Handed Over");
-    window.openIdeaView();
-    QTest::keyClicks(window.Text1, "a plan");
+    openSection(window, 1);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text1"), "a plan");
     fake.dialogs.inputAnswers = {"plan"};
     whenModalActive(&window, [&](QWidget *editor) {
         window.openFromOutside(handed);
@@ -98,18 +99,18 @@ TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditor
     // The match was shown first, then the file opened, with the save prompt as usual.
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_TRUE(fake.dialogs.messages[0].text.startsWith("Data has changed."));
-    EXPECT_EQ(window.Label8->text(), "Handed Over");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Handed Over");
     EXPECT_EQ(state.document.fileName(), handed.toStdString());
     EXPECT_EQ(state.history.entries(), std::vector<std::string>({handed.toStdString()}));
     EXPECT_FALSE(window.isTextViewOpen());
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
-    EXPECT_EQ(window.request(), "");
+    EXPECT_EQ(window.request(), Request::None);
 
     // Nothing of it is left over: Find first asks, Open shows its dialog.
-    window.menufind->trigger();
+    control<QAction>(window, "menufind")->trigger();
     ASSERT_EQ(fake.dialogs.inputRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.inputRequests[1].prompt, "Find");
-    window.MENUOPEN->trigger();
+    control<QAction>(window, "MENUOPEN")->trigger();
     EXPECT_EQ(fake.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(state.history.count(), 1);
 }
@@ -129,13 +130,13 @@ TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
         main.openFromOutside(second);
         EXPECT_EQ(mainState.history.count(), 0) << "opened under the box";
     };
-    main.menufindnext->trigger();
+    control<QAction>(main, "menufindnext")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return mainState.history.count() == 2; }));
 
     EXPECT_EQ(boxes.messages.at(0).text, "Do Findfirst first");
     EXPECT_EQ(mainState.history.entries(),
               std::vector<std::string>({first.toStdString(), second.toStdString()}));
-    EXPECT_EQ(main.Label8->text(), "Second");
+    EXPECT_EQ(control<QLabel>(main, "Label8")->text(), "Second");
     EXPECT_EQ(mainState.document.fileName(), second.toStdString());
     EXPECT_TRUE(boxes.openRequests.empty());
     EXPECT_FALSE(mainState.handoverFlag);
@@ -155,7 +156,7 @@ TEST_F(DesktopTest, AHandOverKeepsAMaximisedWindowMaximised)
     window.openFromOutside(project("later.kov", "Later"));
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isMaximized());
-    EXPECT_EQ(window.Label8->text(), "Later");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Later");
 
     window.showNormal();
     window.comeForward();
@@ -180,25 +181,25 @@ TEST_F(DesktopTest, AHandOverBeforeStartUpHasShownTheWindowWaitsForIt)
     EXPECT_EQ(startingState.history.entries(),
               std::vector<std::string>(
                   {dir.filePath("earlier.kov").toStdString(), dir.filePath("later.kov").toStdString()}));
-    EXPECT_EQ(starting.Label8->text(), "Later");
+    EXPECT_EQ(control<QLabel>(starting, "Label8")->text(), "Later");
 }
 
 TEST_F(DesktopTest, ShortcutsTriggerTheirCommands)
 {
     const std::pair<QAction *, QKeySequence> expected[] = {
-        {window.menunew, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {window.MENUOPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {window.menusave, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {window.menusaveas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {window.menuprintit, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {window.menuexit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {window.menufind, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {window.menufindnext, QKeySequence(Qt::Key_F3)},
+        {control<QAction>(window, "menunew"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {control<QAction>(window, "MENUOPEN"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {control<QAction>(window, "menusave"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {control<QAction>(window, "menusaveas"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {control<QAction>(window, "menuprintit"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {control<QAction>(window, "menuexit"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {control<QAction>(window, "menufind"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {control<QAction>(window, "menufindnext"), QKeySequence(Qt::Key_F3)},
     };
     for (const auto &[item, keys] : expected) {
         EXPECT_EQ(item->shortcut(), keys) << item->objectName().toStdString();
         QSignalSpy triggered(item, &QAction::triggered);
-        if (item == window.menuexit)
+        if (item == control<QAction>(window, "menuexit"))
             continue; // pressing it would close the window under test
         QTest::keySequence(&window, keys);
         EXPECT_EQ(triggered.count(), 1) << item->objectName().toStdString();
@@ -207,31 +208,31 @@ TEST_F(DesktopTest, ShortcutsTriggerTheirCommands)
 
 TEST_F(DesktopTest, TextBoxesKeepTheirOwnCopyKey)
 {
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "native copy");
-    window.Text2->selectAll();
-    QTest::keyClick(window.Text2, Qt::Key_C, Qt::ControlModifier);
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "native copy");
+    control<LimitedTextBox>(window, "Text2")->selectAll();
+    QTest::keyClick(control<LimitedTextBox>(window, "Text2"), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "native copy");
     EXPECT_TRUE(fake.clipboard.contents.isEmpty());
 }
 
 TEST_F(DesktopTest, TheBoxesOwnEditingKeysMarkTheDocumentChanged)
 {
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "hello world");
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "hello world");
     state.document.setChanged(false);
-    window.Text2->selectFileRange(0, 5);
-    QTest::keyClick(window.Text2, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(window.Text2->toPlainText(), " world");
+    control<LimitedTextBox>(window, "Text2")->selectFileRange(0, 5);
+    QTest::keyClick(control<LimitedTextBox>(window, "Text2"), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), " world");
     EXPECT_TRUE(state.document.isChanged());
 
     state.document.setChanged(false);
-    QTest::keyClick(window.Text2, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(control<LimitedTextBox>(window, "Text2"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(state.document.isChanged());
 
     // The program's own filling is not an edit.
     state.document.setChanged(false);
-    window.Text2->setFileText("filled");
+    control<LimitedTextBox>(window, "Text2")->setFileText("filled");
     EXPECT_FALSE(state.document.isChanged());
 }
 
@@ -250,7 +251,7 @@ TEST_F(DesktopTest, DroppedFileWhoseNameIsNotUtf8IsRefusedForItsName)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "File name is not valid UTF-8");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(window.Label8->text(), "Acme");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Acme");
     EXPECT_EQ(state.document.fileName(), dir.filePath("open.kov").toStdString());
 }
 
@@ -263,7 +264,7 @@ TEST_F(DesktopTest, DroppedProjectFileOpens)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
-    EXPECT_EQ(window.Label8->text(), "Dropped");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Dropped");
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(dir.filePath("notes.txt"))});

@@ -1,7 +1,8 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ItemListEditor.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -61,26 +62,26 @@ protected:
 
 TEST_F(KeyboardTest, TabLeavesASectionBoxForTheSlidersAndComesBack)
 {
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "plan");
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "plan");
     state.document.setChanged(false);
-    QTest::keyClick(window.Text2, Qt::Key_Tab);
-    EXPECT_EQ(window.Text2->toPlainText(), "plan");
+    QTest::keyClick(control<LimitedTextBox>(window, "Text2"), Qt::Key_Tab);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "plan");
     EXPECT_FALSE(state.document.isChanged());
-    EXPECT_NE(QApplication::focusWidget(), window.Text2);
-    window.Text2->setFocus();
+    EXPECT_NE(QApplication::focusWidget(), control<LimitedTextBox>(window, "Text2"));
+    control<LimitedTextBox>(window, "Text2")->setFocus();
     const QStringList forward = tabChain();
     for (const char *name : {"HScroll1", "HScroll2", "Command1", "Command8"})
         EXPECT_TRUE(forward.contains(name)) << name << " not in " << forward.join(' ').toStdString();
-    window.Text2->setFocus();
+    control<LimitedTextBox>(window, "Text2")->setFocus();
     const QStringList backward = tabChain(Qt::Key_Backtab);
     EXPECT_EQ(backward.size(), forward.size());
-    EXPECT_EQ(window.Text2->toPlainText(), "plan");
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "plan");
 }
 
 TEST_F(KeyboardTest, TheMainViewReachesTheRatingSliderAndEveryButton)
 {
-    window.Command1->setFocus();
+    control<QPushButton>(window, "Command1")->setFocus();
     const QStringList chain = tabChain();
     for (const char *name :
          {"HScroll1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command8"})
@@ -89,8 +90,8 @@ TEST_F(KeyboardTest, TheMainViewReachesTheRatingSliderAndEveryButton)
 
 TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
 {
-    window.openSectionView(3);
-    QScrollBar *slider = window.HScroll2;
+    openSection(window, 3);
+    QScrollBar *slider = control<QScrollBar>(window, "HScroll2");
     state.document.record().confidence3 = 50;
     slider->setValue(50);
     slider->setFocus();
@@ -102,62 +103,63 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
         EXPECT_EQ(slider->value(), value) << key;
     }
     EXPECT_EQ(state.document.record().confidence3, 50);
-    EXPECT_EQ(window.Label7->text(), "50");
+    EXPECT_EQ(control<QLabel>(window, "Label7")->text(), "50");
 }
 
 // A focused slider shows a mark, which the style alone does not draw on a scroll bar.
 TEST_F(KeyboardTest, AFocusedSliderLooksFocused)
 {
-    window.Command1->setFocus();
-    const QImage unfocused = window.HScroll1->grab().toImage();
-    window.HScroll1->setFocus();
-    ASSERT_TRUE(window.HScroll1->hasFocus());
-    EXPECT_NE(window.HScroll1->grab().toImage(), unfocused);
+    control<QPushButton>(window, "Command1")->setFocus();
+    const QImage unfocused = control<QScrollBar>(window, "HScroll1")->grab().toImage();
+    control<QScrollBar>(window, "HScroll1")->setFocus();
+    ASSERT_TRUE(control<QScrollBar>(window, "HScroll1")->hasFocus());
+    EXPECT_NE(control<QScrollBar>(window, "HScroll1")->grab().toImage(), unfocused);
 }
 
 TEST_F(KeyboardTest, AltWithALetterNeverTypesIt)
 {
-    window.openSectionView(2);
+    openSection(window, 2);
     state.document.setChanged(false);
-    QTest::keyClick(window.Text2, Qt::Key_K, Qt::AltModifier);
-    EXPECT_EQ(window.Text2->toPlainText(), "");
+    QTest::keyClick(control<LimitedTextBox>(window, "Text2"), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(window.shownDocument().texts[1], "");
     EXPECT_FALSE(state.document.isChanged());
     window.returnToMainView();
-    window.openIdeaView();
-    window.Text7->setText("Plan");
-    QTest::keyClick(window.Text7, Qt::Key_K, Qt::AltModifier);
-    EXPECT_EQ(window.Text7->text(), "Plan");
+    openSection(window, 1);
+    control<EightBitLineEdit>(window, "Text7")->setText("Plan");
+    QTest::keyClick(control<EightBitLineEdit>(window, "Text7"), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Plan");
     EXPECT_FALSE(state.document.isChanged());
     // AltGr types its character: Ctrl+Alt on some desktops, a key of its own on others.
-    QTest::sendKeyEvent(QTest::Press, window.Text1, Qt::Key_Q, QStringLiteral("@"),
-                        Qt::ControlModifier | Qt::AltModifier);
-    QTest::sendKeyEvent(QTest::Press, window.Text1, Qt::Key_At, QStringLiteral("@"), Qt::GroupSwitchModifier);
-    EXPECT_EQ(window.Text1->toPlainText(), "@@");
+    QTest::sendKeyEvent(QTest::Press, control<LimitedTextBox>(window, "Text1"), Qt::Key_Q,
+                        QStringLiteral("@"), Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Press, control<LimitedTextBox>(window, "Text1"), Qt::Key_At,
+                        QStringLiteral("@"), Qt::GroupSwitchModifier);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), "@@");
 }
 
 // A character the file cannot store is refused as before, but not in silence.
 TEST_F(KeyboardTest, AnUnstorableCharacterRingsTheBellAndChangesNothing)
 {
-    window.openIdeaView();
-    typeKey(window.Text1, QStringLiteral("a"));
-    typeKey(window.Text1, QStringLiteral("\u20ac"));
+    openSection(window, 1);
+    typeKey(control<LimitedTextBox>(window, "Text1"), QStringLiteral("a"));
+    typeKey(control<LimitedTextBox>(window, "Text1"), QStringLiteral("\u20ac"));
     EXPECT_EQ(fake.bell.rings, 0) << "the euro sign is in the file's set";
-    typeKey(window.Text1, QStringLiteral("\u0416"));
+    typeKey(control<LimitedTextBox>(window, "Text1"), QStringLiteral("\u0416"));
     EXPECT_EQ(fake.bell.rings, 1);
-    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("a\u20ac"));
-    typeKey(window.Text7, QStringLiteral("\u0416"));
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), QStringLiteral("a\u20ac"));
+    typeKey(control<EightBitLineEdit>(window, "Text7"), QStringLiteral("\u0416"));
     EXPECT_EQ(fake.bell.rings, 2);
-    EXPECT_EQ(window.Text7->text(), "Tallowby");
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Tallowby");
 
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("\u03a9"));
-    QApplication::sendEvent(window.Text1, &composed);
+    QApplication::sendEvent(control<LimitedTextBox>(window, "Text1"), &composed);
     EXPECT_EQ(fake.bell.rings, 3);
-    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("a\u20ac?"));
-    window.Text7->setFocus();
-    QApplication::sendEvent(window.Text7, &composed);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->toPlainText(), QStringLiteral("a\u20ac?"));
+    control<EightBitLineEdit>(window, "Text7")->setFocus();
+    QApplication::sendEvent(control<EightBitLineEdit>(window, "Text7"), &composed);
     EXPECT_EQ(fake.bell.rings, 4);
-    typeKey(window.Text1, QStringLiteral("\u00e9"));
+    typeKey(control<LimitedTextBox>(window, "Text1"), QStringLiteral("\u00e9"));
     EXPECT_EQ(fake.bell.rings, 4);
 }
 

@@ -1,10 +1,13 @@
-#include "gui/document/ProgramState.h"
-#include "core/document/ProjectRecord.h"
-#include "fakes/FakePlatform.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "core/document/ProjectRecord.h"
+#include "fakes/Controls.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
+#include "gui/document/ProgramState.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -42,14 +45,14 @@ protected:
 TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
 {
     EXPECT_TRUE(window.findChildren<LimitedTextBox *>().isEmpty());
-    window.openSectionView(3);
+    openSection(window, 3);
     const QList<LimitedTextBox *> made = window.findChildren<LimitedTextBox *>();
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(made[0]->objectName(), "Text3");
     EXPECT_TRUE(made[0]->isVisible());
     // Stacked where it would be had it been made with the window: under the labels made after it.
-    const QObjectList siblings = window.Label3->parentWidget()->children();
-    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(window.Label3));
+    const QObjectList siblings = control<QLabel>(window, "Label3")->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(made[0]), siblings.indexOf(control<QLabel>(window, "Label3")));
     EXPECT_EQ(window.findChild<EightBitLineEdit *>(), nullptr);
     // Boxes never made hold no text, and New makes none of them.
     QTest::keyClicks(made[0], "kept");
@@ -60,12 +63,18 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
     window.returnToMainView();
     window.showNewDocument();
     EXPECT_EQ(window.findChildren<LimitedTextBox *>().size(), 1);
-    EXPECT_EQ(window.sectionFileText(3), "");
+    EXPECT_EQ(window.shownDocument().texts[2], "");
     // The title box overlaps Label3 and is above it, so the whole title shows.
-    window.openIdeaView();
-    EXPECT_GT(window.Label3->parentWidget()->children().indexOf(window.Text7),
-              window.Label3->parentWidget()->children().indexOf(window.Label3));
-    EXPECT_EQ(window.Text7->text(), "Tallowby");
+    openSection(window, 1);
+    EXPECT_GT(control<QLabel>(window, "Label3")
+                  ->parentWidget()
+                  ->children()
+                  .indexOf(control<EightBitLineEdit>(window, "Text7")),
+              control<QLabel>(window, "Label3")
+                  ->parentWidget()
+                  ->children()
+                  .indexOf(control<QLabel>(window, "Label3")));
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), "Tallowby");
 }
 
 // The title box is made only for the Idea view; until then the title lives in ideatitle, cut
@@ -73,40 +82,48 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
 TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
 {
     state.document.record().projecttitle = std::string(150, 'A');
-    window.distributeControlFields();
-    EXPECT_EQ(window.ideatitle->text(), QString(150, u'A'));
+    window.showRecord();
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), QString(150, u'A'));
     ProjectRecord record;
     window.collectControlFields(record);
     EXPECT_EQ(record.projecttitle, std::string(150, 'A'));
-    window.openIdeaView();
-    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
+    openSection(window, 1);
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), QString(150, u'A'));
     // The typing limit keeps a longer title from growing, never cuts it.
-    window.Text7->end(false);
-    QTest::keyClicks(window.Text7, "B");
-    EXPECT_EQ(window.Text7->text(), QString(150, u'A'));
-    QTest::keyClick(window.Text7, Qt::Key_Backspace);
-    EXPECT_EQ(window.ideatitle->text(), QString(149, u'A'));
+    control<EightBitLineEdit>(window, "Text7")->end(false);
+    QTest::keyClicks(control<EightBitLineEdit>(window, "Text7"), "B");
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), QString(150, u'A'));
+    QTest::keyClick(control<EightBitLineEdit>(window, "Text7"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), QString(149, u'A'));
     EXPECT_TRUE(state.document.isChanged());
 }
 
 TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
 {
     EXPECT_EQ(window.windowTitle(), "Tallowby  1.2");
-    EXPECT_EQ(window.Label5->text().trimmed(), "100");
-    EXPECT_EQ(window.Label1->text().trimmed(), "100");
-    EXPECT_EQ(window.Label8->text(), "Corvane");
-    EXPECT_EQ(window.Label17->text(), "by The Project VP");
-    EXPECT_EQ(window.ideatitle->text(), "Tallowby");
-    EXPECT_EQ(window.Command1->text(), "&Idea");
+    EXPECT_EQ(control<QLabel>(window, "Label5")->text().trimmed(), "100");
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text().trimmed(), "100");
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Corvane");
+    EXPECT_EQ(control<QLabel>(window, "Label17")->text(), "by The Project VP");
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), "Tallowby");
+    EXPECT_EQ(control<QPushButton>(window, "Command1")->text(), "&Idea");
     EXPECT_FALSE(state.document.isChanged());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{window.Text1, window.Text2, window.Text6, window.Text7,
-                                                            window.Label3, window.sectiontitle, window.Label12,
-                                                            window.Label6, window.Label7, window.HScroll2})
+    // The text boxes are made hidden, when a view first needs them.
+    for (const LimitedTextBox *box : window.findChildren<LimitedTextBox *>())
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(window.findChild<EightBitLineEdit *>(), nullptr);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             control<QLabel>(window, "Label3"), control<QLabel>(window, "sectiontitle"),
+             control<QLabel>(window, "Label12"), control<QLabel>(window, "Label6"),
+             control<QLabel>(window, "Label7"), control<QScrollBar>(window, "HScroll2")})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    for (QWidget *shown : std::initializer_list<QWidget *>{window.Label10, window.Frame1, window.Frame2,
-                                                           window.Command2, window.Command8, window.Label9})
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             control<QLabel>(window, "Label10"), control<QFrame>(window, "Frame1"),
+             control<QFrame>(window, "Frame2"), control<QPushButton>(window, "Command2"),
+             control<QPushButton>(window, "Command8"), control<QLabel>(window, "Label9")})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    for (QAction *item : {window.menucopy, window.menupaste, window.menucut, window.menuselectall})
+    for (QAction *item : {control<QAction>(window, "menucopy"), control<QAction>(window, "menupaste"),
+                          control<QAction>(window, "menucut"), control<QAction>(window, "menuselectall")})
         EXPECT_FALSE(item->isEnabled());
 }
 
@@ -128,40 +145,40 @@ TEST_F(MainWindowTest, MenusInOrder)
 
 TEST_F(MainWindowTest, IdeaViewPutsFocusOnTheUntitledTitle)
 {
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    EXPECT_TRUE(window.Text1->isVisible());
-    EXPECT_TRUE(window.Text7->isVisible());
-    EXPECT_FALSE(window.Frame1->isVisible());
-    EXPECT_FALSE(window.Frame2->isVisible());
-    EXPECT_FALSE(window.Label10->isVisible());
-    EXPECT_EQ(window.Command1->text(), "RE&TURN");
-    EXPECT_EQ(window.Label3->text(), "Idea:");
-    EXPECT_EQ(window.Label6->text(), "Idea:confidence:");
-    EXPECT_TRUE(window.HScroll2->isVisible());
-    EXPECT_TRUE(window.menucopy->isEnabled());
-    EXPECT_TRUE(window.Text7->hasFocus());
-    EXPECT_EQ(window.Text7->selectedText(), "Tallowby");
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text1")->isVisible());
+    EXPECT_TRUE(control<EightBitLineEdit>(window, "Text7")->isVisible());
+    EXPECT_FALSE(control<QFrame>(window, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QFrame>(window, "Frame2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "Label10")->isVisible());
+    EXPECT_EQ(control<QPushButton>(window, "Command1")->text(), "RE&TURN");
+    EXPECT_EQ(control<QLabel>(window, "Label3")->text(), "Idea:");
+    EXPECT_EQ(control<QLabel>(window, "Label6")->text(), "Idea:confidence:");
+    EXPECT_TRUE(control<QScrollBar>(window, "HScroll2")->isVisible());
+    EXPECT_TRUE(control<QAction>(window, "menucopy")->isEnabled());
+    EXPECT_TRUE(control<EightBitLineEdit>(window, "Text7")->hasFocus());
+    EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->selectedText(), "Tallowby");
 
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    EXPECT_FALSE(window.Text1->isVisible());
-    EXPECT_FALSE(window.Text7->isVisible());
-    EXPECT_TRUE(window.Label10->isVisible());
-    EXPECT_TRUE(window.Label3->isVisible());
-    EXPECT_EQ(window.Label3->text(), "");
-    EXPECT_EQ(window.Label6->text(), "confidence:");
-    EXPECT_EQ(window.Command1->text(), "&Idea");
-    EXPECT_FALSE(window.menucopy->isEnabled());
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(control<LimitedTextBox>(window, "Text1")->isVisible());
+    EXPECT_FALSE(control<EightBitLineEdit>(window, "Text7")->isVisible());
+    EXPECT_TRUE(control<QLabel>(window, "Label10")->isVisible());
+    EXPECT_TRUE(control<QLabel>(window, "Label3")->isVisible());
+    EXPECT_EQ(control<QLabel>(window, "Label3")->text(), "");
+    EXPECT_EQ(control<QLabel>(window, "Label6")->text(), "confidence:");
+    EXPECT_EQ(control<QPushButton>(window, "Command1")->text(), "&Idea");
+    EXPECT_FALSE(control<QAction>(window, "menucopy")->isEnabled());
 }
 
 TEST_F(MainWindowTest, RenamedTitleLeavesFocusInTheIdeaText)
 {
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QTest::keyClicks(window.Text7, "Moon Base");
-    EXPECT_EQ(window.ideatitle->text(), "Moon Base");
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTest::keyClicks(control<EightBitLineEdit>(window, "Text7"), "Moon Base");
+    EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), "Moon Base");
     EXPECT_TRUE(state.document.isChanged());
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    EXPECT_TRUE(window.Text1->hasFocus());
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text1")->hasFocus());
 }
 
 struct SectionCase
@@ -178,26 +195,29 @@ class SectionViewTest : public MainWindowTest, public ::testing::WithParamInterf
 TEST_P(SectionViewTest, OpensWithTitleFocusAndConfidenceCaption)
 {
     const SectionCase &c = GetParam();
-    QPushButton *button = window.sectionButton(c.section);
+    QPushButton *button = sectionButton(window, c.section);
     button->setText(c.caption);
     QTest::mouseClick(button, Qt::LeftButton);
-    LimitedTextBox *box = window.sectionTextBox(c.section);
+    LimitedTextBox *box = sectionBox(window, c.section);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_TRUE(window.sectiontitle->isVisible());
-    EXPECT_EQ(window.sectiontitle->text(), c.title);
-    EXPECT_EQ(window.Label6->text(), c.title + "confidence:");
-    EXPECT_FALSE(window.Frame1->isVisible());
-    EXPECT_FALSE(window.Frame2->isVisible());
-    EXPECT_FALSE(window.Label10->isVisible());
-    EXPECT_FALSE(window.Text1->isVisible());
-    EXPECT_EQ(window.HScroll2->property("tag").toString().isEmpty(), false);
+    EXPECT_TRUE(control<QLabel>(window, "sectiontitle")->isVisible());
+    EXPECT_EQ(control<QLabel>(window, "sectiontitle")->text(), c.title);
+    EXPECT_EQ(control<QLabel>(window, "Label6")->text(), c.title + "confidence:");
+    EXPECT_FALSE(control<QFrame>(window, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QFrame>(window, "Frame2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "Label10")->isVisible());
+    const LimitedTextBox *idea = madeSectionBox(window, 1);
+    EXPECT_TRUE(!idea || !idea->isVisible());
+    // The slider works on the section it was opened for.
+    control<QScrollBar>(window, "HScroll2")->setValue(37);
+    EXPECT_EQ(state.document.record().confidence(c.section), 37);
 
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_FALSE(window.sectiontitle->isVisible());
-    EXPECT_TRUE(window.Frame1->isVisible());
-    EXPECT_TRUE(window.Label10->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "sectiontitle")->isVisible());
+    EXPECT_TRUE(control<QFrame>(window, "Frame1")->isVisible());
+    EXPECT_TRUE(control<QLabel>(window, "Label10")->isVisible());
     EXPECT_TRUE(button->isVisible());
 }
 
@@ -210,11 +230,11 @@ TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
 {
     state.search.text = "plan";
     state.search.position = 7;
-    window.Text2->setFileText("filled by the program");
+    window.setSectionFileText(2, "filled by the program");
     EXPECT_FALSE(state.document.isChanged());
     state.search.text = "plan";
-    QTest::mouseClick(window.Command2, Qt::LeftButton);
-    QTest::keyClicks(window.Text2, "x");
+    QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "x");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.search.text, "");
     EXPECT_EQ(state.search.position, 1);
@@ -222,40 +242,40 @@ TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
 
 TEST_F(MainWindowTest, TextSurvivesSwitchingViews)
 {
-    QTest::mouseClick(window.Command3, Qt::LeftButton);
-    QTest::keyClicks(window.Text3, "keep me");
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QTest::mouseClick(window.Command3, Qt::LeftButton);
-    EXPECT_EQ(window.Text3->toPlainText(), "keep me");
+    QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text3"), "keep me");
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text3")->toPlainText(), "keep me");
 }
 
 TEST_F(MainWindowTest, SectionSliderStoresOnlyUserMoves)
 {
     state.document.record().confidence(2) = 40;
-    QTest::mouseClick(window.Command2, Qt::LeftButton);
-    EXPECT_EQ(window.HScroll2->value(), 40);
+    QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(control<QScrollBar>(window, "HScroll2")->value(), 40);
     EXPECT_FALSE(state.document.isChanged());
     EXPECT_EQ(state.document.record().confidence(2), 40);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
 
     state.document.record().confidence(2) = 100;
-    QTest::mouseClick(window.Command3, Qt::LeftButton);
-    window.HScroll2->setValue(50);
+    QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
+    control<QScrollBar>(window, "HScroll2")->setValue(50);
     EXPECT_EQ(state.document.record().confidence(3), 50);
     EXPECT_EQ(state.document.record().confidence(2), 100);
-    EXPECT_EQ(window.Label5->text().trimmed(), "94");
-    EXPECT_EQ(window.Label7->text().trimmed(), "50");
+    EXPECT_EQ(control<QLabel>(window, "Label5")->text().trimmed(), "94");
+    EXPECT_EQ(control<QLabel>(window, "Label7")->text().trimmed(), "50");
     EXPECT_TRUE(state.document.isChanged());
 }
 
 TEST_F(MainWindowTest, RatingSliderMarksChangedOnly)
 {
-    window.HScroll1->setValue(70);
+    control<QScrollBar>(window, "HScroll1")->setValue(70);
     EXPECT_TRUE(state.document.isChanged());
-    EXPECT_EQ(window.Label1->text().trimmed(), "70");
-    EXPECT_EQ(window.Label5->text().trimmed(), "100");
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text().trimmed(), "70");
+    EXPECT_EQ(control<QLabel>(window, "Label5")->text().trimmed(), "100");
 }
 
 // The shown controls stacked above a control and overlapping it that paint anything there: a
@@ -286,20 +306,23 @@ TEST_P(ReviewLineTest, NothingCoversTheReviewBackInTheMainView)
     const int section = GetParam();
     window.findChild<QAction *>("menucolor2(3)")->trigger();
     if (section == 1)
-        window.openIdeaView();
+        openSection(window, 1);
     else
-        window.openSectionView(section);
+        openSection(window, section);
     if (section > 1) {
         // The section title overlaps the box's top border by a pixel and must not erase it.
-        const QObjectList siblings = window.sectiontitle->parentWidget()->children();
-        ASSERT_TRUE(window.sectiontitle->geometry().intersects(window.sectionTextBox(section)->geometry()));
-        EXPECT_TRUE(!window.sectiontitle->autoFillBackground() ||
-                    siblings.indexOf(window.sectiontitle) < siblings.indexOf(window.sectionTextBox(section)));
+        const QObjectList siblings = control<QLabel>(window, "sectiontitle")->parentWidget()->children();
+        ASSERT_TRUE(control<QLabel>(window, "sectiontitle")
+                        ->geometry()
+                        .intersects(sectionBox(window, section)->geometry()));
+        EXPECT_TRUE(!control<QLabel>(window, "sectiontitle")->autoFillBackground() ||
+                    siblings.indexOf(control<QLabel>(window, "sectiontitle")) <
+                        siblings.indexOf(sectionBox(window, section)));
     }
     window.returnToMainView();
-    ASSERT_TRUE(window.Label10->isVisible());
-    EXPECT_EQ(paintedOver(window.Label10), QStringList());
-    EXPECT_EQ(window.Label3->text(), "");
+    ASSERT_TRUE(control<QLabel>(window, "Label10")->isVisible());
+    EXPECT_EQ(paintedOver(control<QLabel>(window, "Label10")), QStringList());
+    EXPECT_EQ(control<QLabel>(window, "Label3")->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTextView, ReviewLineTest, ::testing::Range(1, 7));
@@ -316,11 +339,13 @@ TEST(MainWindowScaling, ControlsFollowTheScreen)
     FakePlatform fake;
     MainWindow window(state, fake.platform);
     // 1200, 720, 4935, 375 twips at 15 twips per pixel, stretched by 1.25 both ways.
-    EXPECT_EQ(window.Label8->geometry(), QRect(100, 60, 411, 31));
-    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 15.0);
-    EXPECT_EQ(window.Text2->geometry(), window.Text1->geometry());
+    EXPECT_EQ(control<QLabel>(window, "Label8")->geometry(), QRect(100, 60, 411, 31));
+    EXPECT_DOUBLE_EQ(control<QLabel>(window, "Label8")->font().pointSizeF(), 15.0);
+    openEverySection(window);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->geometry(),
+              control<LimitedTextBox>(window, "Text1")->geometry());
     // Made after the window was scaled, in its own scaled font.
-    EXPECT_DOUBLE_EQ(window.Text2->font().pointSizeF(), 9.75 * 1.25);
+    EXPECT_DOUBLE_EQ(control<LimitedTextBox>(window, "Text2")->font().pointSizeF(), 9.75 * 1.25);
 }
 
 TEST(MainWindowScaling, SmallScreenKeepsTheDesign)
@@ -330,8 +355,8 @@ TEST(MainWindowScaling, SmallScreenKeepsTheDesign)
     state.screenHeight = 350;
     FakePlatform fake;
     MainWindow window(state, fake.platform);
-    EXPECT_EQ(window.Label8->geometry(), QRect(80, 48, 329, 25));
-    EXPECT_DOUBLE_EQ(window.Label8->font().pointSizeF(), 12.0);
+    EXPECT_EQ(control<QLabel>(window, "Label8")->geometry(), QRect(80, 48, 329, 25));
+    EXPECT_DOUBLE_EQ(control<QLabel>(window, "Label8")->font().pointSizeF(), 12.0);
 }
 
 } // namespace

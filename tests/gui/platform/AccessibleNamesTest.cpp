@@ -1,6 +1,6 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
@@ -8,6 +8,7 @@
 #include "gui/dialogs/OwnerNameDialog.h"
 #include "gui/dialogs/ReviewDialog.h"
 #include "gui/dialogs/WordListDialog.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/BlackboardWindow.h"
 #include "gui/views/HelpWindow.h"
@@ -109,13 +110,13 @@ const WindowCase windows[] = {
     {"tallow",
      [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * {
          // Every text view once, so that every section box and the title box are made.
-         f.main.openIdeaView();
+         openSection(f.main, 1);
          f.main.returnToMainView();
          for (int section = 2; section <= 6; ++section) {
-             f.main.openSectionView(section);
+             openSection(f.main, section);
              f.main.returnToMainView();
          }
-         f.main.switchChart();
+         control<QAction>(f.main, "menuconfidence")->trigger();
          return &f.main;
      }},
     {"Form1", [](WindowFixture &f, auto &owner) { return own<ButtonNamesDialog>(owner, f.main, f.fake.platform); }},
@@ -153,24 +154,24 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleNamesTest, ::testing::ValuesIn(w
 TEST(AccessibleNamesOfSections, FollowTheSectionNames)
 {
     WindowFixture f;
-    f.main.openSectionView(2);
-    EXPECT_EQ(accessibleName(f.main.Text2), "Plus");
-    EXPECT_EQ(accessibleName(f.main.HScroll2), "Confidence for Plus");
-    EXPECT_EQ(accessibleName(f.main.HScroll1), "Project rating");
+    openSection(f.main, 2);
+    EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text2")), "Plus");
+    EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plus");
+    EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll1")), "Project rating");
     f.main.returnToMainView();
-    EXPECT_EQ(accessibleName(f.main.Label3), "Section name");
-    f.main.openIdeaView();
-    EXPECT_EQ(accessibleName(f.main.Text1), "Idea");
-    EXPECT_EQ(accessibleName(f.main.HScroll2), "Confidence for Idea");
+    EXPECT_EQ(accessibleName(control<QLabel>(f.main, "Label3")), "Section name");
+    openSection(f.main, 1);
+    EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text1")), "Idea");
+    EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Idea");
     f.main.returnToMainView();
 
     ButtonNamesDialog names(f.main, f.fake.platform);
     control<EightBitLineEdit>(names, "Text1")->setText(QStringLiteral("Pl&an"));
     QTest::mouseClick(control<QPushButton>(names, "Command1"), Qt::LeftButton);
     f.main.activationHandling();
-    EXPECT_EQ(accessibleName(f.main.Text2), "Plan");
-    f.main.openSectionView(2);
-    EXPECT_EQ(accessibleName(f.main.HScroll2), "Confidence for Plan");
+    EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text2")), "Plan");
+    openSection(f.main, 2);
+    EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plan");
 
     ItemListEditor people(f.main, f.fake.platform, 7);
     EXPECT_EQ(accessibleName(control<QListWidget>(people, "unsortedlist")), "People items");

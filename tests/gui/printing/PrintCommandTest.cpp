@@ -1,10 +1,12 @@
 #include "gui/printing/PrintCommand.h"
-#include "gui/document/ProgramState.h"
+#include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/PrinterChoice.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
-#include "gui/platform/PrinterChoice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,7 +61,7 @@ const QStringList header = {"empty",
 class PrintCommandTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { main.Text7->setFileText("Bridge plan"); }
+    void SetUp() override { main.setProjectTitle("Bridge plan"); }
 
     void answer(std::initializer_list<MessageAnswer> answers)
     {
@@ -122,7 +124,7 @@ TEST_F(PrintCommandTest, ArticleQuestionClosedUnansweredPrintsNothing)
 TEST_F(PrintCommandTest, PrintsTheNotebookOnTheDefaultPrinter)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.Text2->setFileText("Sell ice");
+    main.setSectionFileText(2, "Sell ice");
     print();
 
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
@@ -152,8 +154,8 @@ TEST_F(PrintCommandTest, PrintsTheNotebookOnTheDefaultPrinter)
 TEST_F(PrintCommandTest, ReturnsToTheMainViewBeforePrinting)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.openIdeaView();
-    main.Text1->setFileText("Sell ice");
+    openSection(main, 1);
+    sectionBox(main, 1)->setFileText("Sell ice");
     print();
     EXPECT_FALSE(main.isTextViewOpen());
     EXPECT_TRUE(printed().contains("line:   Idea                     100%"));
@@ -163,10 +165,10 @@ TEST_F(PrintCommandTest, ReturnsToTheMainViewBeforePrinting)
 TEST_F(PrintCommandTest, RatingsShowTheMainWindowsValues)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.HScroll1->setValue(42);
+    control<QScrollBar>(main, "HScroll1")->setValue(42);
     main.storeConfidence(2, 50);
     print();
-    const QString overall = main.Label5->text();
+    const QString overall = control<QLabel>(main, "Label5")->text();
     EXPECT_EQ(printed().at(8), "line:   Project Rating:        42%");
     EXPECT_EQ(printed().at(10), "line:   Overall:               " + overall + "%");
     EXPECT_EQ(printed().at(12), "line:   Plus                      50%");
@@ -177,8 +179,8 @@ TEST_F(PrintCommandTest, ArticleIsWrittenAsTheStoryWithoutANewsWindow)
     answer({MessageAnswer::Yes, MessageAnswer::Yes});
     // Changed with no story since: the headline still gets the shortened name.
     state.document.record().yourname = "Ann Marie Jones-Smith";
-    main.distributeControlFields();
-    main.Text7->setFileText("Bridge plan");
+    main.setByline("Ann Marie Jones-Smith");
+    main.setProjectTitle("Bridge plan");
     print();
 
     const qsizetype masthead = printed().indexOf("line: CORVANE PRESS");
@@ -209,7 +211,7 @@ class PrinterFailureTest : public PrintCommandTest, public ::testing::WithParamI
 TEST_P(PrinterFailureTest, FirstFailureEndsThePrintOutWithItsMessage)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.Text2->setFileText("Sell ice");
+    main.setSectionFileText(2, "Sell ice");
     fake.printer.failFromCall = GetParam().failingCall;
     print();
 
@@ -244,7 +246,7 @@ TEST_F(PrintCommandTest, FailingNewPageEndsThePrintOut)
     std::string text;
     for (int i = 0; i < 40; ++i)
         text += "line\r\n";
-    main.Text2->setFileText(text + "last");
+    main.setSectionFileText(2, text + "last");
     printers.lines = 30;
     print();
     const qsizetype newPage = printed().indexOf("page");
@@ -306,10 +308,9 @@ protected:
 TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
 {
     fake.dialogs.saveAnswers.push_back(path);
-    state.document.record().confidence(3) = 5;
-    main.showOverallConfidence();
-    main.Label8->setText(QStringLiteral("Café Nord"));
-    main.Text3->setFileText("Costs run high\r\nin the winter");
+    main.storeConfidence(3, 5);
+    control<QLabel>(main, "Label8")->setText(QStringLiteral("Café Nord"));
+    main.setSectionFileText(3, "Costs run high\r\nin the winter");
     print();
 
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
@@ -328,7 +329,7 @@ TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
          {"Bridge plan (1.)", "Café Nord", "by The Project VP", "Project Rating: 100%", "Confidence ratings",
           "Overall:", "Idea 100%", "Minus 5%", "To Do 100%", "Minus Costs run high in the winter"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
-    EXPECT_TRUE(page.contains("Overall: " + main.Label5->text().trimmed() + "%"));
+    EXPECT_TRUE(page.contains("Overall: " + control<QLabel>(main, "Label5")->text().trimmed() + "%"));
 }
 
 struct SuggestedNameCase
@@ -353,7 +354,7 @@ class PdfNameTest : public PdfPrintTest, public ::testing::WithParamInterface<Su
 TEST_P(PdfNameTest, SuggestsTheProjectsNameInItsFolder)
 {
     state.document.setFileName(GetParam().currentFileName);
-    main.Text7->setFileText(GetParam().title);
+    main.setProjectTitle(GetParam().title);
     fake.dialogs.saveAnswers.push_back(std::nullopt);
     print();
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
@@ -392,8 +393,8 @@ TEST_F(PdfPrintTest, EveryPageOfTheFileStartsWithItsHeader)
     std::string text;
     for (int i = 1; i <= 150; ++i)
         text += "line " + std::to_string(i) + "\r\n";
-    main.Text2->setFileText(text);
-    main.Text4->setFileText(text);
+    main.setSectionFileText(2, text);
+    main.setSectionFileText(4, text);
     print();
 
     const QStringList pages = pdfPages();

@@ -1,11 +1,13 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
+#include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/dialogs/WordListDialog.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +34,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void setText(int section, const std::string &text) { window.sectionTextBox(section)->setFileText(text); }
-    QString selection(int section) { return window.sectionTextBox(section)->textCursor().selectedText(); }
+    void setText(int section, const std::string &text) { window.setSectionFileText(section, text); }
+    QString selection(int section) { return sectionBox(window, section)->textCursor().selectedText(); }
 
     // Hands each item-list editor that a command opens to the next inspector, once it is active
     // and so showing its item; the last one must close it.
@@ -76,13 +78,13 @@ TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
     state.document.record().itemtext[0][1] = "the planning of it, the plan";
     fake.dialogs.inputAnswers = {"  Plan "};
 
-    window.menufind->trigger();
+    control<QAction>(window, "menufind")->trigger();
     EXPECT_EQ(fake.dialogs.inputRequests.at(0).prompt, "Find");
-    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text2")->isVisible());
     EXPECT_EQ(selection(2), "plan");
-    EXPECT_EQ(window.Text2->fileSelectionStart(), 2);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->fileSelectionStart(), 2);
 
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufindnext")->trigger();
     EXPECT_EQ(selection(2), "PLAN");
 
     int shown = 0;
@@ -99,14 +101,14 @@ TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
                          ++shown;
                          EXPECT_EQ(control<LimitedTextBox>(editor, "Text1")->fileSelectionStart(), 24);
                      }});
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufindnext")->trigger();
     EXPECT_EQ(shown, 2);
 
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufindnext")->trigger();
     ASSERT_FALSE(fake.dialogs.messages.empty());
     EXPECT_EQ(fake.dialogs.messages.back().text, "No more were found");
     EXPECT_EQ(state.search.text, "");
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufindnext")->trigger();
     EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
     EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Exclamation);
 }
@@ -115,10 +117,10 @@ TEST_F(TextToolsWindowTest, TypingEndsAPendingSearch)
 {
     setText(2, "aaaa");
     fake.dialogs.inputAnswers = {"aa"};
-    window.menufind->trigger();
-    EXPECT_EQ(window.Text2->fileSelectionStart(), 0);
-    QTest::keyClicks(window.Text2, "x");
-    window.menufindnext->trigger();
+    control<QAction>(window, "menufind")->trigger();
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->fileSelectionStart(), 0);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "x");
+    control<QAction>(window, "menufindnext")->trigger();
     EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
 }
 
@@ -126,25 +128,25 @@ TEST_F(TextToolsWindowTest, DoubleClickedWordIsOfferedAndFound)
 {
     setText(3, "a budget here");
     setText(2, "check the \"Budget\", then");
-    window.openSectionView(2);
+    openSection(window, 2);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    doubleClickAt(window.Text2, 12);
+    doubleClickAt(control<LimitedTextBox>(window, "Text2"), 12);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "search text for \"budget\"?   (Then use Findnext)");
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
-    EXPECT_TRUE(window.Text2->isVisible());
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text2")->isVisible());
     EXPECT_EQ(selection(2), "Budget");
-    EXPECT_EQ(window.Text2->fileSelectionStart(), 11);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->fileSelectionStart(), 11);
 }
 
 TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
 {
     setText(2, "go run:prog;rm(-rf) now");
-    window.openSectionView(2);
+    openSection(window, 2);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     fake.starter.result = false;
-    doubleClickAt(window.Text2, 5);
+    doubleClickAt(control<LimitedTextBox>(window, "Text2"), 5);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Run this Program: prog;rm -rf");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Question);
@@ -154,16 +156,16 @@ TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
     EXPECT_EQ(fake.starter.starts[0].arguments, QStringList({"-rf"}));
     EXPECT_EQ(fake.dialogs.messages[1].text, "could not run program");
     EXPECT_FALSE(window.isMinimized());
-    EXPECT_TRUE(window.Text2->textCursor().selectedText().isEmpty());
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text2")->textCursor().selectedText().isEmpty());
 }
 
 TEST_F(TextToolsWindowTest, RunQuestionShowsALongCommandWholeAndInItsCase)
 {
     const std::string program = "/opt/Tools/" + std::string(880, 'x') + "/Edit";
     setText(2, "go run:" + program + "(Plan.TXT) now");
-    window.openSectionView(2);
+    openSection(window, 2);
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
-    doubleClickAt(window.Text2, 5);
+    doubleClickAt(control<LimitedTextBox>(window, "Text2"), 5);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text,
               QString::fromStdString("Run this Program: " + program + " Plan.TXT"));
@@ -176,9 +178,9 @@ TEST_F(TextToolsWindowTest, RunLinkWithANulIsAWordSearch)
 {
     // The NUL would end the program's name: the question would show a second half that never runs.
     setText(2, std::string("go run:ls\0-l now", 16));
-    window.openSectionView(2);
+    openSection(window, 2);
     fake.dialogs.messageAnswers = {MessageAnswer::No};
-    doubleClickAt(window.Text2, 5);
+    doubleClickAt(control<LimitedTextBox>(window, "Text2"), 5);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text,
               QString::fromUtf16(u"search text for \"run:ls\u0000-l\"?   (Then use Findnext)", 50));
@@ -203,39 +205,39 @@ TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
     EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
     control<QListWidget>(words, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
-    EXPECT_EQ(window.request(), "findwordlist");
+    EXPECT_EQ(window.request(), Request::FindFirst);
     window.activationHandling();
-    EXPECT_TRUE(window.Text1->isVisible());
+    EXPECT_TRUE(control<LimitedTextBox>(window, "Text1")->isVisible());
     EXPECT_EQ(selection(1), "Plan");
 }
 
 TEST_F(TextToolsWindowTest, PasteGoesInFrontOfTheSelectionAndMarksChanged)
 {
     setText(2, "xyz");
-    window.openSectionView(2);
-    window.Text2->selectFileRange(1, 1);
+    openSection(window, 2);
+    control<LimitedTextBox>(window, "Text2")->selectFileRange(1, 1);
     fake.clipboard.contents = "a\tb";
-    window.menupaste->trigger();
-    EXPECT_EQ(window.Text2->toPlainText(), "xa        byz");
+    control<QAction>(window, "menupaste")->trigger();
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "xa        byz");
     EXPECT_TRUE(state.document.isChanged());
 
-    window.Text2->selectFileRange(0, 13);
-    window.menucopy->trigger();
+    control<LimitedTextBox>(window, "Text2")->selectFileRange(0, 13);
+    control<QAction>(window, "menucopy")->trigger();
     EXPECT_EQ(fake.clipboard.contents, "xa        byz");
 }
 
 TEST_F(TextToolsWindowTest, ToneWordsLightTheIndicator)
 {
-    window.openSectionView(2);
-    QTest::keyClicks(window.Text2, "I hope so");
-    EXPECT_TRUE(window.hitword->isVisible());
-    EXPECT_EQ(window.hitword->text(), "hope");
-    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QTest::keyClicks(window.Text2, " not ");
-    EXPECT_EQ(window.hitword->text(), "not ");
-    EXPECT_EQ(window.hitword->palette().color(QPalette::Window), QColor(128, 0, 0));
+    openSection(window, 2);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "I hope so");
+    EXPECT_TRUE(control<QLabel>(window, "hitword")->isVisible());
+    EXPECT_EQ(control<QLabel>(window, "hitword")->text(), "hope");
+    EXPECT_EQ(control<QLabel>(window, "hitword")->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), " not ");
+    EXPECT_EQ(control<QLabel>(window, "hitword")->text(), "not ");
+    EXPECT_EQ(control<QLabel>(window, "hitword")->palette().color(QPalette::Window), QColor(128, 0, 0));
     window.returnToMainView();
-    EXPECT_FALSE(window.hitword->isVisible());
+    EXPECT_FALSE(control<QLabel>(window, "hitword")->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/clipboard/ClipboardText.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MainWindowControls.h"
 #include "fakes/ScriptedDraws.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -33,7 +34,7 @@ class NewsStoryWindowTest : public ::testing::Test
 protected:
     void SetUp() override { NewsStory::prepareBylineCopy(state); }
 
-    void setRating(int rating) { main.HScroll1->setValue(rating); }
+    void setRating(int rating) { control<QScrollBar>(main, "HScroll1")->setValue(rating); }
 
     void showAndActivate(NewsStoryWindow &story)
     {
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
 {
-    main.Text1->setFileText("We sell ice\r\nto penguins");
+    main.setSectionFileText(1, "We sell ice\r\nto penguins");
     state.messageText = "Onward";
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     const StoryPage &page = story.page();
@@ -81,10 +82,10 @@ TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
 TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
 {
     setRating(75);
-    main.Label8->setText(QStringLiteral("Mill & Sons"));
-    main.ideatitle->setText(QStringLiteral("Water wheel"));
-    main.Command8->setText(QStringLiteral("Cr&ew"));
-    main.menutodo->setText(QStringLiteral("&Jobs"));
+    control<QLabel>(main, "Label8")->setText(QStringLiteral("Mill & Sons"));
+    control<QLabel>(main, "ideatitle")->setText(QStringLiteral("Water wheel"));
+    control<QPushButton>(main, "Command8")->setText(QStringLiteral("Cr&ew"));
+    control<QAction>(main, "menutodo")->setText(QStringLiteral("&Jobs"));
     state.document.record().itemcount = {2, 1};
     state.document.record().itemname[0][0] = "jim";
     state.document.record().itemname[0][1] = "sue-ann";
@@ -110,7 +111,7 @@ TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
 
 TEST_F(NewsStoryWindowTest, LongHeadlineKeepsTheWindowsFont)
 {
-    main.ideatitle->setText(QStringLiteral("An exceedingly long title"));
+    control<QLabel>(main, "ideatitle")->setText(QStringLiteral("An exceedingly long title"));
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     EXPECT_DOUBLE_EQ(control<QLabel>(story, "Label8")->font().pointSizeF(), 8.25);
     EXPECT_FALSE(control<QFrame>(story, "Line2")->isVisibleTo(&story));
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
 
 TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
 {
-    main.Text1->setFileText(std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
+    main.setSectionFileText(1,
+                            std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     control<QAction>(story, "menucopy")->trigger();
 
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
 TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
 {
     state.document.record().yourname = "Jo Abcdefghijklmn   ";
-    main.Label17->setText(QStringLiteral("by Jo Abcdefghijklmn"));
+    control<QLabel>(main, "Label17")->setText(QStringLiteral("by Jo Abcdefghijklmn"));
     QString headline, paragraph;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {

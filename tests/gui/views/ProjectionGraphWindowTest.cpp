@@ -10,6 +10,7 @@
 #include "gui/views/HelpWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
                                         dialogs.messageAnswers = {MessageAnswer::Yes};
                                         dialogs.saveAnswers = {file};
-                                        main.menunew->trigger();
+                                        control<QAction>(main, "menunew")->trigger();
                                     }},
                       GraphSaveCase{"YesAtExit",
                                     [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
@@ -363,7 +364,7 @@ TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
     ProjectionGraphWindow &graph = openInDesignMode();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Saved"));
     fake.dialogs.saveAnswers = {dir.filePath(QStringLiteral("plan.kov"))};
-    main.menusave->trigger();
+    ::control<QAction>(main, "menusave")->trigger();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" not"));
     EXPECT_TRUE(state.document.isChanged());
     graph.close();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "fakes/Controls.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindowNames.h"
+#include "gui/widgets/LimitedTextBox.h"
+
+#include <QPushButton>
+
+// The main window's section controls by section number, found by their design names as every
+// other control is.
+
+// Command1 for the Idea (section 1), and the buttons of sections 2 to 7.
+inline QPushButton *sectionButton(const MainWindow &window, int section)
+{
+    return control<QPushButton>(window, section == 1
+                                            ? MainWindowNames::ideaButton
+                                            : MainWindowNames::sectionButtons[std::size_t(section - 2)]);
+}
+
+// A section's text box (1..6). A box is made when its view first opens or a text is put in it.
+inline LimitedTextBox *sectionBox(const MainWindow &window, int section)
+{
+    return control<LimitedTextBox>(window, MainWindowNames::sectionTextBoxes[std::size_t(section - 1)]);
+}
+
+// The box if it has been made, or nullptr.
+inline LimitedTextBox *madeSectionBox(const MainWindow &window, int section)
+{
+    return window.findChild<LimitedTextBox *>(
+        QString::fromLatin1(MainWindowNames::sectionTextBoxes[std::size_t(section - 1)]));
+}
+
+// Opens a section's text view from the main view with its button, as a user does.
+inline void openSection(MainWindow &window, int section)
+{
+    ASSERT_FALSE(window.isTextViewOpen()) << "a text view is open already";
+    sectionButton(window, section)->click();
+}
+
+// Opens every text view once and goes back, so that every section box and the title box are made.
+inline void openEverySection(MainWindow &window)
+{
+    for (int section = 1; section <= 6; ++section) {
+        openSection(window, section);
+        window.returnToMainView();
+    }
+}
