@@ -12,6 +12,6 @@ namespace ColorFile {
 std::optional<std::int16_t> read(const std::string &path);
 // Writes the first two bytes; a longer file keeps the rest. False when it cannot be written, and
 // when something other than a regular file is at the name (it is left alone).
-bool write(const std::string &path, std::int16_t value);
+[[nodiscard]] bool write(const std::string &path, std::int16_t value);
 
 } // namespace ColorFile

@@ -8,8 +8,8 @@ class LineSink
 {
 public:
     virtual ~LineSink() = default;
-    virtual bool printLine(const std::string &line) = 0;
-    virtual bool emptyLine() = 0;
-    virtual bool newPage() = 0;
-    virtual bool end() = 0;
+    [[nodiscard]] virtual bool printLine(const std::string &line) = 0;
+    [[nodiscard]] virtual bool emptyLine() = 0;
+    [[nodiscard]] virtual bool newPage() = 0;
+    [[nodiscard]] virtual bool end() = 0;
 };

@@ -10,10 +10,10 @@
 class PrintPages : public LineSink
 {
 public:
-    bool printLine(const std::string &line) override;
-    bool emptyLine() override;
-    bool newPage() override;
-    bool end() override;
+    [[nodiscard]] bool printLine(const std::string &line) override;
+    [[nodiscard]] bool emptyLine() override;
+    [[nodiscard]] bool newPage() override;
+    [[nodiscard]] bool end() override;
 
     const std::vector<std::vector<std::string>> &pages() const { return m_pages; }
     bool ended() const { return m_ended; }

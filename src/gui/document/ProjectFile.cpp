@@ -2,11 +2,14 @@
 
 #include "core/document/ProjectRecord.h"
 
+#include "gui/document/DocumentLog.h"
 #include "gui/platform/RegularFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 FileCheck ProjectFile::check(const QString &path)
@@ -40,15 +43,27 @@ bool onlyTheFileIsWritable(const QString &path)
     return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) != 0;
 }
 
+bool failed(const QString &path, const QString &reason)
+{
+    qCWarning(documentLog).noquote() << "could not write" << path << "-" << reason;
+    return false;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 // Never truncated first: a write that fails leaves the file at worst as long as it was, with the
 // old record's tail after what was written.
 bool writeInPlace(const QString &path, const QByteArray &bytes)
 {
     QFile file;
     if (!RegularFile::open(file, path, QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush() &&
-           ::fdatasync(file.handle()) == 0;
+        return failed(path, systemError());
+    if (file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || !file.flush())
+        return failed(path, file.errorString());
+    return ::fdatasync(file.handle()) == 0 || failed(path, systemError());
 }
 
 } // namespace
@@ -58,17 +73,18 @@ bool ProjectFile::write(const QString &path, const ProjectRecord &record,
 {
     // The new file is renamed over the old one, which would replace a pipe or a device standing there.
     if (RegularFile::isOther(path))
-        return false;
+        return failed(path, QStringLiteral("not a regular file"));
     const auto recordBytes = record.toBytes();
     const QByteArray bytes(reinterpret_cast<const char *>(recordBytes.data()), qsizetype(recordBytes.size()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return onlyTheFileIsWritable(path) && writeInPlace(path, bytes);
+        return onlyTheFileIsWritable(path) ? writeInPlace(path, bytes) : failed(path, file.errorString());
     if (permissions && !file.setPermissions(permissions))
-        return false;
+        return failed(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return failed(path, reason);
     }
-    return file.commit();
+    return file.commit() || failed(path, file.errorString());
 }

@@ -17,6 +17,6 @@ public:
     // Atomic: on any failure the file on disk is as it was. Permissions, when given, are the new
     // file's before it takes the name, so it is never readable by more. The one exception is a
     // writable file in a folder the user may not write, which is written over where it stands.
-    static bool write(const QString &path, const ProjectRecord &record,
-                      QFileDevice::Permissions permissions = {});
+    [[nodiscard]] static bool write(const QString &path, const ProjectRecord &record,
+                                    QFileDevice::Permissions permissions = {});
 };

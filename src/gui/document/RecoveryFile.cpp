@@ -1,7 +1,8 @@
 #include "gui/document/RecoveryFile.h"
 
-#include "gui/document/ProjectFile.h"
 #include "core/document/RecoveryName.h"
+#include "gui/document/DocumentLog.h"
+#include "gui/document/ProjectFile.h"
 #include "gui/platform/RegularFile.h"
 
 #include <QDateTime>
@@ -49,17 +50,31 @@ bool RecoveryFile::lock()
 bool RecoveryFile::write(const ProjectRecord &record, const std::string &fileName)
 {
     if (!QDir().mkpath(directory()) ||
-        !QFile::setPermissions(directory(), userOnly | QFileDevice::ExeOwner) || !lock() || holdsOther())
+        !QFile::setPermissions(directory(), userOnly | QFileDevice::ExeOwner)) {
+        qCWarning(documentLog).noquote() << "could not make the private folder" << directory();
         return false;
+    }
+    // Another instance's copy, or something that is no copy, is never written over.
+    if (!lock()) {
+        qCWarning(documentLog).noquote() << "could not lock" << path("lock");
+        return false;
+    }
+    if (holdsOther()) {
+        qCWarning(documentLog).noquote() << "could not write" << path("kov") << "- not a regular file";
+        return false;
+    }
     auto kept = std::make_pair(record.toBytes(), fileName);
     if (m_kept == kept && exists())
         return true;
     m_kept.reset();
     QSaveFile name(path("name"));
-    if (!name.open(QIODevice::WriteOnly) || !name.setPermissions(userOnly))
+    const QByteArray bytes = QByteArray::fromStdString(fileName);
+    if (!name.open(QIODevice::WriteOnly) || !name.setPermissions(userOnly) ||
+        name.write(bytes) != bytes.size() || !name.commit()) {
+        qCWarning(documentLog).noquote() << "could not write" << name.fileName() << "-" << name.errorString();
         return false;
-    name.write(QByteArray::fromStdString(fileName));
-    if (!name.commit() || !ProjectFile::write(path("kov"), record, userOnly))
+    }
+    if (!ProjectFile::write(path("kov"), record, userOnly))
         return false;
     m_kept = std::move(kept);
     return true;

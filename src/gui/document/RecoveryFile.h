@@ -33,7 +33,7 @@ public:
 
     // Only the user may read the copy or its folder. A copy that already holds the same record
     // and name is left as it is: a view switch asks for one, and a safe save waits for the disk.
-    bool write(const ProjectRecord &record, const std::string &fileName);
+    [[nodiscard]] bool write(const ProjectRecord &record, const std::string &fileName);
     bool exists() const;
     std::optional<Recovered> read() const;
     void remove();

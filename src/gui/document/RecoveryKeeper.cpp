@@ -32,8 +32,9 @@ void RecoveryKeeper::keepIfChanged()
     stop();
     if (!m_document.isChanged())
         return;
-    // What the open windows hold is unsaved work too.
-    m_copy.write(m_document.collectedRecord(), m_document.fileName());
+    // What the open windows hold is unsaved work too. A copy that cannot be written has been
+    // logged, and is tried again after the next edit.
+    static_cast<void>(m_copy.write(m_document.collectedRecord(), m_document.fileName()));
 }
 
 void RecoveryKeeper::discard()

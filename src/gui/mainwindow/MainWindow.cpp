@@ -41,6 +41,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -701,8 +702,9 @@ void MainWindow::toggleTextBoxColours()
             WindowColours::colourTextBox(box, section, coloured);
     // The option shows its new state even when the file cannot be written.
     const QString file = UserFiles::colourFile();
-    if (UserFiles::makeFolderFor(file))
-        ColorFile::write(QFile::encodeName(file).toStdString(), coloured ? 1 : 0);
+    if (UserFiles::makeFolderFor(file) &&
+        !ColorFile::write(QFile::encodeName(file).toStdString(), coloured ? 1 : 0))
+        qWarning().noquote() << "could not write" << file;
 }
 
 void MainWindow::readColorFile()

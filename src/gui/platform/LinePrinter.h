@@ -7,8 +7,8 @@ class LinePrinter
 {
 public:
     virtual ~LinePrinter() = default;
-    virtual bool printLine(const QString &line) = 0;
-    virtual bool emptyLine() = 0;
-    virtual bool newPage() = 0;
-    virtual bool end() = 0;
+    [[nodiscard]] virtual bool printLine(const QString &line) = 0;
+    [[nodiscard]] virtual bool emptyLine() = 0;
+    [[nodiscard]] virtual bool newPage() = 0;
+    [[nodiscard]] virtual bool end() = 0;
 };

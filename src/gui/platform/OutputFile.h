@@ -23,13 +23,13 @@ public:
 
     // False when the name cannot be written: a missing or unwritable folder, a folder or a
     // block device at the name, a descriptor that is not open.
-    bool open();
-    bool write(const char *data, qint64 size);
+    [[nodiscard]] bool open();
+    [[nodiscard]] bool write(const char *data, qint64 size);
     // Puts a whole file in place; for a descriptor or device, whether every byte went out.
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
-    bool openInPlace(const QString &target);
+    [[nodiscard]] bool openInPlace(const QString &target);
 
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;

@@ -24,10 +24,10 @@ public:
     // How many lines fit on one of its pages.
     int linesPerPage() const;
 
-    bool printLine(const QString &line) override;
-    bool emptyLine() override;
-    bool newPage() override;
-    bool end() override;
+    [[nodiscard]] bool printLine(const QString &line) override;
+    [[nodiscard]] bool emptyLine() override;
+    [[nodiscard]] bool newPage() override;
+    [[nodiscard]] bool end() override;
 
 private:
     // Starts the job if need be; false when the file cannot be written.

@@ -13,10 +13,10 @@ class QtLinePrinter : public LinePrinter
 public:
     explicit QtLinePrinter(QPagedPaintDevice &device);
 
-    bool printLine(const QString &line) override;
-    bool emptyLine() override;
-    bool newPage() override;
-    bool end() override;
+    [[nodiscard]] bool printLine(const QString &line) override;
+    [[nodiscard]] bool emptyLine() override;
+    [[nodiscard]] bool newPage() override;
+    [[nodiscard]] bool end() override;
 
 private:
     // Starts the job if need be; false when the device cannot be painted on.

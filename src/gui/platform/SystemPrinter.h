@@ -14,10 +14,10 @@ public:
     SystemPrinter();
     ~SystemPrinter() override;
 
-    bool printLine(const QString &line) override;
-    bool emptyLine() override;
-    bool newPage() override;
-    bool end() override;
+    [[nodiscard]] bool printLine(const QString &line) override;
+    [[nodiscard]] bool emptyLine() override;
+    [[nodiscard]] bool newPage() override;
+    [[nodiscard]] bool end() override;
 
 private:
     QtLinePrinter &lines();

@@ -1,5 +1,6 @@
 #include "gui/platform/UserFiles.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,7 +19,11 @@ QString boardFile()
 
 bool makeFolderFor(const QString &file)
 {
-    return QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QDir().mkpath(folder))
+        return true;
+    qWarning().noquote() << "could not make the folder" << folder;
+    return false;
 }
 
 } // namespace UserFiles

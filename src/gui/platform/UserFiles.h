@@ -12,6 +12,6 @@ QString colourFile();
 // "black.bmp", the blackboard, in the program's data folder (~/.local/share/Tallowby).
 QString boardFile();
 // Makes the folder a file goes in, so the file can be written; false when it cannot be made.
-bool makeFolderFor(const QString &file);
+[[nodiscard]] bool makeFolderFor(const QString &file);
 
 } // namespace UserFiles

@@ -10,10 +10,10 @@ class LinePrinterSink : public LineSink
 public:
     explicit LinePrinterSink(LinePrinter &printer) : m_printer(printer) {}
 
-    bool printLine(const std::string &line) override;
-    bool emptyLine() override;
-    bool newPage() override;
-    bool end() override;
+    [[nodiscard]] bool printLine(const std::string &line) override;
+    [[nodiscard]] bool emptyLine() override;
+    [[nodiscard]] bool newPage() override;
+    [[nodiscard]] bool end() override;
 
 private:
     LinePrinter &m_printer;

@@ -2,9 +2,14 @@
 
 #include "gui/platform/RegularFile.h"
 
+#include <QDebug>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cerrno>
+#include <cstring>
 
 DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent)
 {
@@ -37,9 +42,17 @@ void DrawingBoard::loadPicture(const QString &fileName)
 
 bool DrawingBoard::savePicture(const QString &fileName) const
 {
+    const auto failed = [&fileName](const QString &reason) {
+        qWarning().noquote() << "could not write" << fileName << "-" << reason;
+        return false;
+    };
     QFile file;
-    return RegularFile::open(file, fileName, QIODevice::WriteOnly | QIODevice::Truncate) &&
-           m_image.save(&file, "BMP") && file.flush();
+    if (!RegularFile::open(file, fileName, QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    QImageWriter writer(&file, "BMP");
+    if (!writer.write(m_image))
+        return failed(writer.errorString());
+    return file.flush() || failed(file.errorString());
 }
 
 void DrawingBoard::wipe()

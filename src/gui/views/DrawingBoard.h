@@ -21,7 +21,7 @@ public:
     const QImage &shownImage() const { return m_shown; }
     // A picture that cannot be read leaves the board empty.
     void loadPicture(const QString &fileName);
-    bool savePicture(const QString &fileName) const;
+    [[nodiscard]] bool savePicture(const QString &fileName) const;
     void wipe();
     // Whether anything was drawn, written or wiped since the board was made.
     bool isChanged() const { return m_changed; }
