@@ -15,6 +15,7 @@
 #include "gui/dialogs/WordListDialog.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
+#include "gui/mainwindow/ConfidencePanel.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
 #include "gui/mainwindow/WindowColours.h"
@@ -44,17 +45,16 @@
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <utility>
@@ -92,28 +92,24 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
 
     createHeader(client);
-    m_chart = new ConfidenceChart(client);
+    new ConfidenceChart(client);
     createSectionButtons(client);
     createTextViews(client);
     stackControls();
     createMenus();
+    m_confidence = new ConfidencePanel(m_state, *this);
     addShortcuts();
     connectControls();
     setAcceptDrops(true);
 
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
-    m_chart->takeFullLength();
+    m_confidence->takeFullLength();
 
     // No section box is made yet: each takes the Textbox Color option as it stands when it is.
     readColorFile();
     applyBackground();
 
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_ratingSlider->setValue(100);
-    }
-    m_ratingValue->setText(QStringLiteral("100"));
-    m_overallValue->setText(QStringLiteral(" 100"));
+    m_confidence->showStartValues();
     m_state.document.setChanged(false);
     m_state.document.attach(*this, platform.dialogs);
 }
@@ -137,8 +133,7 @@ void MainWindow::connectControls()
     });
     for (int section = 2; section <= 6; ++section)
         connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
-    connect(m_ratingSlider, &QScrollBar::valueChanged, this, &MainWindow::ratingSliderChanged);
-    connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &MainWindow::sectionSliderChanged);
+    connect(m_confidence, &ConfidencePanel::chartSwitchAsked, this, &MainWindow::switchChart);
 
     connect(m_newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
     connect(m_openItem, &QAction::triggered, this, &MainWindow::openDocument);
@@ -195,8 +190,6 @@ void MainWindow::connectControls()
     });
     connect(m_companyItem, &QAction::triggered, this, &MainWindow::askCompanyName);
     connect(m_textBoxColourItem, &QAction::triggered, this, &MainWindow::toggleTextBoxColours);
-    connect(m_chartButton, &QPushButton::clicked, this, &MainWindow::switchChart);
-    connect(m_chartItem, &QAction::triggered, this, &MainWindow::switchChart);
 }
 
 template <typename Window> void MainWindow::showModal(Window &window)
@@ -214,7 +207,7 @@ void MainWindow::activationHandling()
     for (int section = 2; section <= 7; ++section)
         names << sectionButton(section)->text();
     names << m_todoItem->text();
-    m_chart->setSectionNames(names);
+    m_confidence->setSectionNames(names);
     if (isSectionTextShown(1))
         focusIdeaTitle();
     if (m_request == Request::ShowMatch) {
@@ -447,9 +440,9 @@ ShownDocument MainWindow::shownDocument() const
     shown.sectionNames[7] = toFile(m_todoItem->text());
     for (int section = 1; section <= 6; ++section)
         shown.texts[section - 1] = sectionFileText(section);
-    shown.rating = m_ratingSlider->value();
-    shown.ratingText = toFile(m_ratingValue->text());
-    shown.overallText = toFile(m_overallValue->text());
+    shown.rating = m_confidence->shownRating();
+    shown.ratingText = toFile(m_confidence->ratingText());
+    shown.overallText = toFile(m_confidence->overallText());
     return shown;
 }
 
@@ -483,9 +476,9 @@ void MainWindow::nameSectionControls()
     for (int section = 1; section <= 6; ++section)
         if (LimitedTextBox *box = madeSectionTextBox(section))
             box->setAccessibleName(sectionTitle(section));
-    if (m_sliderSection >= 1 && m_sliderSection <= 6)
-        m_confidenceSlider->setAccessibleName(QStringLiteral("Confidence for ") +
-                                              sectionTitle(m_sliderSection));
+    const int sliderSection = m_confidence->sliderSection();
+    if (sliderSection >= 1 && sliderSection <= 6)
+        m_confidence->nameSectionSlider(QStringLiteral("Confidence for ") + sectionTitle(sliderSection));
 }
 
 bool MainWindow::isTextViewOpen() const
@@ -507,20 +500,6 @@ void MainWindow::applyTitleStep(bool showTitle)
     if (showTitle)
         m_sectionTitleLabel->show();
     m_sectionTitleLabel->setText(fromFile(FieldText::trimTrailingBlanks(toFile(m_sectionNameLabel->text()))));
-}
-
-void MainWindow::positionSectionSlider(int section)
-{
-    m_sectionEntry = true;
-    m_sliderSection = section;
-    m_confidenceSlider->show();
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_confidenceSlider->setValue(m_state.document.record().confidence(section));
-    }
-    nameSectionControls();
-    // The slider's change handling clears the flag, but only when the value moved.
-    m_sectionEntry = false;
 }
 
 void MainWindow::setClipboardItemsEnabled(bool enabled)
@@ -548,8 +527,8 @@ void MainWindow::openIdeaView()
     m_textLimitNote->show();
     setSectionNameCaption(QStringLiteral("Idea:"));
     m_confidenceCaption->show();
-    m_confidenceValue->show();
-    positionSectionSlider(1);
+    m_confidence->showSectionSlider(1);
+    nameSectionControls();
     m_firstSectionsFrame->hide();
     m_laterSectionsFrame->hide();
     m_ideaButton->setText(returnCaption);
@@ -574,8 +553,8 @@ void MainWindow::openSectionView(int section)
     setClipboardItemsEnabled(true);
     m_textLimitNote->show();
     m_confidenceCaption->show();
-    m_confidenceValue->show();
-    positionSectionSlider(section);
+    m_confidence->showSectionSlider(section);
+    nameSectionControls();
     m_firstSectionsFrame->hide();
     for (int other = 2; other <= 6; ++other)
         sectionButton(other)->hide();
@@ -590,13 +569,13 @@ void MainWindow::returnToMainView()
 {
     m_state.document.keepRecoveryCopy();
     const bool fromIdea = isSectionTextShown(1);
-    if (!isChartShown())
+    if (!m_confidence->isChartShown())
         m_reviewLabel->show();
     m_laterSectionsFrame->show();
     setClipboardItemsEnabled(false);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{
-             m_toneWordLabel, m_textLimitNote, m_confidenceCaption, m_confidenceValue, m_confidenceSlider})
+    for (QWidget *hidden : {m_toneWordLabel, m_textLimitNote, m_confidenceCaption})
         hidden->hide();
+    m_confidence->hideSectionSlider();
     if (!fromIdea)
         m_sectionTitleLabel->hide();
     m_firstSectionsFrame->show();
@@ -616,55 +595,22 @@ void MainWindow::returnToMainView()
     }
 }
 
-void MainWindow::sectionSliderChanged(int value)
-{
-    if (!m_state.loading)
-        m_state.document.markChanged();
-    m_confidenceValue->setText(QString::number(value));
-    if (!m_sectionEntry && m_sliderSection != 0)
-        storeConfidence(m_sliderSection, value);
-    m_sectionEntry = false;
-    showOverallConfidence();
-}
-
 void MainWindow::storeConfidence(int section, int value)
 {
-    m_state.document.record().confidence(section) = static_cast<std::int16_t>(value);
-    m_chart->setBar(section - 1, value);
-    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
-    showOverallConfidence();
-}
-
-void MainWindow::showAllBars()
-{
-    for (int row = 0; row <= ConfidenceChart::totalRow; ++row)
-        m_chart->setBar(row, 100);
-}
-
-void MainWindow::showConfidenceBars()
-{
-    for (int section = 1; section <= 8; ++section)
-        m_chart->setBar(section - 1, m_state.document.record().confidence(section));
-    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
+    m_confidence->storeConfidence(section, value);
 }
 
 void MainWindow::switchChart()
 {
-    if (!isChartShown()) {
+    if (!m_confidence->isChartShown()) {
         m_reviewLabel->hide();
         activationHandling();
-        m_chart->show();
-        m_chart->raise();
-        m_chartButton->setText(chartOnCaption);
-        m_chartShown = true;
+        m_confidence->showChart(true);
     } else {
         if (!isTextViewOpen())
             m_reviewLabel->show();
-        m_chart->hide();
-        m_chartButton->setText(chartOffCaption);
-        m_chartShown = false;
+        m_confidence->showChart(false);
     }
-    m_chartItem->setChecked(isChartShown());
 }
 
 void MainWindow::leaveTextView()
@@ -675,7 +621,7 @@ void MainWindow::leaveTextView()
 
 void MainWindow::turnChartOff()
 {
-    if (isChartShown())
+    if (m_confidence->isChartShown())
         switchChart();
 }
 
@@ -757,25 +703,11 @@ void MainWindow::setCompany(const QString &company)
     m_companyBar->setVisible(company == QString::fromLatin1(DefaultTexts::company));
 }
 
-void MainWindow::ratingSliderChanged(int value)
-{
-    if (!m_state.loading)
-        m_ratingMoved = true;
-    m_state.document.markChanged();
-    m_ratingValue->setText(QString::number(value));
-}
-
-void MainWindow::showOverallConfidence()
-{
-    m_overallValue->setText(
-        QString::number(Sections::overallConfidence(m_state.document.record().confidenceSum())));
-}
-
 void MainWindow::collectControlFields(ProjectRecord &record)
 {
     for (int section = 1; section <= 6; ++section)
         record.sectionText(section) = sectionFileText(section);
-    record.rating = m_ratingMoved ? static_cast<std::int16_t>(m_ratingSlider->value()) : m_ratingAsRead;
+    record.rating = m_confidence->ratingForRecord();
     record.projecttitle = projectTitleFileText();
     for (int section = 2; section <= 7; ++section)
         record.sectionName(section) = toFile(sectionButton(section)->text());
@@ -796,12 +728,7 @@ void MainWindow::distributeControlFields()
     m_todoItem->setText(fromFile(shown(record.sectionname8)));
     setCompany(fromFile(shown(record.company)));
     m_reviewLabel->setText(fromFile(shown(record.review)));
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_ratingSlider->setValue(record.rating);
-    }
-    m_ratingAsRead = record.rating;
-    m_ratingMoved = false;
+    m_confidence->showRating(record.rating);
     setByline(fromFile(shown(record.yourname)));
     nameSectionControls();
 }
@@ -810,22 +737,19 @@ void MainWindow::showRecord()
 {
     applyBackground();
     distributeControlFields();
-    showOverallConfidence();
-    showConfidenceBars();
+    m_confidence->showOverallConfidence();
+    m_confidence->showConfidenceBars();
 }
 
 void MainWindow::showNewDocument()
 {
-    m_ratingSlider->setValue(100);
+    m_confidence->showNewDocument();
     setByline(QString::fromLatin1(DefaultTexts::ownerName));
     for (int section = 1; section <= 6; ++section)
         setSectionFileText(section, std::string());
     setProjectTitle(DefaultTexts::projectTitle);
     m_reviewLabel->setText(fromFile(DefaultTexts::review));
     setCompany(QString::fromLatin1(DefaultTexts::company));
-    m_overallValue->setText(QStringLiteral("100"));
-    showAllBars();
-    m_ratingMoved = true;
     for (int section = 2; section <= 8; ++section)
         m_state.document.record().sectionName(section) = DefaultTexts::sectionNames[section - 2];
     for (int section = 2; section <= 7; ++section)

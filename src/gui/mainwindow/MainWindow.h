@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class ConfidenceChart;
+class ConfidencePanel;
 class EightBitLineEdit;
 class LimitedTextBox;
 class QAction;
@@ -132,18 +132,11 @@ private:
     // Removes every "&" from the section name and shows the result as the section title.
     void applyTitleStep(bool showTitle);
     void distributeControlFields();
-    void showOverallConfidence();
-    void showConfidenceBars();
     // New and Open: the document's background colour.
     void applyBackground();
-    bool isChartShown() const { return m_chartShown; }
     void switchChart();
-    void showAllBars();
 
-    void positionSectionSlider(int section);
     void setClipboardItemsEnabled(bool enabled);
-    void sectionSliderChanged(int value);
-    void ratingSliderChanged(int value);
     void chooseBackground(int colourNumber);
     void toggleTextBoxColours();
     void askCompanyName();
@@ -168,30 +161,22 @@ private:
     std::unique_ptr<SearchCommands> m_searchCommands;
     std::unique_ptr<ClipboardCommands> m_clipboardCommands;
     std::unique_ptr<ToneWordIndicator> m_toneWords;
-    bool m_sectionEntry = false; // set while a text view positions the confidence slider
-    // A rating outside 0..100 read from a file goes back into the file as it was until the
-    // user moves the slider, which can only show 0..100.
-    std::int16_t m_ratingAsRead = 100;
-    bool m_ratingMoved = true;
     Request m_request = Request::None;
     // The section whose text view is open, or 0 in the main view.
     int m_shownSection = 0;
-    // The section the confidence slider was last set to, which its moves go on changing.
-    int m_sliderSection = 0;
-    bool m_chartShown = false;
+
     // Files from outside, kept apart from the requests and the search's hand-over.
     std::deque<QString> m_pendingOpens;
     bool m_openingPending = false;
     bool m_closing = false;
+    // The sliders and the chart, with their controls.
+    ConfidencePanel *m_confidence = nullptr;
 
     // The controls, as designed; their object names are in MainWindowNames.
-    QLabel *m_ratingValue = nullptr;
     QLabel *m_ratingCaption = nullptr;
     QLabel *m_sectionNameLabel = nullptr;
     QLabel *m_overallCaption = nullptr;
-    QLabel *m_overallValue = nullptr;
     QLabel *m_confidenceCaption = nullptr;
-    QLabel *m_confidenceValue = nullptr;
     QLabel *m_companyLabel = nullptr;
     QLabel *m_companyBar = nullptr;
     QLabel *m_reviewLabel = nullptr;
@@ -204,8 +189,7 @@ private:
     QPushButton *m_ideaButton = nullptr;
     // Sections 2 to 7.
     std::array<QPushButton *, 6> m_sectionButtons{};
-    // These three only hold their captions; the Window menu reaches what they did.
-    QPushButton *m_chartButton = nullptr;
+    // These two only hold their captions; the Window menu reaches what they did.
     QPushButton *m_storyButton = nullptr;
     QPushButton *m_graphButton = nullptr;
     QFrame *m_firstSectionsFrame = nullptr;
@@ -214,9 +198,6 @@ private:
     // the fonts they load.
     std::vector<LazyControl<LimitedTextBox>> m_sectionBoxes;
     LazyControl<EightBitLineEdit> m_titleBox{[this] { return makeTitleBox(); }};
-    QScrollBar *m_ratingSlider = nullptr;
-    QScrollBar *m_confidenceSlider = nullptr;
-    ConfidenceChart *m_chart = nullptr;
 
     QAction *m_newItem = nullptr;
     QAction *m_openItem = nullptr;
@@ -243,7 +224,6 @@ private:
     QAction *m_storyItem = nullptr;
     QAction *m_graphItem = nullptr;
     QAction *m_blackboardItem = nullptr;
-    QAction *m_chartItem = nullptr;
     QAction *m_todoItem = nullptr;
     QAction *m_helpItem = nullptr;
 };

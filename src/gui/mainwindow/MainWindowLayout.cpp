@@ -40,13 +40,13 @@ void MainWindow::createHeader(QWidget *client)
 {
     m_overallCaption =
         addLabel(client, Names::overallCaption, {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
-    m_overallValue = addLabel(client, Names::overallValue, {4320, 0, 495, 255});
-    m_overallValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *overallValue = addLabel(client, Names::overallValue, {4320, 0, 495, 255});
+    overallValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ratingCaption =
         addLabel(client, Names::ratingCaption, {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
-    m_ratingValue = addLabel(client, Names::ratingValue, {6960, 0, 495, 255});
-    m_ratingValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_ratingSlider = addSlider(client, Names::ratingSlider, {7560, 0, 1695, 255});
+    auto *ratingValue = addLabel(client, Names::ratingValue, {6960, 0, 495, 255});
+    ratingValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *ratingSlider = addSlider(client, Names::ratingSlider, {7560, 0, 1695, 255});
     m_fromCaption = addLabel(client, Names::fromCaption, {480, 720, 615, 255}, QStringLiteral("From"));
     setDesignFont(m_fromCaption, 12);
     m_companyLabel =
@@ -71,10 +71,10 @@ void MainWindow::createHeader(QWidget *client)
     m_toneWordLabel = addLabel(client, Names::toneWord, {7800, 2640, 1335, 615});
     setDesignFont(m_toneWordLabel, 22.5);
 
-    m_ratingSlider->setAccessibleName(QStringLiteral("Project rating"));
+    ratingSlider->setAccessibleName(QStringLiteral("Project rating"));
     const std::pair<QLabel *, const char *> emptyCaptionNames[] = {
-        {m_overallValue, "Overall confidence"},
-        {m_ratingValue, "Project rating value"},
+        {overallValue, "Overall confidence"},
+        {ratingValue, "Project rating value"},
         {m_companyLabel, "Company name"},
         {m_companyBar, "Company bar"},
         {m_titleLabel, "Project title"},
@@ -114,10 +114,10 @@ void MainWindow::createSectionButtons(QWidget *client)
     m_sectionButtons[4] = addButton(m_laterSectionsFrame, Names::sectionButtons[4], {240, 1200, 1815, 375},
                                     DefaultTexts::sectionNames[4]);
     // These three only hold state; the Window menu reaches what they did.
-    m_chartButton = addButton(client, Names::chartButton, {}, chartOffCaption);
+    auto *chartButton = addButton(client, Names::chartButton, {}, chartOffCaption);
     m_storyButton = addButton(client, Names::storyButton, {}, QStringLiteral("&Story"));
     m_graphButton = addButton(client, Names::graphButton, {}, QStringLiteral("Pro&j."));
-    for (QPushButton *hidden : {m_chartButton, m_storyButton, m_graphButton})
+    for (QPushButton *hidden : {chartButton, m_storyButton, m_graphButton})
         hidden->hide();
 }
 
@@ -135,16 +135,16 @@ void MainWindow::createTextViews(QWidget *client)
                                QStringLiteral("(you get 2000 characters in text)"));
     m_confidenceCaption =
         addLabel(client, Names::confidenceCaption, {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
-    m_confidenceValue = addLabel(client, Names::confidenceValue, {3480, 6120, 615, 255});
-    m_confidenceValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_confidenceSlider = addSlider(client, Names::confidenceSlider, {4320, 6120, 1815, 255});
+    auto *confidenceValue = addLabel(client, Names::confidenceValue, {3480, 6120, 615, 255});
+    confidenceValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *confidenceSlider = addSlider(client, Names::confidenceSlider, {4320, 6120, 1815, 255});
     for (QWidget *hidden : std::initializer_list<QWidget *>{m_textLimitNote, m_confidenceCaption,
-                                                            m_confidenceValue, m_confidenceSlider})
+                                                            confidenceValue, confidenceSlider})
         hidden->hide();
     AccessibleNames::setEmptyCaptionName(m_sectionNameLabel, QStringLiteral("Section name"));
     AccessibleNames::setEmptyCaptionName(m_sectionTitleLabel, QStringLiteral("Section title"));
-    AccessibleNames::setEmptyCaptionName(m_confidenceValue, QStringLiteral("Section confidence value"));
-    m_confidenceSlider->setAccessibleName(QStringLiteral("Section confidence"));
+    AccessibleNames::setEmptyCaptionName(confidenceValue, QStringLiteral("Section confidence value"));
+    confidenceSlider->setAccessibleName(QStringLiteral("Section confidence"));
 }
 
 // Where controls overlap, their order is the design's, not the order they happen to be made
@@ -214,8 +214,7 @@ void MainWindow::createMenus()
     m_storyItem = action(window, Names::storyItem, QStringLiteral("&News Story"));
     m_graphItem = action(window, Names::graphItem, QStringLiteral("&Projection graph"));
     m_blackboardItem = action(window, Names::blackboardItem, QStringLiteral("&Blackboard"));
-    m_chartItem = action(window, Names::chartItem, QStringLiteral("&Confidence Ratings"));
-    m_chartItem->setCheckable(true);
+    action(window, Names::chartItem, QStringLiteral("&Confidence Ratings"))->setCheckable(true);
 
     m_todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));

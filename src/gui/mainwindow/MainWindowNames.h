@@ -45,13 +45,7 @@ inline constexpr char confidenceCaption[] = "Label6";
 inline constexpr char confidenceValue[] = "Label7";
 inline constexpr char confidenceSlider[] = "HScroll2";
 
-// The chart of confidences.
-inline constexpr char chart[] = "Picture1";
-inline constexpr char chartTitle[] = "Label18";
-inline constexpr char chartZero[] = "Label16";
-inline constexpr char chartHundred[] = "Label15";
-inline constexpr char chartBars[] = "Label13";
-inline constexpr char chartRowNames[] = "Label14";
+// The chart of confidences ("Picture1") names its own labels: ConfidenceChartNames.
 
 // The menus.
 inline constexpr char fileMenu[] = "menufile";
