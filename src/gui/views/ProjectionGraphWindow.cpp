@@ -148,8 +148,9 @@ void ProjectionGraphWindow::createAxis(QWidget *client)
         fill(line, Qt::black);
 }
 
-ProjectionGraphWindow::GraphText ProjectionGraphWindow::addText(QWidget *client, const TextDesign &design,
-                              std::function<std::string &(ProjectRecord &)> field)
+ProjectionGraphWindow::GraphText
+ProjectionGraphWindow::addGraphText(QWidget *client, const TextDesign &design,
+                                    std::function<std::string &(ProjectRecord &)> field)
 {
     auto *box = add<EightBitLineEdit>(client, design.boxName, design.boxTwips, design.points);
     box->setTypingLimit(design.maxLength);
@@ -171,33 +172,33 @@ ProjectionGraphWindow::GraphText ProjectionGraphWindow::addText(QWidget *client,
 void ProjectionGraphWindow::createTexts(QWidget *client)
 {
     const GraphText title =
-        addText(client,
-                {Names::titleBox, Names::titleLabel, QRect(120, 120, 5895, 420), QRect(120, 120, 5895, 375),
-                 40, titlePoints, QStringLiteral("Graph title")},
-                [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
+        addGraphText(client,
+                     {Names::titleBox, Names::titleLabel, QRect(120, 120, 5895, 420),
+                      QRect(120, 120, 5895, 375), 40, titlePoints, QStringLiteral("Graph title")},
+                     [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
     m_titleBox = title.box;
     fill(title.shown, titleGrey);
     for (int i = 0; i < 2; ++i) {
-        addText(client,
-                {arrayName(Names::verticalBox, i), arrayName(Names::verticalLabel, i),
-                 QRect(120, i == 0 ? 1080 : 3600, 735, 375), QRect(120, i == 0 ? 1200 : 3600, 735, 375), 7, 0,
-                 QStringLiteral("Vertical label %1").arg(i + 1)},
-                [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
+        addGraphText(client,
+                     {arrayName(Names::verticalBox, i), arrayName(Names::verticalLabel, i),
+                      QRect(120, i == 0 ? 1080 : 3600, 735, 375), QRect(120, i == 0 ? 1200 : 3600, 735, 375),
+                      7, 0, QStringLiteral("Vertical label %1").arg(i + 1)},
+                     [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
     }
     for (int i = 0; i < 3; ++i) {
-        addText(client,
-                {arrayName(Names::groupBox, i), arrayName(Names::groupLabel, i),
-                 QRect(groupLefts[i], 6120, 1215, 285), QRect(groupLefts[i], 6120, 1215, 255), 10, 0,
-                 QStringLiteral("Group label %1").arg(i + 1)},
-                [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
+        addGraphText(client,
+                     {arrayName(Names::groupBox, i), arrayName(Names::groupLabel, i),
+                      QRect(groupLefts[i], 6120, 1215, 285), QRect(groupLefts[i], 6120, 1215, 255), 10, 0,
+                      QStringLiteral("Group label %1").arg(i + 1)},
+                     [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
     }
     for (int i = 0; i < GraphRules::colourCount; ++i) {
         const GraphText legend =
-            addText(client,
-                    {arrayName(Names::legendBox, i), arrayName(Names::legendLabel, i),
-                     QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25,
-                     legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
-                    [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
+            addGraphText(client,
+                         {arrayName(Names::legendBox, i), arrayName(Names::legendLabel, i),
+                          QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25,
+                          legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
+                         [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
         m_legendLabels[i] = legend.shown;
     }
 }

@@ -65,8 +65,8 @@ private:
     void createAxis(QWidget *client);
     void createTexts(QWidget *client);
     void createMenus();
-    GraphText addText(QWidget *client, const TextDesign &design,
-                      std::function<std::string &(ProjectRecord &)> field);
+    GraphText addGraphText(QWidget *client, const TextDesign &design,
+                           std::function<std::string &(ProjectRecord &)> field);
 
     void fillFromDocument();
     void reload();
