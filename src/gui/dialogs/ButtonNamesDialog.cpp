@@ -3,8 +3,9 @@
 #include "gui/dialogs/ButtonNamesDialogNames.h"
 
 #include "core/document/FieldText.h"
+#include "core/document/ShownDocument.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -26,7 +27,7 @@ constexpr int lastSection = 6;
 
 } // namespace
 
-ButtonNamesDialog::ButtonNamesDialog(MainWindow &main, Platform &platform, QWidget *parent)
+ButtonNamesDialog::ButtonNamesDialog(MainWindowInterface &main, Platform &platform, QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("Change Button"), QSize(3360, 3645), parent), m_main(main)
 {
     addWrappedLabel(client(), Names::chooseLabel, {120, 240, 2415, 495},

@@ -5,7 +5,7 @@
 class EightBitLineEdit;
 class QListWidget;
 class QPushButton;
-class MainWindow;
+class MainWindowInterface;
 
 // "Change Button": renames the buttons of sections 2 to 6.
 class ButtonNamesDialog : public TextEntryWindow
@@ -13,7 +13,7 @@ class ButtonNamesDialog : public TextEntryWindow
     Q_OBJECT
 
 public:
-    ButtonNamesDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    ButtonNamesDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,7 +22,7 @@ private:
     void copyChosenName();
     void renameChosenButton();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     QListWidget *m_buttonList = nullptr;
     EightBitLineEdit *m_nameBox = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include "gui/dialogs/HistoryDialogNames.h"
 
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -18,8 +18,8 @@
 using namespace DesignedControls;
 namespace Names = HistoryDialogNames;
 
-HistoryDialog::HistoryDialog(MainWindow &main, Platform &platform, QWidget *parent)
-    : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
+HistoryDialog::HistoryDialog(MainWindowInterface &main, Platform &platform, QWidget *parent)
+    : QDialog(parent ? parent : &main.widget()), m_main(main), m_platform(platform)
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("History List"));

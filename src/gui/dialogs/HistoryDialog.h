@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QListWidget;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 
 // The files opened in this run; choosing one asks the main window to open it.
@@ -12,12 +12,12 @@ class HistoryDialog : public QDialog
     Q_OBJECT
 
 public:
-    HistoryDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    HistoryDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
 private:
     void choose();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     Platform &m_platform;
     QListWidget *m_fileList = nullptr;
 };

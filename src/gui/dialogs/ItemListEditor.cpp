@@ -4,13 +4,12 @@
 
 #include "core/colours/Palette.h"
 #include "core/document/FieldText.h"
+#include "core/document/ShownDocument.h"
 #include "core/lists/ItemList.h"
 #include "core/sections/Sections.h"
-#include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
 #include "gui/dialogs/ListTitleDialog.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/WindowColours.h"
+#include "gui/document/MainWindowInterface.h"
+#include "gui/document/ProgramState.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
@@ -22,6 +21,8 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/Slider.h"
+#include "gui/widgets/WindowColours.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QLabel>
@@ -53,7 +54,7 @@ std::string enteredName(const QString &answer)
 
 } // namespace
 
-ItemListEditor::ItemListEditor(MainWindow &main, Platform &platform, int section, QWidget *parent)
+ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, int section, QWidget *parent)
     : QDialog(parent), m_main(main), m_platform(platform), m_state(main.state()),
       m_section(section == 7 ? 7 : 8)
 {

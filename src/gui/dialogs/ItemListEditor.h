@@ -15,7 +15,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QScrollBar;
 class QPushButton;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 struct ProgramState;
 struct ProjectRecord;
@@ -29,7 +29,7 @@ class ItemListEditor : public QDialog
 public:
     // Tags, colours and captions the window for section 7 or 8 and positions its slider; the
     // list is filled when the window is first activated. It opens maximised.
-    ItemListEditor(MainWindow &main, Platform &platform, int section, QWidget *parent = nullptr);
+    ItemListEditor(MainWindowInterface &main, Platform &platform, int section, QWidget *parent = nullptr);
 
     // The title label shows the window's caption, so a new caption set with setWindowTitle
     // appears there on the next activation.
@@ -69,7 +69,7 @@ private:
 
     ItemList items() const;
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     Platform &m_platform;
     ProgramState &m_state;
     const int m_section; // 7 or 8

@@ -3,9 +3,10 @@
 #include "gui/dialogs/ListTitleDialogNames.h"
 
 #include "core/document/FieldText.h"
-#include "gui/document/ProgramState.h"
+#include "core/document/ShownDocument.h"
 #include "gui/dialogs/ItemListEditor.h"
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/document/MainWindowInterface.h"
+#include "gui/document/ProgramState.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -23,7 +24,7 @@ constexpr int nameLimit = 11;
 
 } // namespace
 
-ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindow &main, Platform &platform,
+ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindowInterface &main, Platform &platform,
                                  QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("Replace Title"), QSize(3525, 2565), parent),
       m_editor(editor), m_main(main)

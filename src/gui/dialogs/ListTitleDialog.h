@@ -4,7 +4,7 @@
 
 class EightBitLineEdit;
 class ItemListEditor;
-class MainWindow;
+class MainWindowInterface;
 
 // "Replace Title": renames section 7 or 8 from the item-list editor.
 class ListTitleDialog : public TextEntryWindow
@@ -12,12 +12,13 @@ class ListTitleDialog : public TextEntryWindow
     Q_OBJECT
 
 public:
-    ListTitleDialog(ItemListEditor &editor, MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    ListTitleDialog(ItemListEditor &editor, MainWindowInterface &main, Platform &platform,
+                    QWidget *parent = nullptr);
 
 private:
     void renameSection();
 
     ItemListEditor &m_editor;
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     EightBitLineEdit *m_titleBox = nullptr;
 };

@@ -3,8 +3,8 @@
 #include "gui/dialogs/OwnerNameDialogNames.h"
 
 #include "core/document/FieldText.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -22,7 +22,7 @@ constexpr int nameLimit = 18;
 
 } // namespace
 
-OwnerNameDialog::OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *parent)
+OwnerNameDialog::OwnerNameDialog(MainWindowInterface &main, Platform &platform, QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("Your Name"), QSize(3210, 1500), parent), m_main(main),
       m_previousName(FieldText::trimTrailingBlanks(main.state().document.record().yourname))
 {

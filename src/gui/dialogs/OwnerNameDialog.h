@@ -5,7 +5,7 @@
 #include <string>
 
 class EightBitLineEdit;
-class MainWindow;
+class MainWindowInterface;
 
 // "Your Name": the owner's name, shown in the main window's byline while it is typed.
 class OwnerNameDialog : public TextEntryWindow
@@ -13,7 +13,7 @@ class OwnerNameDialog : public TextEntryWindow
     Q_OBJECT
 
 public:
-    OwnerNameDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    OwnerNameDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
     // Every way of closing ends here: the name is kept unless it was left blank.
     void done(int result) override;
@@ -22,7 +22,7 @@ private:
     void showByline(const QString &name);
     void confirm();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     std::string m_previousName;
     EightBitLineEdit *m_nameBox = nullptr;
 };

@@ -2,8 +2,9 @@
 
 #include "gui/dialogs/ReviewDialogNames.h"
 
+#include "core/document/ShownDocument.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -21,7 +22,7 @@ constexpr int reviewLimit = 80;
 
 } // namespace
 
-ReviewDialog::ReviewDialog(MainWindow &main, Platform &platform, QWidget *parent)
+ReviewDialog::ReviewDialog(MainWindowInterface &main, Platform &platform, QWidget *parent)
     : TextEntryWindow(Names::window, QStringLiteral("The Review"), QSize(7365, 1425), parent), m_main(main),
       m_previousReview(ControlText::toControlText(main.shownDocument().review))
 {

@@ -3,7 +3,7 @@
 #include "gui/dialogs/TextEntryWindow.h"
 
 class EightBitLineEdit;
-class MainWindow;
+class MainWindowInterface;
 
 // "The Review": the one-line review under the main window's byline.
 class ReviewDialog : public TextEntryWindow
@@ -11,12 +11,12 @@ class ReviewDialog : public TextEntryWindow
     Q_OBJECT
 
 public:
-    ReviewDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    ReviewDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
 private:
     void confirm();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     QString m_previousReview;
     EightBitLineEdit *m_reviewBox = nullptr;
 };

@@ -5,14 +5,14 @@
 #include "core/document/ShownDocument.h"
 #include "core/search/SearchableTexts.h"
 #include "core/words/WordCollector.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -54,8 +54,8 @@ QStringList sortedAsTheList(const std::vector<std::string> &words)
 
 } // namespace
 
-WordListDialog::WordListDialog(MainWindow &main, Platform &platform, QWidget *parent)
-    : QDialog(parent ? parent : &main), m_main(main), m_platform(platform)
+WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QWidget *parent)
+    : QDialog(parent ? parent : &main.widget()), m_main(main), m_platform(platform)
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Word List"));

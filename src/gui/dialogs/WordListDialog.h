@@ -4,7 +4,7 @@
 
 class QLabel;
 class QListWidget;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 
 // Every distinct word of four or more letters in the document; one can be searched for.
@@ -13,7 +13,7 @@ class WordListDialog : public QDialog
     Q_OBJECT
 
 public:
-    WordListDialog(MainWindow &main, Platform &platform, QWidget *parent = nullptr);
+    WordListDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -23,7 +23,7 @@ private:
     void findWord();
     void tell(const char *text);
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     Platform &m_platform;
     bool m_scanned = false;
     QListWidget *m_wordList = nullptr;

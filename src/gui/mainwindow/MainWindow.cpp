@@ -18,7 +18,6 @@
 #include "gui/mainwindow/ConfidencePanel.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
-#include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
@@ -37,6 +36,7 @@
 #include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowGround.h"
 #include "gui/widgets/WindowScaler.h"
 

@@ -3,7 +3,7 @@
 #include "core/document/ShownDocument.h"
 #include "core/scaling/WindowScaling.h"
 #include "gui/document/DocumentWindow.h"
-#include "gui/mainwindow/Request.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/widgets/LazyControl.h"
 
 #include <QMainWindow>
@@ -33,7 +33,7 @@ struct Platform;
 struct ProgramState;
 
 // The main window: the document's header, the overview and the text views of sections 1 to 6.
-class MainWindow : public QMainWindow, public DocumentWindow
+class MainWindow : public QMainWindow, public DocumentWindow, public MainWindowInterface
 {
     Q_OBJECT
 
@@ -41,12 +41,13 @@ public:
     MainWindow(ProgramState &state, Platform &platform, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    ProgramState &state() { return m_state; }
-    SearchCommands &searchCommands() { return *m_searchCommands; }
-    ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
+    QWidget &widget() override { return *this; }
+    ProgramState &state() override { return m_state; }
+    SearchCommands &searchCommands() override { return *m_searchCommands; }
+    ClipboardCommands &clipboardCommands() override { return *m_clipboardCommands; }
 
     // The document as the window shows it now.
-    ShownDocument shownDocument() const;
+    ShownDocument shownDocument() const override;
 
     // What the document asks of the window.
     void leaveTextView() override;
@@ -60,29 +61,29 @@ public:
     void setProjectTitle(const std::string &fileText);
 
     // The text views.
-    bool isTextViewOpen() const;
+    bool isTextViewOpen() const override;
     // Opens the view of a section (1 for the Idea view) from the main view, with the given range
     // of its text selected.
-    void showSectionText(int section, int selectionStart, int selectionLength);
-    void returnToMainView();
+    void showSectionText(int section, int selectionStart, int selectionLength) override;
+    void returnToMainView() override;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
-    void openItemList(int section);
+    void openItemList(int section) override;
 
     // What the other windows change: a section's name (2..8), the review, the owner's name in
     // the byline, and a section's confidence as a slider of theirs set it.
-    void setSectionName(int section, const QString &caption);
-    void setReview(const QString &review);
-    void setByline(const QString &ownerName);
-    void storeConfidence(int section, int value);
+    void setSectionName(int section, const QString &caption) override;
+    void setReview(const QString &review) override;
+    void setByline(const QString &ownerName) override;
+    void storeConfidence(int section, int value) override;
 
     // What the main window does when control comes back to it from one of the program's own
     // windows. Message and input boxes, and switching in from another program, are not such
     // returns: the focus stays where the user works.
-    void activationHandling();
+    void activationHandling() override;
     // A modeless window of ours has closed.
-    void modelessWindowClosed();
+    void modelessWindowClosed() override;
     // A modal window asks for something to be done once it has closed.
-    void postRequest(Request request) { m_request = request; }
+    void postRequest(Request request) override { m_request = request; }
     Request request() const { return m_request; }
     // Opens a file named from outside (command line, another start, a drop) as Open does, with
     // its prompt, checks and messages but no dialog. Files that arrive while a modal window is

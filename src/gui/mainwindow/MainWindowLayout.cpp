@@ -4,13 +4,13 @@
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
-#include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/Slider.h"
+#include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QFrame>

@@ -1,19 +1,20 @@
 #include "gui/printing/PrintCommand.h"
 
-#include "gui/document/ProgramState.h"
 #include "core/document/DefaultTexts.h"
 #include "core/document/FieldText.h"
-#include "gui/mainwindow/MainWindow.h"
+#include "core/document/ShownDocument.h"
+#include "core/printing/NotebookPrintout.h"
+#include "gui/document/MainWindowInterface.h"
+#include "gui/document/ProgramState.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/PdfPrinter.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/QtPrinterChoice.h"
 #include "gui/printing/LinePrinterSink.h"
-#include "core/document/ShownDocument.h"
-#include "core/printing/NotebookPrintout.h"
 #include "gui/views/NewsStory.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ PrintedArticle newsArticle(const ShownDocument &shown, ProgramState &state, cons
 }
 
 // The project's own name with ".pdf", beside it; an untitled project is named by its title.
-QString suggestedPdfName(MainWindow &main)
+QString suggestedPdfName(MainWindowInterface &main)
 {
     const std::string &current = main.state().document.fileName();
     const bool untitled = current == DefaultTexts::untitled;
@@ -45,7 +46,7 @@ QString suggestedPdfName(MainWindow &main)
     return untitled ? name : project.dir().filePath(name);
 }
 
-std::optional<QString> askPdfFileName(MainWindow &main, Dialogs &dialogs)
+std::optional<QString> askPdfFileName(MainWindowInterface &main, Dialogs &dialogs)
 {
     FileDialogSettings settings;
     settings.initialName = suggestedPdfName(main);
@@ -56,7 +57,8 @@ std::optional<QString> askPdfFileName(MainWindow &main, Dialogs &dialogs)
     return dialogs.saveFileName(settings);
 }
 
-void printTo(LinePrinter &printer, int linesPerPage, MainWindow &main, Platform &platform, bool withArticle)
+void printTo(LinePrinter &printer, int linesPerPage, MainWindowInterface &main, Platform &platform,
+             bool withArticle)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     LinePrinterSink sink(printer);
@@ -84,13 +86,13 @@ QString PrintCommand::documentTitle(const ShownDocument &shown)
     return ControlText::toControlText(FieldText::trimBlanks(shown.title));
 }
 
-void PrintCommand::run(MainWindow &main, Platform &platform)
+void PrintCommand::run(MainWindowInterface &main, Platform &platform)
 {
     QtPrinterChoice printers;
     run(main, platform, printers);
 }
 
-void PrintCommand::run(MainWindow &main, Platform &platform, PrinterChoice &printers)
+void PrintCommand::run(MainWindowInterface &main, Platform &platform, PrinterChoice &printers)
 {
     Dialogs &dialogs = platform.dialogs;
     if (dialogs.message(QStringLiteral("Ready to Print?"), MessageIcon::Question,

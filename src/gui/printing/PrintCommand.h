@@ -7,7 +7,7 @@
 
 class LineSink;
 class PrinterChoice;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 struct ProgramState;
 struct ShownDocument;
@@ -18,8 +18,8 @@ class PrintCommand
 {
 public:
     // With the system's own printers.
-    static void run(MainWindow &main, Platform &platform);
-    static void run(MainWindow &main, Platform &platform, PrinterChoice &printers);
+    static void run(MainWindowInterface &main, Platform &platform);
+    static void run(MainWindowInterface &main, Platform &platform, PrinterChoice &printers);
 
     // The project title as the main window shows it, which also titles a PDF print-out.
     static QString documentTitle(const ShownDocument &shown);

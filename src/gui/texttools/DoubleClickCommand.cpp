@@ -1,12 +1,12 @@
 #include "gui/texttools/DoubleClickCommand.h"
 
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/ProgramStarter.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -27,25 +27,26 @@ bool asked(Platform &platform, const std::string &question, MessageIcon icon, Me
            MessageAnswer::Yes;
 }
 
-void runProgram(MainWindow &main, Platform &platform, LimitedTextBox &box, const DoubleClickAction &action)
+void runProgram(MainWindowInterface &main, Platform &platform, LimitedTextBox &box,
+                const DoubleClickAction &action)
 {
     if (!asked(platform, action.question, MessageIcon::Question, MessageButtons::YesNoCancel))
         return;
     QStringList arguments;
     for (const std::string &argument : action.arguments)
         arguments << ControlText::toControlText(argument);
-    main.showMinimized();
+    main.widget().showMinimized();
     if (platform.starter.start(ControlText::toControlText(action.program), arguments))
         return;
-    main.showMaximized();
+    main.widget().showMaximized();
     platform.dialogs.message(QStringLiteral("could not run program"), MessageIcon::None, MessageButtons::Ok);
     clearSelection(box);
 }
 
 } // namespace
 
-void DoubleClickCommand::run(MainWindow &main, Platform &platform, LimitedTextBox &box, DoubleClickAction::Window window,
-                             const Followers &followers)
+void DoubleClickCommand::run(MainWindowInterface &main, Platform &platform, LimitedTextBox &box,
+                             DoubleClickAction::Window window, const Followers &followers)
 {
     const std::string selected =
         box.fileText().substr(std::size_t(box.fileSelectionStart()), std::size_t(box.fileSelectionLength()));

@@ -5,7 +5,7 @@
 #include <functional>
 
 class LimitedTextBox;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 
 // What a double click in a text box leads to: starting a program, switching to another project
@@ -19,6 +19,6 @@ public:
         std::function<void()> openFile;  // the hand-over holds the file name
     };
 
-    static void run(MainWindow &main, Platform &platform, LimitedTextBox &box, DoubleClickAction::Window window,
-                    const Followers &followers);
+    static void run(MainWindowInterface &main, Platform &platform, LimitedTextBox &box,
+                    DoubleClickAction::Window window, const Followers &followers);
 };

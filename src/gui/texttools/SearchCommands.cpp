@@ -1,18 +1,21 @@
 #include "gui/texttools/SearchCommands.h"
 
-#include "gui/document/ProgramState.h"
 #include "core/document/ShownDocument.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/platform/Dialogs.h"
-#include "gui/widgets/LimitedTextBox.h"
-#include "gui/platform/Platform.h"
-#include "gui/platform/ControlText.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchableTexts.h"
+#include "gui/document/MainWindowInterface.h"
+#include "gui/document/ProgramState.h"
+#include "gui/platform/ControlText.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Platform.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QScopedValueRollback>
 
-SearchCommands::SearchCommands(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform) {}
+SearchCommands::SearchCommands(MainWindowInterface &main, Platform &platform)
+    : m_main(main), m_platform(platform)
+{
+}
 
 bool SearchCommands::startSearch()
 {
@@ -49,7 +52,8 @@ void SearchCommands::showMatch()
     {
         // Returning to the main view must not count as an edit that ends the search.
         const QScopedValueRollback loading(state.loading, true);
-        m_main.leaveTextView();
+        if (m_main.isTextViewOpen())
+            m_main.returnToMainView();
     }
     const int section = state.search.section;
     if (section >= 7) {

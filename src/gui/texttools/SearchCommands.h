@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 
 // Find first and Find next over the whole document, for the main window and the item-list editor.
@@ -9,7 +9,7 @@ class SearchCommands
 public:
     enum class Step { NoSearch, NotFound, Found };
 
-    SearchCommands(MainWindow &main, Platform &platform);
+    SearchCommands(MainWindowInterface &main, Platform &platform);
 
     // Takes the hand-over or asks "Find"; false when nothing is to be searched for.
     bool startSearch();
@@ -23,6 +23,6 @@ public:
     void findNext();
 
 private:
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     Platform &m_platform;
 };

@@ -6,14 +6,14 @@
 #include "core/scaling/WindowPlacement.h"
 #include "core/scaling/WindowScaling.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowColours.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,14 +2,14 @@
 
 #include "gui/views/HelpWindowNames.h"
 
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/views/HelpPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,14 +44,14 @@ QString helpText(const char *name)
 using namespace DesignedControls;
 namespace Names = HelpWindowNames;
 
-HelpWindow &HelpWindow::showHelp(MainWindow &main, Platform &platform)
+HelpWindow &HelpWindow::showHelp(MainWindowInterface &main, Platform &platform)
 {
     HelpWindow &help = loadFor(main, platform);
     help.bringForward();
     return help;
 }
 
-HelpWindow &HelpWindow::showGraphPage(MainWindow &main, Platform &platform)
+HelpWindow &HelpWindow::showGraphPage(MainWindowInterface &main, Platform &platform)
 {
     HelpWindow &help = loadFor(main, platform);
     help.turnToGraphPage();
@@ -70,14 +70,15 @@ HelpWindow *HelpWindow::loaded()
     return loadedHelp;
 }
 
-HelpWindow &HelpWindow::loadFor(MainWindow &main, Platform &platform)
+HelpWindow &HelpWindow::loadFor(MainWindowInterface &main, Platform &platform)
 {
     if (!loadedHelp)
         loadedHelp = new HelpWindow(main, platform);
     return *loadedHelp;
 }
 
-HelpWindow::HelpWindow(MainWindow &main, Platform &platform) : m_main(main), m_client(new QWidget(this))
+HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
+    : m_main(main), m_client(new QWidget(this))
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Tallowby Help"));

@@ -5,7 +5,7 @@
 
 class QLabel;
 class QPushButton;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 
 // "Tallowby Help": fixed help pages beside the main window. Once loaded it keeps its page,
@@ -16,8 +16,8 @@ class HelpWindow : public QMainWindow
 
 public:
     // Both load the one help window if it is not loaded yet and bring it forward.
-    static HelpWindow &showHelp(MainWindow &main, Platform &platform);
-    static HelpWindow &showGraphPage(MainWindow &main, Platform &platform);
+    static HelpWindow &showHelp(MainWindowInterface &main, Platform &platform);
+    static HelpWindow &showGraphPage(MainWindowInterface &main, Platform &platform);
     static void unload();
     static HelpWindow *loaded();
 
@@ -26,8 +26,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    HelpWindow(MainWindow &main, Platform &platform);
-    static HelpWindow &loadFor(MainWindow &main, Platform &platform);
+    HelpWindow(MainWindowInterface &main, Platform &platform);
+    static HelpWindow &loadFor(MainWindowInterface &main, Platform &platform);
 
     static constexpr double textPoints = 9.75;
 
@@ -38,7 +38,7 @@ private:
     void switchWhatsNew();
     void turnToGraphPage();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     QWidget *m_client;
     bool m_hasBeenActive = false;
     // The More and What's New pages, each left again by its Back button.

@@ -5,14 +5,14 @@
 #include "core/scaling/WindowScaling.h"
 #include "core/search/EightBitCase.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/WindowColours.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/WindowColours.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "gui/views/NewsStoryWindowNames.h"
 
+#include "core/document/ShownDocument.h"
 #include "core/scaling/WindowPlacement.h"
 #include "core/scaling/WindowScaling.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Clipboard.h"
 #include "gui/platform/ControlText.h"
@@ -17,6 +17,7 @@
 #include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QEvent>
@@ -41,7 +42,8 @@ const QColor sidebarGrey(192, 192, 192);
 
 } // namespace
 
-NewsStoryWindow::NewsStoryWindow(MainWindow &main, Platform &platform, const StoryText::RandomDraw &draw, QWidget *parent)
+NewsStoryWindow::NewsStoryWindow(MainWindowInterface &main, Platform &platform,
+                                 const StoryText::RandomDraw &draw, QWidget *parent)
     : QDialog(parent), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
 {
     setObjectName(Names::window);
@@ -203,10 +205,10 @@ void NewsStoryWindow::copyArticle()
                                MessageIcon::Information, MessageButtons::Ok);
 }
 
-void NewsStoryWindow::storyCommand(MainWindow &main, Platform &platform)
+void NewsStoryWindow::storyCommand(MainWindowInterface &main, Platform &platform)
 {
     NewsStory::prepareBylineCopy(main.state());
-    NewsStoryWindow window(main, platform, {}, &main);
+    NewsStoryWindow window(main, platform, {}, &main.widget());
     window.exec();
     // Requests and refreshes run once the story has closed, on every platform.
     main.activationHandling();

@@ -7,7 +7,7 @@
 
 class QFrame;
 class QLabel;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 struct ProgramState;
 
@@ -18,10 +18,11 @@ class NewsStoryWindow : public QDialog
 
 public:
     // Composes the page from the main window's current values; the window is not shown yet.
-    NewsStoryWindow(MainWindow &main, Platform &platform, const StoryText::RandomDraw &draw = {}, QWidget *parent = nullptr);
+    NewsStoryWindow(MainWindowInterface &main, Platform &platform, const StoryText::RandomDraw &draw = {},
+                    QWidget *parent = nullptr);
 
     // Window, News Story: shortens the byline copy, then shows the page until it is closed.
-    static void storyCommand(MainWindow &main, Platform &platform);
+    static void storyCommand(MainWindowInterface &main, Platform &platform);
 
     const StoryPage &page() const { return m_page; }
 

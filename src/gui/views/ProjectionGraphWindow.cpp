@@ -4,9 +4,8 @@
 
 #include "core/document/FieldText.h"
 #include "core/graph/GraphRules.h"
+#include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
@@ -14,6 +13,7 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/SpinButton.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -43,7 +43,7 @@ constexpr double titlePoints = 12;
 
 } // namespace
 
-ProjectionGraphWindow &ProjectionGraphWindow::showFor(MainWindow &main, Platform &platform)
+ProjectionGraphWindow &ProjectionGraphWindow::showFor(MainWindowInterface &main, Platform &platform)
 {
     if (!loadedGraph)
         loadedGraph = new ProjectionGraphWindow(main, platform);
@@ -68,7 +68,8 @@ ProjectionGraphWindow *ProjectionGraphWindow::loaded()
     return loadedGraph;
 }
 
-ProjectionGraphWindow::ProjectionGraphWindow(MainWindow &main, Platform &platform) : m_main(main), m_platform(platform)
+ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform &platform)
+    : m_main(main), m_platform(platform)
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Projections"));

@@ -16,7 +16,7 @@ class EightBitLineEdit;
 class QAction;
 class QLabel;
 class QToolButton;
-class MainWindow;
+class MainWindowInterface;
 struct Platform;
 struct ProjectRecord;
 
@@ -28,7 +28,7 @@ class ProjectionGraphWindow : public QMainWindow
 
 public:
     // Loads the one graph window if it is not loaded yet, then brings it forward in show mode.
-    static ProjectionGraphWindow &showFor(MainWindow &main, Platform &platform);
+    static ProjectionGraphWindow &showFor(MainWindowInterface &main, Platform &platform);
     // Closes the graph window, if loaded, as its close box does.
     static void unload();
     static ProjectionGraphWindow *loaded();
@@ -59,7 +59,7 @@ private:
         QString accessibleName;
     };
 
-    ProjectionGraphWindow(MainWindow &main, Platform &platform);
+    ProjectionGraphWindow(MainWindowInterface &main, Platform &platform);
 
     void createBars(QWidget *client);
     void createAxis(QWidget *client);
@@ -78,7 +78,7 @@ private:
     void writeTexts(ProjectRecord &record) const;
     void writeTextsAndExit();
 
-    MainWindow &m_main;
+    MainWindowInterface &m_main;
     Platform &m_platform;
     std::vector<GraphText> m_texts;
     int m_fullBarHeight = 0;

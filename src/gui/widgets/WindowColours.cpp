@@ -1,4 +1,4 @@
-#include "gui/mainwindow/WindowColours.h"
+#include "gui/widgets/WindowColours.h"
 
 #include "core/colours/Palette.h"
 #include "gui/widgets/LimitedTextBox.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/document/Request.h"
+
+class ClipboardCommands;
+class QString;
+class QWidget;
+class SearchCommands;
+struct ProgramState;
+struct ShownDocument;
+
+// What the program's other windows and commands ask of the main window: the run's state, what it
+// shows, its text views and captions, and taking control back when they close. They reach the
+// main window only through this, so they need none of its headers.
+class MainWindowInterface
+{
+public:
+    virtual ~MainWindowInterface() = default;
+
+    // The main window itself, as the parent of the windows it opens.
+    virtual QWidget &widget() = 0;
+    virtual ProgramState &state() = 0;
+    virtual SearchCommands &searchCommands() = 0;
+    virtual ClipboardCommands &clipboardCommands() = 0;
+
+    // The document as the window shows it now.
+    virtual ShownDocument shownDocument() const = 0;
+
+    // The text views.
+    virtual bool isTextViewOpen() const = 0;
+    // Opens the view of a section (1 for the Idea view) from the main view, with the given range
+    // of its text selected.
+    virtual void showSectionText(int section, int selectionStart, int selectionLength) = 0;
+    virtual void returnToMainView() = 0;
+    // Sections 7 and 8 are edited in the item-list editor, shown modally.
+    virtual void openItemList(int section) = 0;
+
+    // What the other windows change: a section's name (2..8), the review, the owner's name in
+    // the byline, and a section's confidence as a slider of theirs set it.
+    virtual void setSectionName(int section, const QString &caption) = 0;
+    virtual void setReview(const QString &review) = 0;
+    virtual void setByline(const QString &ownerName) = 0;
+    virtual void storeConfidence(int section, int value) = 0;
+
+    // What the main window does when control comes back to it from one of the program's own
+    // windows. Message and input boxes, and switching in from another program, are not such
+    // returns: the focus stays where the user works.
+    virtual void activationHandling() = 0;
+    // A modeless window of ours has closed.
+    virtual void modelessWindowClosed() = 0;
+    // A modal window asks for something to be done once it has closed.
+    virtual void postRequest(Request request) = 0;
+};
