@@ -18,6 +18,7 @@
 #include "gui/mainwindow/ConfidencePanel.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
+#include "gui/mainwindow/SectionViews.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
@@ -79,8 +80,6 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
       m_clipboardCommands(std::make_unique<ClipboardCommands>(state, platform)),
       m_toneWords(std::make_unique<ToneWordIndicator>())
 {
-    for (int section = 1; section <= 6; ++section)
-        m_sectionBoxes.emplace_back([this, section] { return makeSectionTextBox(section); });
     setObjectName(QString::fromLatin1(Names::window));
     setWindowTitle(QStringLiteral("Tallowby  1.2"));
     auto *client = new WindowGround(this);
@@ -98,6 +97,9 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     stackControls();
     createMenus();
     m_confidence = new ConfidencePanel(m_state, *this);
+    m_views = std::make_unique<SectionViews>(
+        m_state, *m_confidence, *this, [this](int section) { return makeSectionTextBox(section); },
+        [this] { return makeTitleBox(); });
     addShortcuts();
     connectControls();
     setAcceptDrops(true);
@@ -126,13 +128,14 @@ MainWindow::~MainWindow()
 void MainWindow::connectControls()
 {
     connect(m_ideaButton, &QPushButton::clicked, this, [this] {
-        if (isTextViewOpen())
-            returnToMainView();
+        if (m_views->isTextViewOpen())
+            m_views->returnToMainView();
         else
-            openIdeaView();
+            m_views->openIdeaView();
     });
     for (int section = 2; section <= 6; ++section)
-        connect(sectionButton(section), &QPushButton::clicked, this, [this, section] { openSectionView(section); });
+        connect(sectionButton(section), &QPushButton::clicked, this,
+                [this, section] { m_views->openSectionView(section); });
     connect(m_confidence, &ConfidencePanel::chartSwitchAsked, this, &MainWindow::switchChart);
 
     connect(m_newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
@@ -154,8 +157,9 @@ void MainWindow::connectControls()
         {m_pasteItem, &ClipboardCommands::paste},
     };
     for (const auto &[item, command] : editing)
-        connect(item, &QAction::triggered, this,
-                [this, command = command] { (m_clipboardCommands.get()->*command)(*shownTextBox()); });
+        connect(item, &QAction::triggered, this, [this, command = command] {
+            (m_clipboardCommands.get()->*command)(*m_views->shownTextBox());
+        });
     connect(m_sectionButtons[5], &QPushButton::clicked, this, [this] { openItemList(7); });
     connect(m_todoItem, &QAction::triggered, this, [this] { openItemList(8); });
     connect(m_buttonNamesItem, &QAction::triggered, this, [this] {
@@ -202,14 +206,14 @@ template <typename Window> void MainWindow::showModal(Window &window)
 void MainWindow::activationHandling()
 {
     // The naming windows may have renamed sections while they were open.
-    nameSectionControls();
+    m_views->nameSectionControls();
     QStringList names;
     for (int section = 2; section <= 7; ++section)
         names << sectionButton(section)->text();
     names << m_todoItem->text();
     m_confidence->setSectionNames(names);
-    if (isSectionTextShown(1))
-        focusIdeaTitle();
+    if (m_views->isSectionTextShown(1))
+        m_views->focusIdeaTitle();
     if (m_request == Request::ShowMatch) {
         m_request = Request::None;
         m_searchCommands->showMatch();
@@ -236,14 +240,6 @@ void MainWindow::openItemList(int section)
     ItemListEditor editor(*this, m_platform, section, this);
     editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
     showModal(editor);
-}
-
-LimitedTextBox *MainWindow::shownTextBox()
-{
-    for (int section = 1; section <= 5; ++section)
-        if (isSectionTextShown(section))
-            return sectionTextBox(section);
-    return sectionTextBox(6);
 }
 
 void MainWindow::textKeyPressed(QKeyEvent *event)
@@ -373,19 +369,6 @@ void MainWindow::dropEvent(QDropEvent *event)
         openFromOutside(path);
 }
 
-void MainWindow::focusIdeaTitle()
-{
-    EightBitLineEdit *titleBox = m_titleBox.get();
-    const bool untitled = titleBox->text() == QString::fromLatin1(DefaultTexts::projectTitle);
-    if (untitled || FieldText::isBlank(toFile(titleBox->text()))) {
-        titleBox->setFocus();
-        if (untitled)
-            titleBox->selectAll();
-    } else {
-        sectionTextBox(1)->setFocus();
-    }
-}
-
 void MainWindow::showHistory()
 {
     const auto tell = [this](const char *text) {
@@ -399,38 +382,10 @@ void MainWindow::showHistory()
     showModal(window);
 }
 
-LimitedTextBox *MainWindow::sectionTextBox(int section)
-{
-    return m_sectionBoxes[section - 1].get();
-}
-
-LimitedTextBox *MainWindow::madeSectionTextBox(int section) const
-{
-    return m_sectionBoxes[section - 1].made();
-}
-
-bool MainWindow::isSectionTextShown(int section) const
-{
-    const LimitedTextBox *box = madeSectionTextBox(section);
-    return box && !box->isHidden();
-}
-
-std::string MainWindow::sectionFileText(int section) const
-{
-    const LimitedTextBox *box = madeSectionTextBox(section);
-    return box ? box->fileText() : std::string();
-}
-
-void MainWindow::setSectionFileText(int section, const std::string &fileText)
-{
-    if (madeSectionTextBox(section) || !fileText.empty())
-        sectionTextBox(section)->setFileText(fileText);
-}
-
 ShownDocument MainWindow::shownDocument() const
 {
     ShownDocument shown;
-    shown.title = projectTitleFileText();
+    shown.title = m_views->projectTitleFileText();
     shown.company = toFile(m_companyLabel->text());
     shown.byline = toFile(m_bylineLabel->text());
     shown.review = toFile(m_reviewLabel->text());
@@ -439,26 +394,21 @@ ShownDocument MainWindow::shownDocument() const
         shown.sectionNames[section - 1] = toFile(sectionButton(section)->text());
     shown.sectionNames[7] = toFile(m_todoItem->text());
     for (int section = 1; section <= 6; ++section)
-        shown.texts[section - 1] = sectionFileText(section);
+        shown.texts[section - 1] = m_views->sectionFileText(section);
     shown.rating = m_confidence->shownRating();
     shown.ratingText = toFile(m_confidence->ratingText());
     shown.overallText = toFile(m_confidence->overallText());
     return shown;
 }
 
-std::string MainWindow::projectTitleFileText() const
+void MainWindow::setSectionFileText(int section, const std::string &fileText)
 {
-    if (const EightBitLineEdit *box = m_titleBox.made())
-        return box->fileText();
-    return toFile(m_titleLabel->text());
+    m_views->setSectionFileText(section, fileText);
 }
 
 void MainWindow::setProjectTitle(const std::string &fileText)
 {
-    if (EightBitLineEdit *box = m_titleBox.made())
-        box->setFileText(fileText);
-    else
-        m_titleLabel->setText(fromFile(fileText));
+    m_views->setProjectTitle(fileText);
 }
 
 QPushButton *MainWindow::sectionButton(int section) const
@@ -466,133 +416,23 @@ QPushButton *MainWindow::sectionButton(int section) const
     return m_sectionButtons[section - 2];
 }
 
-QString MainWindow::sectionTitle(int section) const
-{
-    return section == 1 ? QStringLiteral("Idea") : AccessibleNames::titleName(sectionButton(section)->text());
-}
-
-void MainWindow::nameSectionControls()
-{
-    for (int section = 1; section <= 6; ++section)
-        if (LimitedTextBox *box = madeSectionTextBox(section))
-            box->setAccessibleName(sectionTitle(section));
-    const int sliderSection = m_confidence->sliderSection();
-    if (sliderSection >= 1 && sliderSection <= 6)
-        m_confidence->nameSectionSlider(QStringLiteral("Confidence for ") + sectionTitle(sliderSection));
-}
-
 bool MainWindow::isTextViewOpen() const
 {
-    return m_shownSection != 0;
+    return m_views->isTextViewOpen();
 }
 
-void MainWindow::setSectionNameCaption(const QString &caption)
+void MainWindow::returnToMainView()
 {
-    m_sectionNameLabel->setText(caption);
-    m_confidenceCaption->setText(caption + QStringLiteral("confidence:"));
-}
-
-void MainWindow::applyTitleStep(bool showTitle)
-{
-    if (FieldText::isBlank(toFile(m_sectionNameLabel->text())))
-        return;
-    setSectionNameCaption(fromFile(FieldText::removeAmpersands(toFile(m_sectionNameLabel->text()))));
-    if (showTitle)
-        m_sectionTitleLabel->show();
-    m_sectionTitleLabel->setText(fromFile(FieldText::trimTrailingBlanks(toFile(m_sectionNameLabel->text()))));
-}
-
-void MainWindow::setClipboardItemsEnabled(bool enabled)
-{
-    for (QAction *item : {m_copyItem, m_pasteItem, m_cutItem, m_selectAllItem})
-        item->setEnabled(enabled);
+    m_views->returnToMainView();
 }
 
 void MainWindow::showSectionText(int section, int selectionStart, int selectionLength)
 {
     if (section == 1)
-        openIdeaView();
+        m_views->openIdeaView();
     else
-        openSectionView(section);
-    sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
-}
-
-void MainWindow::openIdeaView()
-{
-    m_state.document.keepRecoveryCopy();
-    m_shownSection = 1;
-    m_reviewLabel->hide();
-    setClipboardItemsEnabled(true);
-    m_sectionNameLabel->show();
-    m_textLimitNote->show();
-    setSectionNameCaption(QStringLiteral("Idea:"));
-    m_confidenceCaption->show();
-    m_confidence->showSectionSlider(1);
-    nameSectionControls();
-    m_firstSectionsFrame->hide();
-    m_laterSectionsFrame->hide();
-    m_ideaButton->setText(returnCaption);
-    for (int section = 2; section <= 6; ++section) {
-        if (LimitedTextBox *box = madeSectionTextBox(section))
-            box->hide();
-        sectionButton(section)->hide();
-    }
-    sectionTextBox(1)->show();
-    m_titleBox.get()->show();
-    sectionTextBox(1)->setFocus();
-    if (!m_state.search.found)
-        focusIdeaTitle();
-}
-
-void MainWindow::openSectionView(int section)
-{
-    m_state.document.keepRecoveryCopy();
-    m_shownSection = section;
-    m_reviewLabel->hide();
-    m_laterSectionsFrame->hide();
-    setClipboardItemsEnabled(true);
-    m_textLimitNote->show();
-    m_confidenceCaption->show();
-    m_confidence->showSectionSlider(section);
-    nameSectionControls();
-    m_firstSectionsFrame->hide();
-    for (int other = 2; other <= 6; ++other)
-        sectionButton(other)->hide();
-    m_ideaButton->setText(returnCaption);
-    sectionTextBox(section)->show();
-    sectionTextBox(section)->setFocus();
-    setSectionNameCaption(sectionButton(section)->text() + QStringLiteral(":"));
-    applyTitleStep(true);
-}
-
-void MainWindow::returnToMainView()
-{
-    m_state.document.keepRecoveryCopy();
-    const bool fromIdea = isSectionTextShown(1);
-    if (!m_confidence->isChartShown())
-        m_reviewLabel->show();
-    m_laterSectionsFrame->show();
-    setClipboardItemsEnabled(false);
-    for (QWidget *hidden : {m_toneWordLabel, m_textLimitNote, m_confidenceCaption})
-        hidden->hide();
-    m_confidence->hideSectionSlider();
-    if (!fromIdea)
-        m_sectionTitleLabel->hide();
-    m_firstSectionsFrame->show();
-    m_ideaButton->setText(ideaCaption);
-    m_shownSection = 0;
-    for (int section = 2; section <= 6; ++section)
-        sectionButton(section)->show();
-    // Nothing reads the section name in the main view, and an empty label paints nothing there.
-    setSectionNameCaption(QString());
-    if (fromIdea) {
-        sectionTextBox(1)->hide();
-        m_titleBox.get()->hide();
-    } else {
-        for (int section = 2; section <= 6; ++section)
-            if (LimitedTextBox *box = madeSectionTextBox(section))
-                box->hide();
-    }
+        m_views->openSectionView(section);
+    m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
 }
 
 void MainWindow::storeConfidence(int section, int value)
@@ -607,7 +447,7 @@ void MainWindow::switchChart()
         activationHandling();
         m_confidence->showChart(true);
     } else {
-        if (!isTextViewOpen())
+        if (!m_views->isTextViewOpen())
             m_reviewLabel->show();
         m_confidence->showChart(false);
     }
@@ -615,8 +455,8 @@ void MainWindow::switchChart()
 
 void MainWindow::leaveTextView()
 {
-    if (isTextViewOpen())
-        returnToMainView();
+    if (m_views->isTextViewOpen())
+        m_views->returnToMainView();
 }
 
 void MainWindow::turnChartOff()
@@ -644,7 +484,7 @@ void MainWindow::toggleTextBoxColours()
     const bool coloured = m_textBoxColourItem->isChecked();
     // Boxes not made yet take the option as it stands when they are.
     for (int section = 2; section <= 6; ++section)
-        if (LimitedTextBox *box = madeSectionTextBox(section))
+        if (LimitedTextBox *box = m_views->madeSectionTextBox(section))
             WindowColours::colourTextBox(box, section, coloured);
     // The option shows its new state even when the file cannot be written.
     const QString file = UserFiles::colourFile();
@@ -691,10 +531,7 @@ void MainWindow::setSectionName(int section, const QString &caption)
         return;
     }
     sectionButton(section)->setText(caption);
-    if (section <= 6 && isSectionTextShown(section)) {
-        setSectionNameCaption(caption);
-        applyTitleStep(false);
-    }
+    m_views->sectionRenamed(section, caption);
 }
 
 void MainWindow::setCompany(const QString &company)
@@ -706,9 +543,9 @@ void MainWindow::setCompany(const QString &company)
 void MainWindow::collectControlFields(ProjectRecord &record)
 {
     for (int section = 1; section <= 6; ++section)
-        record.sectionText(section) = sectionFileText(section);
+        record.sectionText(section) = m_views->sectionFileText(section);
     record.rating = m_confidence->ratingForRecord();
-    record.projecttitle = projectTitleFileText();
+    record.projecttitle = m_views->projectTitleFileText();
     for (int section = 2; section <= 7; ++section)
         record.sectionName(section) = toFile(sectionButton(section)->text());
     record.sectionname8 = toFile(m_todoItem->text());
@@ -730,7 +567,7 @@ void MainWindow::distributeControlFields()
     m_reviewLabel->setText(fromFile(shown(record.review)));
     m_confidence->showRating(record.rating);
     setByline(fromFile(shown(record.yourname)));
-    nameSectionControls();
+    m_views->nameSectionControls();
 }
 
 void MainWindow::showRecord()
@@ -755,7 +592,7 @@ void MainWindow::showNewDocument()
     for (int section = 2; section <= 7; ++section)
         sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
     m_todoItem->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
-    nameSectionControls();
+    m_views->nameSectionControls();
     applyBackground();
     // Nothing of the last document is left for Find Next to go on in.
     m_state.search.reset();

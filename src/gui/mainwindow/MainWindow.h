@@ -4,7 +4,6 @@
 #include "core/scaling/WindowScaling.h"
 #include "gui/document/DocumentWindow.h"
 #include "gui/document/MainWindowInterface.h"
-#include "gui/widgets/LazyControl.h"
 
 #include <QMainWindow>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 class ConfidencePanel;
+class SectionViews;
 class EightBitLineEdit;
 class LimitedTextBox;
 class QAction;
@@ -109,35 +109,12 @@ private:
     void addShortcuts();
     void connectControls();
 
-    // A section's text box (1..6), made if it has not been yet.
-    LimitedTextBox *sectionTextBox(int section);
-    // The box if it has been made, or nullptr.
-    LimitedTextBox *madeSectionTextBox(int section) const;
-    bool isSectionTextShown(int section) const;
-    // A section's text as the file stores it; a box not made yet holds no text.
-    std::string sectionFileText(int section) const;
-    // The project title, which the title box holds once it is made and the title label shows always.
-    std::string projectTitleFileText() const;
     QPushButton *sectionButton(int section) const; // 2..7
-    // A section's name as a title, for screen readers: "Idea", or the button's caption without "&".
-    QString sectionTitle(int section) const;
-    // The section boxes and the section slider are named after the sections they hold.
-    void nameSectionControls();
-    // The box the Edit menu's clipboard commands work on.
-    LimitedTextBox *shownTextBox();
-
-    void openIdeaView();
-    void openSectionView(int section);
-    // A section name shown over the text view (and the confidence caption that follows it).
-    void setSectionNameCaption(const QString &caption);
-    // Removes every "&" from the section name and shows the result as the section title.
-    void applyTitleStep(bool showTitle);
     void distributeControlFields();
     // New and Open: the document's background colour.
     void applyBackground();
     void switchChart();
 
-    void setClipboardItemsEnabled(bool enabled);
     void chooseBackground(int colourNumber);
     void toggleTextBoxColours();
     void askCompanyName();
@@ -146,7 +123,6 @@ private:
     void showHistory();
     void textKeyPressed(QKeyEvent *event);
     void textDoubleClicked(LimitedTextBox *box);
-    void focusIdeaTitle();
     void openPendingFiles();
     // Open, or the file a link or the history handed over.
     void openDocument();
@@ -163,8 +139,6 @@ private:
     std::unique_ptr<ClipboardCommands> m_clipboardCommands;
     std::unique_ptr<ToneWordIndicator> m_toneWords;
     Request m_request = Request::None;
-    // The section whose text view is open, or 0 in the main view.
-    int m_shownSection = 0;
 
     // Files from outside, kept apart from the requests and the search's hand-over.
     std::deque<QString> m_pendingOpens;
@@ -172,17 +146,15 @@ private:
     bool m_closing = false;
     // The sliders and the chart, with their controls.
     ConfidencePanel *m_confidence = nullptr;
+    // The main view and the text views, whose boxes are made when first needed: start-up would
+    // otherwise wait for six hidden text layouts and the fonts they load.
+    std::unique_ptr<SectionViews> m_views;
 
     // The controls, as designed; their object names are in MainWindowNames.
-    QLabel *m_ratingCaption = nullptr;
     QLabel *m_sectionNameLabel = nullptr;
-    QLabel *m_overallCaption = nullptr;
-    QLabel *m_confidenceCaption = nullptr;
     QLabel *m_companyLabel = nullptr;
     QLabel *m_companyBar = nullptr;
     QLabel *m_reviewLabel = nullptr;
-    QLabel *m_fromCaption = nullptr;
-    QLabel *m_textLimitNote = nullptr;
     QLabel *m_bylineLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_sectionTitleLabel = nullptr;
@@ -195,10 +167,6 @@ private:
     QPushButton *m_graphButton = nullptr;
     QFrame *m_firstSectionsFrame = nullptr;
     QFrame *m_laterSectionsFrame = nullptr;
-    // Made when first asked for: start-up would otherwise wait for six hidden text layouts and
-    // the fonts they load.
-    std::vector<LazyControl<LimitedTextBox>> m_sectionBoxes;
-    LazyControl<EightBitLineEdit> m_titleBox{[this] { return makeTitleBox(); }};
 
     QAction *m_newItem = nullptr;
     QAction *m_openItem = nullptr;

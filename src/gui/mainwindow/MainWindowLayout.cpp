@@ -4,6 +4,7 @@
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
+#include "gui/mainwindow/SectionViews.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
@@ -38,17 +39,15 @@ Slider *addSlider(QWidget *parent, const char *name, const QRect &twips)
 
 void MainWindow::createHeader(QWidget *client)
 {
-    m_overallCaption =
-        addLabel(client, Names::overallCaption, {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
+    addLabel(client, Names::overallCaption, {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
     auto *overallValue = addLabel(client, Names::overallValue, {4320, 0, 495, 255});
     overallValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_ratingCaption =
-        addLabel(client, Names::ratingCaption, {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
+    addLabel(client, Names::ratingCaption, {5400, 0, 1455, 255}, QStringLiteral("Project rating"));
     auto *ratingValue = addLabel(client, Names::ratingValue, {6960, 0, 495, 255});
     ratingValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *ratingSlider = addSlider(client, Names::ratingSlider, {7560, 0, 1695, 255});
-    m_fromCaption = addLabel(client, Names::fromCaption, {480, 720, 615, 255}, QStringLiteral("From"));
-    setDesignFont(m_fromCaption, 12);
+    auto *fromCaption = addLabel(client, Names::fromCaption, {480, 720, 615, 255}, QStringLiteral("From"));
+    setDesignFont(fromCaption, 12);
     m_companyLabel =
         addLabel(client, Names::company, {1200, 720, 4935, 375}, QString::fromLatin1(DefaultTexts::company));
     setDesignFont(m_companyLabel, 12);
@@ -131,15 +130,15 @@ void MainWindow::createTextViews(QWidget *client)
     m_sectionTitleLabel = addLabel(client, Names::sectionTitle, {1320, 2880, 4695, 495});
     setDesignFont(m_sectionTitleLabel, 13.5);
     m_sectionTitleLabel->hide();
-    m_textLimitNote = addLabel(client, Names::textLimitNote, {6360, 6120, 2895, 255},
-                               QStringLiteral("(you get 2000 characters in text)"));
-    m_confidenceCaption =
+    auto *textLimitNote = addLabel(client, Names::textLimitNote, {6360, 6120, 2895, 255},
+                                   QStringLiteral("(you get 2000 characters in text)"));
+    auto *confidenceCaption =
         addLabel(client, Names::confidenceCaption, {1080, 6120, 2295, 255}, QStringLiteral("Confidence"));
     auto *confidenceValue = addLabel(client, Names::confidenceValue, {3480, 6120, 615, 255});
     confidenceValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *confidenceSlider = addSlider(client, Names::confidenceSlider, {4320, 6120, 1815, 255});
-    for (QWidget *hidden : std::initializer_list<QWidget *>{m_textLimitNote, m_confidenceCaption,
-                                                            confidenceValue, confidenceSlider})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{textLimitNote, confidenceCaption, confidenceValue,
+                                                            confidenceSlider})
         hidden->hide();
     AccessibleNames::setEmptyCaptionName(m_sectionNameLabel, QStringLiteral("Section name"));
     AccessibleNames::setEmptyCaptionName(m_sectionTitleLabel, QStringLiteral("Section title"));
@@ -206,7 +205,9 @@ void MainWindow::createMenus()
     m_pasteItem = action(edit, Names::pasteItem, QStringLiteral("&Paste"));
     m_cutItem = action(edit, Names::cutItem, QStringLiteral("Cu&t"));
     m_buttonNamesItem = action(edit, Names::buttonNamesItem, QStringLiteral("&Button Name"));
-    setClipboardItemsEnabled(false);
+    // The Edit menu's clipboard commands work in the text views only.
+    for (QAction *item : {m_copyItem, m_pasteItem, m_cutItem, m_selectAllItem})
+        item->setEnabled(false);
 
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QString::fromLatin1(Names::windowMenu));
@@ -256,7 +257,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     // Where it would be had it been made with the window: under the labels made after it.
     box->stackUnder(m_sectionNameLabel);
     WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
-    box->setAccessibleName(sectionTitle(section));
+    box->setAccessibleName(m_views->sectionTitle(section));
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
     // The box's own cut, paste and undo change the document as much as typing does.

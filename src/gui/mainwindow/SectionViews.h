@@ -1,0 +1,91 @@
+#pragma once
+
+#include "gui/widgets/LazyControl.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ConfidencePanel;
+class EightBitLineEdit;
+class LimitedTextBox;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+struct ProgramState;
+
+// The main window's views: the main view with the section buttons, and the text views of the
+// Idea (section 1, with the title box) and of sections 2 to 6. The main window makes the
+// controls; the views find them by their design names, and make a section's text box and the
+// title box when first needed, through the window's makers.
+class SectionViews
+{
+public:
+    using BoxMaker = std::function<LimitedTextBox *(int section)>;
+    using TitleBoxMaker = std::function<EightBitLineEdit *()>;
+
+    SectionViews(ProgramState &state, ConfidencePanel &confidence, QWidget &window, const BoxMaker &makeBox,
+                 TitleBoxMaker makeTitleBox);
+
+    bool isTextViewOpen() const { return m_shownSection != 0; }
+    void openIdeaView();
+    void openSectionView(int section);
+    void returnToMainView();
+
+    // A section's text box (1..6), made if it has not been yet.
+    LimitedTextBox *sectionTextBox(int section);
+    // The box if it has been made, or nullptr.
+    LimitedTextBox *madeSectionTextBox(int section) const;
+    bool isSectionTextShown(int section) const;
+    // The box the Edit menu's clipboard commands work on.
+    LimitedTextBox *shownTextBox();
+    // A section's text as the file stores it; a box not made yet holds no text. Setting an
+    // empty text makes no box.
+    std::string sectionFileText(int section) const;
+    void setSectionFileText(int section, const std::string &fileText);
+    // The project title, which the title box holds once it is made and the title label shows always.
+    std::string projectTitleFileText() const;
+    void setProjectTitle(const std::string &fileText);
+    // The untitled or blank title takes the focus in the Idea view, or else the Idea's text.
+    void focusIdeaTitle();
+
+    QPushButton *sectionButton(int section) const; // 2..7
+    // A section's name as a title, for screen readers: "Idea", or the button's caption without "&".
+    QString sectionTitle(int section) const;
+    // The section boxes and the section slider are named after the sections they hold.
+    void nameSectionControls();
+    // A section button was renamed: the open view of that section shows the new name.
+    void sectionRenamed(int section, const QString &caption);
+
+private:
+    // A section name shown over the text view (and the confidence caption that follows it).
+    void setSectionNameCaption(const QString &caption);
+    // Removes every "&" from the section name and shows the result as the section title.
+    void applyTitleStep(bool showTitle);
+    void setClipboardItemsEnabled(bool enabled);
+
+    ProgramState &m_state;
+    ConfidencePanel &m_confidence;
+    // The section whose text view is open, or 0 in the main view.
+    int m_shownSection = 0;
+
+    QPushButton *const m_ideaButton;
+    std::array<QPushButton *, 6> m_sectionButtons{}; // sections 2 to 7
+    QFrame *const m_firstSectionsFrame;
+    QFrame *const m_laterSectionsFrame;
+    QLabel *const m_reviewLabel;
+    QLabel *const m_titleLabel;
+    QLabel *const m_sectionNameLabel;
+    QLabel *const m_sectionTitleLabel;
+    QLabel *const m_textLimitNote;
+    QLabel *const m_confidenceCaption;
+    QLabel *const m_toneWordLabel;
+    std::array<QAction *, 4> m_clipboardItems{};
+    std::vector<LazyControl<LimitedTextBox>> m_sectionBoxes;
+    LazyControl<EightBitLineEdit> m_titleBox;
+};
