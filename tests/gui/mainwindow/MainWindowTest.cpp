@@ -4,6 +4,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
 #include "gui/document/ProgramState.h"
+#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
 
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,75 @@ TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
     QTest::keyClick(control<EightBitLineEdit>(window, "Text7"), Qt::Key_Backspace);
     EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), QString(149, u'A'));
     EXPECT_TRUE(state.document.isChanged());
+}
+
+// Every control of the name table is there under its design name, each name once, once every
+// view has made its boxes.
+TEST_F(MainWindowTest, EveryControlCarriesItsDesignName)
+{
+    namespace Names = MainWindowNames;
+    openEverySection(window);
+    std::vector<const char *> names = {Names::client,
+                                       Names::overallCaption,
+                                       Names::overallValue,
+                                       Names::ratingCaption,
+                                       Names::ratingValue,
+                                       Names::ratingSlider,
+                                       Names::fromCaption,
+                                       Names::company,
+                                       Names::companyBar,
+                                       Names::title,
+                                       Names::byline,
+                                       Names::review,
+                                       Names::toneWord,
+                                       Names::ideaButton,
+                                       Names::firstSectionsFrame,
+                                       Names::laterSectionsFrame,
+                                       Names::chartButton,
+                                       Names::storyButton,
+                                       Names::graphButton,
+                                       Names::titleBox,
+                                       Names::sectionName,
+                                       Names::sectionTitle,
+                                       Names::textLimitNote,
+                                       Names::confidenceCaption,
+                                       Names::confidenceValue,
+                                       Names::confidenceSlider,
+                                       Names::fileMenu,
+                                       Names::newItem,
+                                       Names::openItem,
+                                       Names::saveItem,
+                                       Names::saveAsItem,
+                                       Names::historyItem,
+                                       Names::companyItem,
+                                       Names::ownerNameItem,
+                                       Names::reviewItem,
+                                       Names::messageItem,
+                                       Names::backgroundMenu,
+                                       Names::textBoxColourItem,
+                                       Names::printItem,
+                                       Names::exitItem,
+                                       Names::editMenu,
+                                       Names::findItem,
+                                       Names::findNextItem,
+                                       Names::wordListItem,
+                                       Names::selectAllItem,
+                                       Names::copyItem,
+                                       Names::pasteItem,
+                                       Names::cutItem,
+                                       Names::buttonNamesItem,
+                                       Names::windowMenu,
+                                       Names::storyItem,
+                                       Names::graphItem,
+                                       Names::blackboardItem,
+                                       Names::chartItem,
+                                       Names::todoItem,
+                                       Names::helpItem};
+    names.insert(names.end(), Names::sectionButtons.begin(), Names::sectionButtons.end());
+    names.insert(names.end(), Names::sectionTextBoxes.begin(), Names::sectionTextBoxes.end());
+    EXPECT_EQ(window.objectName(), Names::window);
+    for (const char *name : names)
+        EXPECT_EQ(window.findChildren<QObject *>(QString::fromLatin1(name)).size(), 1) << name;
 }
 
 TEST_F(MainWindowTest, StartsOnTheMainViewWithDefaults)
