@@ -3,7 +3,6 @@
 #include "core/document/DefaultTexts.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -147,7 +146,7 @@ std::vector<unsigned char> ProjectRecord::toBytes() const
         [out](int offset, int width, const std::string &text) {
             // Left-aligned, blank-padded, cut to the width.
             const auto used = std::min<std::size_t>(text.size(), static_cast<std::size_t>(width));
-            std::memcpy(out + offset, text.data(), used);
+            std::copy_n(text.data(), used, out + offset);
         });
     out[0] = identification & 0xFF;
     out[1] = identification >> 8;

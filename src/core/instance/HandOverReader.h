@@ -15,7 +15,7 @@ public:
     enum class State { Waiting, Complete, Refused };
 
     // Far more than the longest path the system takes.
-    static constexpr std::size_t longestMessage = 64 * 1024;
+    static constexpr std::size_t longestMessage = std::size_t{64} * 1024;
 
     // Takes the next bytes; once complete or refused, further bytes change nothing.
     State take(const char *bytes, std::size_t count);

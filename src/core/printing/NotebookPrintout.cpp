@@ -113,8 +113,10 @@ private:
             !line("   Overall:               " + m_source.overallText + "%"))
             return false;
         for (int section = 1; section <= 8; ++section) {
-            if (!line(indent + nameInField(m_source.sectionNames[section - 1]) + indent +
-                      percent(m_record.confidence(section))))
+            std::string row = indent + nameInField(m_source.sectionNames[section - 1]);
+            row += indent;
+            row += percent(m_record.confidence(section));
+            if (!line(row))
                 return false;
         }
         if (!empty())

@@ -382,7 +382,7 @@ std::string article(const StoryPage &page)
 
 std::string shortOwnerName(const std::string &yourname)
 {
-    const std::string name = trimTrailingBlanks(yourname);
+    std::string name = trimTrailingBlanks(yourname);
     if (name.size() <= 15)
         return name;
     const std::size_t blank = name.find(' ');

@@ -139,7 +139,7 @@ void Document::openFile(const QString &path)
     openNamed(path);
 }
 
-void Document::openNamed(std::optional<QString> name)
+void Document::openNamed(const std::optional<QString> &name)
 {
     const std::string remembered = m_fileName;
     if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNoCancel) == Prompt::Stop)
@@ -224,7 +224,7 @@ std::optional<QString> Document::chooseOpenName()
 {
     FileDialogSettings settings = openSettings();
     for (;;) {
-        const std::optional<QString> name = dialogs().openFileName(settings);
+        std::optional<QString> name = dialogs().openFileName(settings);
         if (!name)
             return std::nullopt;
         if (isPattern(*name)) {
@@ -306,7 +306,7 @@ std::optional<QString> Document::chooseSaveName(const QString &initialName)
     FileDialogSettings settings = saveSettings();
     settings.initialName = initialName;
     for (;;) {
-        const std::optional<QString> name = dialogs().saveFileName(settings);
+        std::optional<QString> name = dialogs().saveFileName(settings);
         if (!name || isBlankName(*name))
             return std::nullopt;
         if (isPattern(*name)) {

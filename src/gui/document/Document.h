@@ -74,7 +74,7 @@ signals:
 private:
     enum class Prompt { GoOn, Stop };
     // Asks for a name unless one is given.
-    void openNamed(std::optional<QString> name);
+    void openNamed(const std::optional<QString> &name);
     Prompt savePrompt(const QString &firstSentence, MessageButtons buttons);
     // Writes to the document's file, asking for a name when it has none or cannot be written.
     bool save();

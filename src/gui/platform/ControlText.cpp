@@ -252,7 +252,7 @@ bool ControlText::isAccessKey(const QKeyEvent &event)
 
 QString ControlText::typedText(const QKeyEvent &event)
 {
-    const QString text = event.text();
+    QString text = event.text();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt is AltGr on some keyboards and does type.
     if (text.isEmpty() || modifiers == Qt::ControlModifier ||

@@ -124,7 +124,7 @@ void LocalChannel::watch()
         listen(m_path);
 }
 
-void LocalChannel::drop(std::deque<Connection>::iterator connection)
+void LocalChannel::drop(const std::deque<Connection>::iterator &connection)
 {
     QLocalSocket *socket = connection->socket;
     m_connections.erase(connection);

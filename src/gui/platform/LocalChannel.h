@@ -44,7 +44,7 @@ signals:
 private:
     struct Connection
     {
-        QLocalSocket *socket;
+        QLocalSocket *socket = nullptr;
         HandOverReader reader;
         QDeadlineTimer silence;
     };
@@ -52,7 +52,7 @@ private:
     void acceptConnections();
     void readFrom(QLocalSocket *socket);
     void watch();
-    void drop(std::deque<Connection>::iterator connection);
+    void drop(const std::deque<Connection>::iterator &connection);
 
     QLocalServer m_server;
     QString m_path;

@@ -71,7 +71,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 struct ButtonSet
 {
     QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton first;
+    QMessageBox::StandardButton first = QMessageBox::NoButton;
 };
 
 ButtonSet qtButtons(MessageButtons buttons)
@@ -170,7 +170,7 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogSettings &setting
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     FileDialogSettings shown = settings;
     for (;;) {
-        const std::optional<QString> name = runFileDialog(dialog, shown);
+        std::optional<QString> name = runFileDialog(dialog, shown);
         if (!name || !settings.confirmOverwrite || !QFileInfo::exists(*name) ||
             replaceConfirmed(dialog, *name))
             return name;

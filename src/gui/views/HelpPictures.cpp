@@ -110,9 +110,9 @@ void drawBuilding(QPainter &painter)
 
 struct Feature
 {
-    const char *name;
+    const char *name = nullptr;
     QColor colour;
-    void (*icon)(QPainter &, const QRectF &);
+    void (*icon)(QPainter &, const QRectF &) = nullptr;
 };
 
 void drawMagnifier(QPainter &painter, const QRectF &box)
@@ -212,7 +212,9 @@ void drawFeatures(QPainter &painter)
     constexpr qreal textWidth = 72;
     painter.setFont(fittingLabelFont(features, textWidth));
     for (int i = 0; i < 4; ++i) {
-        const QRectF tile(10 + (i % 2) * 131, 32 + (i / 2) * 55, 121, 47);
+        const int column = i % 2;
+        const int row = i / 2;
+        const QRectF tile(10 + column * 131, 32 + row * 55, 121, 47);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 24));
         painter.drawRoundedRect(tile, 6, 6);

@@ -33,7 +33,7 @@ struct Weather
     QColor wall, wallShade, trim, roof;
     QColor litWindow, darkWindow, door;
     QColor foliage, trunk, flag;
-    bool sunny;
+    bool sunny = false;
 };
 
 const Weather sunnyDay{
