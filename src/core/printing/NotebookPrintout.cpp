@@ -198,8 +198,9 @@ PrintFailure print(const ShownDocument &shown, const ProjectRecord &record, cons
 {
     Printout printout(shown, record, pageLength, sink);
     if (!printout.printAll(article)) {
-        // Closing the job sends what was printed and leaves the printer ready for the next one.
-        sink.end();
+        // Closing the job sends what was printed and leaves the printer ready for the next one;
+        // the failure already met is the one to report, whatever closing it gives.
+        static_cast<void>(sink.end());
         return printout.failure();
     }
     return sink.end() ? PrintFailure::None : PrintFailure::PrinterError;
