@@ -60,6 +60,26 @@ Folders that include each other in a circle:
     gui/document/Commands.cpp includes gui/window/Window.h
     gui/window/Window.cpp includes gui/document/Commands.h"
 
+# Every two folders that include each other are named, each pair once.
+tree="$work/pairs"
+file gui/app/App.cpp '"gui/views/View.h"' '"gui/window/Window.h"'
+file gui/window/Window.cpp '"gui/app/App.h"' '"gui/views/View.h"'
+file gui/views/View.cpp '"gui/window/Window.h"'
+file gui/app/App.h
+file gui/views/View.h
+file gui/window/Window.h
+expect 1 "gui/app -> gui/views, gui/window
+gui/views -> gui/window
+gui/window -> gui/app, gui/views
+
+Folders that include each other in a circle:
+  gui/app -> gui/window -> gui/app
+    gui/app/App.cpp includes gui/window/Window.h
+    gui/window/Window.cpp includes gui/app/App.h
+  gui/views -> gui/window -> gui/views
+    gui/views/View.cpp includes gui/window/Window.h
+    gui/window/Window.cpp includes gui/views/View.h"
+
 # A circle through three folders is one circle, however it is met, and its shortest way is shown.
 tree="$work/three"
 file gui/c/C.h '"gui/a/A.h"'
