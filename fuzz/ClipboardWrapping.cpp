@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "core/document/FieldText.h"
 #include "core/clipboard/ClipboardText.h"
+#include "core/document/FieldText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "FuzzInput.h"
 
-#include "core/search/SearchState.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/EightBitCase.h"
+#include "core/search/SearchState.h"
 
 #include <cstddef>
 #include <cstdint>

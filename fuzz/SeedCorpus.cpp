@@ -2,8 +2,8 @@
 // after its target: fuzz-seed-corpus <directory>.
 #include "FuzzInput.h"
 
-#include "core/instance/HandOverMessage.h"
 #include "core/document/ProjectRecord.h"
+#include "core/instance/HandOverMessage.h"
 #include "core/story/StoryInputs.h"
 
 #include <cstdint>

@@ -1,19 +1,19 @@
 // Times the document logic on the full document with Google Benchmark and prints the table rows.
 
-#include "gui/document/ProgramState.h"
+#include "core/clipboard/ClipboardText.h"
 #include "core/document/ShownDocument.h"
-#include "gui/document/ProjectFile.h"
-#include "fulldocument/FullDocument.h"
-#include "logic/MedianReporter.h"
 #include "core/printing/NotebookPrintout.h"
 #include "core/printing/PrintPages.h"
-#include "support/Figures.h"
-#include "support/ResultRow.h"
-#include "core/clipboard/ClipboardText.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchableTexts.h"
-#include "core/words/WordCollector.h"
 #include "core/story/StoryText.h"
+#include "core/words/WordCollector.h"
+#include "fulldocument/FullDocument.h"
+#include "gui/document/ProgramState.h"
+#include "gui/document/ProjectFile.h"
+#include "logic/MedianReporter.h"
+#include "support/Figures.h"
+#include "support/ResultRow.h"
 
 #include <QTemporaryDir>
 

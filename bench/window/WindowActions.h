@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/document/ProgramState.h"
 #include "fakes/FakePlatform.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "support/Samples.h"
 #include "window/ActionClock.h"

@@ -152,7 +152,7 @@ void MainWindowActions::enterCompany()
 void MainWindowActions::search(QAction *command)
 {
     ModalWindows::whileOpen<ItemListEditor>([command] { command->trigger(); },
-                                   [this](ItemListEditor &editor) { m_itemLists.work(editor); });
+                                            [this](ItemListEditor &editor) { m_itemLists.work(editor); });
 }
 
 void MainWindowActions::findFirst()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/document/ProgramState.h"
 #include "fakes/FakePlatform.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 
 // One run of the program as the user sees it: its shared state, its scripted platform and its

@@ -1,7 +1,7 @@
 #include "core/colours/ColorFile.h"
 
-#include "core/document/RegularFileDescriptor.h"
 #include "core/colours/ColorFileFormat.h"
+#include "core/document/RegularFileDescriptor.h"
 
 #include <fcntl.h>
 #include <unistd.h>

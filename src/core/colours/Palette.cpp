@@ -6,15 +6,34 @@ namespace Palette {
 
 namespace {
 constexpr std::array<Rgb, 16> colours = {{
-    {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},     {128, 0, 128},
-    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},     {0, 255, 255},
-    {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 128, 128},
+    {128, 0, 0},
+    {128, 0, 128},
+    {128, 128, 0},
+    {192, 192, 192},
+    {128, 128, 128},
+    {0, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {255, 255, 0},
+    {255, 255, 255},
 }};
 }
 
-int validColour(int number) { return number >= 0 && number <= 15 ? number : white; }
+int validColour(int number)
+{
+    return number >= 0 && number <= 15 ? number : white;
+}
 
-Rgb rgb(int number) { return colours[validColour(number)]; }
+Rgb rgb(int number)
+{
+    return colours[validColour(number)];
+}
 
 int textColourOn(int number)
 {

@@ -25,6 +25,9 @@ std::string removeAmpersands(const std::string &text)
     return result;
 }
 
-bool isBlank(const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool isBlank(const std::string &text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 } // namespace FieldText

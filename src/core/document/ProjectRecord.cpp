@@ -92,9 +92,15 @@ ProjectRecord::ProjectRecord()
     resetItemLists();
 }
 
-std::int16_t &ProjectRecord::confidence(int section) { return this->*confidenceMembers[section - 1]; }
+std::int16_t &ProjectRecord::confidence(int section)
+{
+    return this->*confidenceMembers[section - 1];
+}
 
-std::int16_t ProjectRecord::confidence(int section) const { return this->*confidenceMembers[section - 1]; }
+std::int16_t ProjectRecord::confidence(int section) const
+{
+    return this->*confidenceMembers[section - 1];
+}
 
 int ProjectRecord::confidenceSum() const
 {
@@ -104,14 +110,20 @@ int ProjectRecord::confidenceSum() const
     return sum;
 }
 
-std::string &ProjectRecord::sectionText(int section) { return this->*sectionTextMembers[section - 1]; }
+std::string &ProjectRecord::sectionText(int section)
+{
+    return this->*sectionTextMembers[section - 1];
+}
 
 const std::string &ProjectRecord::sectionName(int section) const
 {
     return this->*sectionNameMembers[section - 2];
 }
 
-std::string &ProjectRecord::sectionName(int section) { return this->*sectionNameMembers[section - 2]; }
+std::string &ProjectRecord::sectionName(int section)
+{
+    return this->*sectionNameMembers[section - 2];
+}
 
 void ProjectRecord::resetGraphFields()
 {

@@ -2,8 +2,8 @@
 
 #include "core/document/FieldText.h"
 #include "core/document/ProjectRecord.h"
-#include "core/printing/LineSink.h"
 #include "core/document/ShownDocument.h"
+#include "core/printing/LineSink.h"
 #include "core/printing/PrintWrapper.h"
 
 #include <algorithm>

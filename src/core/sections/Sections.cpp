@@ -9,7 +9,10 @@ namespace {
 const std::array<const char *, count> keys = {"one", "two", "three", "four", "five", "six", "seven", "eight"};
 }
 
-std::string key(int section) { return keys.at(section - 1); }
+std::string key(int section)
+{
+    return keys.at(section - 1);
+}
 
 int fromKey(const std::string &key)
 {

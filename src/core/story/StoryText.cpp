@@ -52,7 +52,10 @@ std::int16_t freshChoice(const RandomDraw &draw, std::int16_t previous)
     return static_cast<std::int16_t>(choice);
 }
 
-std::string left(const std::string &text, std::size_t count) { return text.substr(0, count); }
+std::string left(const std::string &text, std::size_t count)
+{
+    return text.substr(0, count);
+}
 
 std::string afterPrefix(const std::string &text, std::size_t prefixLength, std::size_t count)
 {
@@ -61,7 +64,8 @@ std::string afterPrefix(const std::string &text, std::size_t prefixLength, std::
 
 bool endsWith(const std::string &text, const std::string &ending)
 {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 // The leading number of a caption such as " 87"; none reads as 0.
@@ -112,27 +116,28 @@ struct BandWords
 
 const BandWords &wordsFor(Band band)
 {
-    static const BandWords high{
-        StoryPicture::ColourfulBuilding,
-        {"Everyone was amazed at what a great job was done.",
-         "It came as no surprise that {owner} pulled another rabbit out of the hat.",
-         "We know the hard work that went into this fabulous project.",
-         "People are lining up in droves to view the results."},
-        {" And {owner} is now Chair of the Board. Good work!", " A celebration bash is planned.",
-         " There will certainly be bonuses $$$ at the end of the year.",
-         " Now {owner} will get the corner window office."}};
+    static const BandWords high{StoryPicture::ColourfulBuilding,
+                                {"Everyone was amazed at what a great job was done.",
+                                 "It came as no surprise that {owner} pulled another rabbit out of the hat.",
+                                 "We know the hard work that went into this fabulous project.",
+                                 "People are lining up in droves to view the results."},
+                                {" And {owner} is now Chair of the Board. Good work!",
+                                 " A celebration bash is planned.",
+                                 " There will certainly be bonuses $$$ at the end of the year.",
+                                 " Now {owner} will get the corner window office."}};
     // The second follow-up of this band has two wordings, drawn from middleSecondFollowUps.
-    static const BandWords middle{
-        StoryPicture::GreyBuilding,
-        {" Not bad for a first try!", " With a little more work, it can be great!",
-         " People in the industry are taking interest finally.",
-         " Too bad the competitor had a slightly better product."},
-        {" Now {owner} will be staying on at {company}.", nullptr,
-         " At least people know they have a competent leader.", " There's always room for imrprovement!"}};
+    static const BandWords middle{StoryPicture::GreyBuilding,
+                                  {" Not bad for a first try!", " With a little more work, it can be great!",
+                                   " People in the industry are taking interest finally.",
+                                   " Too bad the competitor had a slightly better product."},
+                                  {" Now {owner} will be staying on at {company}.", nullptr,
+                                   " At least people know they have a competent leader.",
+                                   " There's always room for imrprovement!"}};
     static const BandWords low{
         StoryPicture::FallingChart,
-        {"Not many people expected it to be this terrible a job.", "A definite down side for the company. Too bad.",
-         "People are cleaning out their desks.", " What can we say?"},
+        {"Not many people expected it to be this terrible a job.",
+         "A definite down side for the company. Too bad.", "People are cleaning out their desks.",
+         " What can we say?"},
         {" Many people were fired.", " We were sorry to see {owner} leave the company.",
          " Better luck next time to everybody involved.", " Stock at {company} fell 20 points, today."}};
     return band == Band::High ? high : band == Band::Middle ? middle : low;
@@ -144,7 +149,10 @@ const char *const middleSecondFollowUps[] = {
 
 const char *verdictFor(int rating)
 {
-    return rating >= 90 ? "IS A MONSTOR HIT" : rating >= 80 ? "IS PRETTY GOOD" : rating >= 70 ? "IS SO SO JOB" : "IS A BOMB";
+    return rating >= 90   ? "IS A MONSTOR HIT"
+           : rating >= 80 ? "IS PRETTY GOOD"
+           : rating >= 70 ? "IS SO SO JOB"
+                          : "IS A BOMB";
 }
 
 const char *performanceAdjective(int rating)
@@ -153,12 +161,9 @@ const char *performanceAdjective(int rating)
 }
 
 const char *const sidebarHeadlines[] = {
-    "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~",
-    "Scientists Make Gold from Dirt ~~~~~~~~~~~~~~",
-    "Dario Quenfeld Leaves Pittsburgh ~~~~~~~~~~~~~",
-    "Shrinks Discover Miracle Cure In Closet~~~~~~~~~~~",
-    "Software Magnate Has Free Party  ~~~~~~~~~~~",
-    "Legislature Takes Pay Cut! ~~~~~~~~~~~~~~~~",
+    "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~",   "Scientists Make Gold from Dirt ~~~~~~~~~~~~~~",
+    "Dario Quenfeld Leaves Pittsburgh ~~~~~~~~~~~~~", "Shrinks Discover Miracle Cure In Closet~~~~~~~~~~~",
+    "Software Magnate Has Free Party  ~~~~~~~~~~~",   "Legislature Takes Pay Cut! ~~~~~~~~~~~~~~~~",
 };
 
 const char *const quoteIntroductions[] = {" On ", " About ", " Considering ", " On the subject of ",
@@ -233,7 +238,8 @@ private:
     void writeParagraph1()
     {
         std::string &text = page.paragraph1;
-        text = "    " + owner + "'s " + " new project was presented to the press and stockholders today." + " ";
+        text =
+            "    " + owner + "'s " + " new project was presented to the press and stockholders today." + " ";
         const Band band = bandOf(in.rating);
         page.newsValues[0] = freshChoice(draw, in.newsValues[0]);
         page.newsValues[1] = freshChoice(draw, in.newsValues[1]);
@@ -255,11 +261,12 @@ private:
     {
         const double overall = leadingNumber(in.overallText);
         page.surprising = in.rating - overall > surpriseGap || overall - in.rating > surpriseGap;
-        page.paragraph1 += std::string(" The ") + performanceAdjective(in.rating) + " performance (" +
-                           trimBlanks(in.ratingText) + "%)" + " of " + trimTrailingBlanks(in.title) +
-                           (page.surprising ? " was surprising as the overall confidence in the project was "
-                                            : " came as no surprise as the overall confidence in the project was ") +
-                           trimBlanks(in.overallText) + "%. ";
+        page.paragraph1 +=
+            std::string(" The ") + performanceAdjective(in.rating) + " performance (" +
+            trimBlanks(in.ratingText) + "%)" + " of " + trimTrailingBlanks(in.title) +
+            (page.surprising ? " was surprising as the overall confidence in the project was "
+                             : " came as no surprise as the overall confidence in the project was ") +
+            trimBlanks(in.overallText) + "%. ";
     }
 
     void writeQuotes()
@@ -267,16 +274,17 @@ private:
         std::array<std::string, 6> introductions;
         introductions[0] = " Regarding the Main Idea,  ";
         for (int section = 2; section <= 6; ++section)
-            introductions[section - 1] = quoteIntroductions[section - 2] +
-                                         trimTrailingBlanks(FieldText::removeAmpersands(in.sectionNames[section - 2])) +
-                                         ", ";
+            introductions[section - 1] =
+                quoteIntroductions[section - 2] +
+                trimTrailingBlanks(FieldText::removeAmpersands(in.sectionNames[section - 2])) + ", ";
         bool first = true;
         for (std::size_t i = 0; i < in.texts.size(); ++i) {
             const std::string quote = quotable(in.texts[i]);
             if (quote.empty())
                 continue;
             if (first)
-                page.paragraph1 += "\r\n     Today, " + owner + ", who was in charge of the project, described it for us.";
+                page.paragraph1 +=
+                    "\r\n     Today, " + owner + ", who was in charge of the project, described it for us.";
             first = false;
             page.paragraph1 += introductions[i] + "\"" + quote + "\"";
             if (!endsWith(page.paragraph1, ".\""))
@@ -324,7 +332,8 @@ private:
                        : in.rating >= 75 ? "adequately included "
                                          : "very poorly included ");
         } else {
-            opening = "The " + name + (partial ? " list included (partial list) " : " presentation included ");
+            opening =
+                "The " + name + (partial ? " list included (partial list) " : " presentation included ");
         }
         addToParagraph2(opening + itemSeries(in.itemNames[1], std::min(counts[1], shownTodoItems), limit));
     }
@@ -349,7 +358,10 @@ private:
         if (named[0])
             sentence += trimBlanks(in.legendNames[0]);
         if (named[1])
-            sentence += (named[0] && named[2] ? ", " : named[0] ? " and " : " ") + trimBlanks(in.legendNames[1]);
+            sentence += (named[0] && named[2] ? ", "
+                         : named[0]           ? " and "
+                                              : " ") +
+                        trimBlanks(in.legendNames[1]);
         if (named[2])
             sentence += (named[0] || named[1] ? " and " : " ") + trimBlanks(in.legendNames[2]);
         addToParagraph2(sentence + ". ");
@@ -357,7 +369,9 @@ private:
 
     void writeCaption()
     {
-        const char *where = in.rating < 70 ? "used to work" : in.rating < 90 ? "works" : "is chair of the board";
+        const char *where = in.rating < 70   ? "used to work"
+                            : in.rating < 90 ? "works"
+                                             : "is chair of the board";
         page.captionSecondLine = "- Where " + owner + " " + where;
         page.captionFirstLine = in.rating < 70 ? std::string(60, ' ') + "Profits" : headquartersCaption;
     }
@@ -372,7 +386,10 @@ private:
 
 } // namespace
 
-StoryPage compose(const StoryInputs &inputs, const RandomDraw &draw) { return Composer(inputs, draw).compose(); }
+StoryPage compose(const StoryInputs &inputs, const RandomDraw &draw)
+{
+    return Composer(inputs, draw).compose();
+}
 
 std::string article(const StoryPage &page)
 {

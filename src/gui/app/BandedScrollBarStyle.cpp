@@ -21,7 +21,8 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control, const QSty
                                               QPainter *painter, const QWidget *widget) const
 {
     const auto *scrollBar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_ScrollBar || !scrollBar || painter->deviceTransform().type() > QTransform::TxTranslate) {
+    if (control != CC_ScrollBar || !scrollBar ||
+        painter->deviceTransform().type() > QTransform::TxTranslate) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

@@ -1,10 +1,14 @@
 #include "gui/app/Export.h"
 
-#include "gui/app/CommandLine.h"
-#include "gui/document/ProgramState.h"
 #include "core/document/FileCheck.h"
 #include "core/document/FileNames.h"
 #include "core/document/ShownDocument.h"
+#include "core/printing/NotebookPrintout.h"
+#include "core/printing/PrintPages.h"
+#include "core/sign/SignClock.h"
+#include "core/story/StoryText.h"
+#include "gui/app/CommandLine.h"
+#include "gui/document/ProgramState.h"
 #include "gui/document/ProjectFile.h"
 #include "gui/platform/ConsoleDialogs.h"
 #include "gui/platform/ControlText.h"
@@ -12,13 +16,9 @@
 #include "gui/platform/OutputFile.h"
 #include "gui/platform/PdfPrinter.h"
 #include "gui/printing/LinePrinterSink.h"
-#include "core/printing/NotebookPrintout.h"
 #include "gui/printing/PrintCommand.h"
-#include "core/printing/PrintPages.h"
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/views/NewsStory.h"
-#include "core/sign/SignClock.h"
-#include "core/story/StoryText.h"
 
 #include <QFileInfo>
 

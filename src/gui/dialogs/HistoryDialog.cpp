@@ -37,7 +37,8 @@ HistoryDialog::HistoryDialog(MainWindowInterface &main, Platform &platform, QWid
     m_fileList->setAccessibleName(QStringLiteral("Files opened"));
 
     ProgramState &state = main.state();
-    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
 
     for (const std::string &entry : state.history.entries()) {

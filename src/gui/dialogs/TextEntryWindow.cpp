@@ -1,11 +1,11 @@
 #include "gui/dialogs/TextEntryWindow.h"
 
 #include "gui/document/ProgramState.h"
-#include "gui/widgets/WindowScaler.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -41,7 +41,8 @@ QAction *TextEntryWindow::addExitMenu(const char *name)
 
 void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platform)
 {
-    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
 }

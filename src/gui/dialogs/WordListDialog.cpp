@@ -87,7 +87,8 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     m_waitLabel->hide();
 
     ProgramState &state = main.state();
-    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight), platform.screen.twipsPerPixel());
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
 
     connect(exitItem, &QAction::triggered, this, &QDialog::reject);

@@ -67,9 +67,15 @@ namespace {
 
 constexpr int companyLimit = 32;
 
-QString fromFile(const std::string &text) { return ControlText::toControlText(text); }
+QString fromFile(const std::string &text)
+{
+    return ControlText::toControlText(text);
+}
 
-std::string toFile(const QString &text) { return ControlText::toFileText(text); }
+std::string toFile(const QString &text)
+{
+    return ControlText::toFileText(text);
+}
 
 } // namespace
 

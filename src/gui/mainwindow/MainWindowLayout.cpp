@@ -175,9 +175,9 @@ void MainWindow::createMenus()
     m_backgroundMenu = file->addMenu(QStringLiteral("&Background Color"));
     m_backgroundMenu->setObjectName(QString::fromLatin1(Names::backgroundMenu));
     AccessibleNames::nameAfterTitle(m_backgroundMenu);
-    const std::pair<int, const char *> colours[] = {{0, "&Blue"},    {1, "&Green"},      {2, "&Cyan"},
-                                                    {3, "&Red"},     {4, "&Magenta"},    {5, "Br&own"},
-                                                    {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
+    const std::pair<int, const char *> colours[] = {
+        {0, "&Blue"},  {1, "&Green"},      {2, "&Cyan"}, {3, "&Red"},         {4, "&Magenta"},
+        {5, "Br&own"}, {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
     for (const auto &[index, caption] : colours) {
         m_backgroundItems[index] = m_backgroundMenu->addAction(QString::fromLatin1(caption));
         m_backgroundItems[index]->setObjectName(

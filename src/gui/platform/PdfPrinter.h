@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/platform/LinePrinter.h"
 #include "core/printing/TextPdf.h"
+#include "gui/platform/LinePrinter.h"
 
 #include <QString>
 

@@ -56,7 +56,9 @@ std::optional<QByteArray> read(const QString &path, qint64 maxSize)
 
 bool isOther(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 

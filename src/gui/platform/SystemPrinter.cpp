@@ -17,10 +17,22 @@ QtLinePrinter &SystemPrinter::lines()
     return *m_lines;
 }
 
-bool SystemPrinter::printLine(const QString &line) { return lines().printLine(line); }
+bool SystemPrinter::printLine(const QString &line)
+{
+    return lines().printLine(line);
+}
 
-bool SystemPrinter::emptyLine() { return lines().emptyLine(); }
+bool SystemPrinter::emptyLine()
+{
+    return lines().emptyLine();
+}
 
-bool SystemPrinter::newPage() { return lines().newPage(); }
+bool SystemPrinter::newPage()
+{
+    return lines().newPage();
+}
 
-bool SystemPrinter::end() { return lines().end(); }
+bool SystemPrinter::end()
+{
+    return lines().end();
+}

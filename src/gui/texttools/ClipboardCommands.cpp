@@ -1,12 +1,12 @@
 #include "gui/texttools/ClipboardCommands.h"
 
-#include "gui/document/ProgramState.h"
+#include "core/clipboard/ClipboardText.h"
 #include "core/document/FieldText.h"
+#include "gui/document/ProgramState.h"
 #include "gui/platform/Clipboard.h"
 #include "gui/platform/ControlText.h"
-#include "gui/widgets/LimitedTextBox.h"
 #include "gui/platform/Platform.h"
-#include "core/clipboard/ClipboardText.h"
+#include "gui/widgets/LimitedTextBox.h"
 
 #include <QTextCursor>
 
@@ -14,7 +14,8 @@ namespace {
 
 std::string selectedText(const LimitedTextBox &box)
 {
-    return box.fileText().substr(std::size_t(box.fileSelectionStart()), std::size_t(box.fileSelectionLength()));
+    return box.fileText().substr(std::size_t(box.fileSelectionStart()),
+                                 std::size_t(box.fileSelectionLength()));
 }
 
 // The clipboard gets the wrapped lines joined by CR LF, as they were made.
@@ -50,7 +51,8 @@ void ClipboardCommands::copy(LimitedTextBox &box)
 void ClipboardCommands::copyWrapped(Clipboard &clipboard, const std::string &text)
 {
     if (!text.empty())
-        clipboard.setText(clipboardText(ClipboardText::wrapForClipboard(text, ClipboardText::copyBreakLength)));
+        clipboard.setText(
+            clipboardText(ClipboardText::wrapForClipboard(text, ClipboardText::copyBreakLength)));
 }
 
 void ClipboardCommands::cut(LimitedTextBox &box)
@@ -74,8 +76,8 @@ void ClipboardCommands::paste(LimitedTextBox &box)
     m_state.document.markChanged();
     const std::string before = box.fileText();
     const int start = box.fileSelectionStart();
-    const auto after = ClipboardText::paste(before, start, ControlText::toFileText(m_platform.clipboard.text()),
-                                            box.maxFileLength());
+    const auto after = ClipboardText::paste(
+        before, start, ControlText::toFileText(m_platform.clipboard.text()), box.maxFileLength());
     if (!after)
         return;
     m_state.search.reset();

@@ -25,8 +25,8 @@ bool SearchCommands::startSearch()
         state.handoverFlag = false;
         entry = state.handoverText;
     } else {
-        entry = ControlText::toFileText(m_platform.dialogs.input(QStringLiteral("Find"), QStringLiteral("Find"),
-                                                                 ControlText::toControlText(state.search.text)));
+        entry = ControlText::toFileText(m_platform.dialogs.input(
+            QStringLiteral("Find"), QStringLiteral("Find"), ControlText::toControlText(state.search.text)));
     }
     return DocumentSearch::begin(state.search, entry);
 }
@@ -42,7 +42,8 @@ SearchCommands::Step SearchCommands::nextMatch()
     const ShownDocument shown = m_main.shownDocument();
     if (DocumentSearch::step(state.search, SearchableTexts(shown, state.document.record())))
         return Step::Found;
-    m_platform.dialogs.message(QStringLiteral("No more were found"), MessageIcon::Information, MessageButtons::Ok);
+    m_platform.dialogs.message(QStringLiteral("No more were found"), MessageIcon::Information,
+                               MessageButtons::Ok);
     return Step::NotFound;
 }
 

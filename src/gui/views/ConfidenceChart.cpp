@@ -20,8 +20,9 @@ namespace Names = ConfidenceChartNames;
 namespace {
 
 const std::array<QColor, 9> barColours = {
-    QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(255, 0, 0),   QColor(255, 255, 0),   QColor(128, 255, 255),
-    QColor(192, 192, 192), QColor(0, 128, 128),   QColor(0, 0, 0),     QColor(128, 128, 128),
+    QColor(0, 0, 255),   QColor(0, 255, 0),     QColor(255, 0, 0),
+    QColor(255, 255, 0), QColor(128, 255, 255), QColor(192, 192, 192),
+    QColor(0, 128, 128), QColor(0, 0, 0),       QColor(128, 128, 128),
 };
 const std::array<int, 9> rowTops = {600, 840, 1080, 1320, 1560, 1800, 2040, 2280, 360};
 

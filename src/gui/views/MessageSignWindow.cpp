@@ -37,7 +37,8 @@ QString capitals(const std::string &phrase)
 
 } // namespace
 
-MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QWidget *parent, RandomDraw draw)
+MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QWidget *parent,
+                                     RandomDraw draw)
     : QDialog(parent), m_state(state), m_client(new QWidget(this)), m_clock(std::move(draw))
 {
     setObjectName(Names::window);

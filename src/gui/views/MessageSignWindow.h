@@ -20,7 +20,7 @@ class MessageSignWindow : public QDialog
 
 public:
     MessageSignWindow(ProgramState &state, Platform &platform, QWidget *parent = nullptr,
-            RandomDraw draw = clockSeededDraw());
+                      RandomDraw draw = clockSeededDraw());
 
 private:
     void createControls();

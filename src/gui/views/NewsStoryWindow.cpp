@@ -141,7 +141,8 @@ void NewsStoryWindow::createControls(QWidget *client)
 
 QPoint NewsStoryWindow::toPixels(QPoint twips) const
 {
-    return QPoint(int(std::lround(twips.x() / m_twipsPerPixel)), int(std::lround(twips.y() / m_twipsPerPixel)));
+    return QPoint(int(std::lround(twips.x() / m_twipsPerPixel)),
+                  int(std::lround(twips.y() / m_twipsPerPixel)));
 }
 
 void NewsStoryWindow::placeOnScreen(const ProgramState &state)

@@ -2,8 +2,8 @@
 
 #include "gui/views/SplashWindowNames.h"
 
-#include "gui/widgets/WindowScaler.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/WindowScaler.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -11,7 +11,8 @@
 
 namespace Names = SplashWindowNames;
 
-SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent) : QDialog(parent)
+SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(Names::window);
     setWindowFlags(Qt::SplashScreen);

@@ -36,17 +36,17 @@ struct Weather
     bool sunny = false;
 };
 
-const Weather sunnyDay{
-    QColor(40, 120, 230),  QColor(150, 210, 255), QColor(70, 170, 60),  QColor(40, 120, 40),
-    QColor(200, 70, 50),   QColor(150, 45, 35),   QColor(245, 225, 170), QColor(60, 70, 110),
-    QColor(255, 225, 90),  QColor(120, 190, 240), QColor(110, 60, 30),
-    QColor(30, 140, 50),   QColor(100, 65, 35),   QColor(255, 215, 0),   true};
+const Weather sunnyDay{QColor(40, 120, 230),  QColor(150, 210, 255), QColor(70, 170, 60),
+                       QColor(40, 120, 40),   QColor(200, 70, 50),   QColor(150, 45, 35),
+                       QColor(245, 225, 170), QColor(60, 70, 110),   QColor(255, 225, 90),
+                       QColor(120, 190, 240), QColor(110, 60, 30),   QColor(30, 140, 50),
+                       QColor(100, 65, 35),   QColor(255, 215, 0),   true};
 
-const Weather overcastDay{
-    QColor(120, 124, 130), QColor(180, 182, 186), QColor(110, 112, 110), QColor(85, 87, 85),
-    QColor(150, 150, 150), QColor(115, 115, 115), QColor(190, 190, 190), QColor(80, 80, 85),
-    QColor(170, 170, 160), QColor(70, 74, 80),    QColor(60, 60, 60),
-    QColor(95, 100, 95),   QColor(75, 70, 65),    QColor(160, 160, 160), false};
+const Weather overcastDay{QColor(120, 124, 130), QColor(180, 182, 186), QColor(110, 112, 110),
+                          QColor(85, 87, 85),    QColor(150, 150, 150), QColor(115, 115, 115),
+                          QColor(190, 190, 190), QColor(80, 80, 85),    QColor(170, 170, 160),
+                          QColor(70, 74, 80),    QColor(60, 60, 60),    QColor(95, 100, 95),
+                          QColor(75, 70, 65),    QColor(160, 160, 160), false};
 
 void drawSky(QPainter &painter, const Weather &weather)
 {
@@ -87,8 +87,8 @@ void drawWindows(QPainter &painter, const Weather &weather, const QRectF &face)
         for (int column = 0; column < columns; ++column) {
             // Some offices are empty, so the front does not look like wallpaper.
             const bool lit = weather.sunny ? (floor * 3 + column) % 5 != 2 : (floor + column * 2) % 7 == 3;
-            const QRectF window(face.left() + gapX + column * (pane.width() + gapX), face.top() + 8 + floor * 17,
-                                pane.width(), pane.height());
+            const QRectF window(face.left() + gapX + column * (pane.width() + gapX),
+                                face.top() + 8 + floor * 17, pane.width(), pane.height());
             painter.setBrush(weather.trim);
             painter.drawRect(window.adjusted(-1.5, -1.5, 1.5, 1.5));
             painter.setBrush(lit ? weather.litWindow : weather.darkWindow);
@@ -115,7 +115,8 @@ void drawBuilding(QPainter &painter, const Weather &weather)
     // The tower with its shaded side wall.
     const QRectF front(30, 58, 84, 117);
     painter.setBrush(weather.wallShade);
-    painter.drawPolygon(QPolygonF({QPointF(114, 58), QPointF(128, 66), QPointF(128, 175), QPointF(114, 175)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(114, 58), QPointF(128, 66), QPointF(128, 175), QPointF(114, 175)}));
     painter.setBrush(weather.wall);
     painter.drawRect(front);
     drawWindows(painter, weather, front.adjusted(0, 0, 0, -2));
@@ -181,8 +182,8 @@ void drawFallingChart(QPainter &painter)
     painter.drawText(QRectF(0, 4, 22, 16), Qt::AlignCenter, QStringLiteral("$"));
 
     // The line: a brief climb, then down and down, off the bottom with an arrow.
-    const QPolygonF line({QPointF(24, 60), QPointF(40, 44), QPointF(56, 78), QPointF(70, 70), QPointF(86, 112),
-                          QPointF(100, 104), QPointF(116, 150), QPointF(132, 176)});
+    const QPolygonF line({QPointF(24, 60), QPointF(40, 44), QPointF(56, 78), QPointF(70, 70),
+                          QPointF(86, 112), QPointF(100, 104), QPointF(116, 150), QPointF(132, 176)});
     painter.setPen(QPen(QColor(255, 40, 30), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);

@@ -40,9 +40,9 @@ void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPix
         const QRect twips = rect.toRect();
         const DesignRect design{double(twips.left()), double(twips.top()), double(twips.width()),
                                 double(twips.height())};
-        const ScaledKind kind = isWindow                                 ? ScaledKind::Window
-                                : qobject_cast<QComboBox *>(control)     ? ScaledKind::ComboBox
-                                                                         : ScaledKind::Control;
+        const ScaledKind kind = isWindow                             ? ScaledKind::Window
+                                : qobject_cast<QComboBox *>(control) ? ScaledKind::ComboBox
+                                                                     : ScaledKind::Control;
         const QRect pixels =
             toPixels(scaling.scale(design, kind, WindowScaler::tag(control) == "ignore"), twipsPerPixel);
         if (isWindow) {
@@ -50,8 +50,7 @@ void scaleOne(QWidget *control, const WindowScaling &scaling, double twipsPerPix
             if (twips.topLeft() != QPoint(0, 0))
                 control->move(pixels.topLeft());
             control->resize(pixels.size());
-        }
-        else
+        } else
             control->setGeometry(pixels);
     }
     const QVariant points = control->property(designFontProperty);
@@ -76,9 +75,15 @@ void WindowScaler::design(QWidget *control, const QRect &twips, double pointSize
     }
 }
 
-void WindowScaler::setTag(QWidget *control, const QString &tag) { control->setProperty(tagProperty, tag); }
+void WindowScaler::setTag(QWidget *control, const QString &tag)
+{
+    control->setProperty(tagProperty, tag);
+}
 
-QString WindowScaler::tag(const QWidget *control) { return control->property(tagProperty).toString(); }
+QString WindowScaler::tag(const QWidget *control)
+{
+    return control->property(tagProperty).toString();
+}
 
 void WindowScaler::scale(QWidget *window, const WindowScaling &scaling, double twipsPerPixel)
 {
@@ -114,6 +119,12 @@ void WindowScaler::scaleControl(QWidget *control, const WindowScaling &scaling, 
 }
 
 // Metric-compatible stand-ins for the design's fonts, installed with the program.
-QString WindowScaler::sansFamily() { return QStringLiteral("Liberation Sans"); }
+QString WindowScaler::sansFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}
 
-QString WindowScaler::serifFamily() { return QStringLiteral("Liberation Serif"); }
+QString WindowScaler::serifFamily()
+{
+    return QStringLiteral("Liberation Serif");
+}

@@ -1,6 +1,6 @@
 #include "core/colours/ColorFile.h"
-#include "fakes/NamedPipe.h"
 #include "core/colours/Palette.h"
+#include "fakes/NamedPipe.h"
 
 #include <gtest/gtest.h>
 

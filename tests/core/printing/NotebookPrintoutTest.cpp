@@ -1,7 +1,7 @@
 #include "core/printing/NotebookPrintout.h"
 #include "core/document/ProjectRecord.h"
-#include "core/printing/PrintPages.h"
 #include "core/document/ShownDocument.h"
+#include "core/printing/PrintPages.h"
 
 #include <gtest/gtest.h>
 

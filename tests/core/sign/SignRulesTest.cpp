@@ -1,6 +1,6 @@
-#include "fakes/ScriptedDraws.h"
 #include "core/sign/SignClock.h"
 #include "core/sign/SignPhrases.h"
+#include "fakes/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

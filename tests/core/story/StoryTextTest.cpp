@@ -1,5 +1,5 @@
-#include "core/document/FieldText.h"
 #include "core/story/StoryText.h"
+#include "core/document/FieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +58,15 @@ StoryPage compose(const StoryInputs &in, std::vector<double> numbers = {0, 0, 0}
     return page;
 }
 
-bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 bool endsWith(const std::string &text, const std::string &ending)
 {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 TEST(StoryText, NewDocumentPageInFull)
@@ -71,11 +75,12 @@ TEST(StoryText, NewDocumentPageInFull)
     EXPECT_EQ(page.masthead, " CORVANE PRESS");
     EXPECT_EQ(page.headline, "    THE PROJECT VP'S \"TALLOWBY\"  IS A MONSTOR HIT");
     EXPECT_TRUE(page.headlineLargeFont);
-    EXPECT_EQ(page.paragraph1,
-              "    The Project VP's  new project was presented to the press and stockholders today. "
-              "Everyone was amazed at what a great job was done. And The Project VP is now Chair of the Board. "
-              "Good work! The great performance (100%) of Tallowby came as no surprise as the overall confidence "
-              "in the project was 100%. ");
+    EXPECT_EQ(
+        page.paragraph1,
+        "    The Project VP's  new project was presented to the press and stockholders today. "
+        "Everyone was amazed at what a great job was done. And The Project VP is now Chair of the Board. "
+        "Good work! The great performance (100%) of Tallowby came as no surprise as the overall confidence "
+        "in the project was 100%. ");
     EXPECT_EQ(page.paragraph2, "\r\n      ");
     EXPECT_FALSE(page.frameShown);
     EXPECT_EQ(page.sidebar, "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~");
@@ -83,8 +88,8 @@ TEST(StoryText, NewDocumentPageInFull)
     EXPECT_EQ(page.captionFirstLine, StoryText::headquartersCaption);
     EXPECT_EQ(page.captionSecondLine, "- Where The Project VP is chair of the board");
     EXPECT_EQ(page.newsValues, (std::array<std::int16_t, 3>{0, 0, 6}));
-    EXPECT_EQ(StoryText::article(page), page.masthead + "\r\n\r\n" + page.headline + "\r\n\r\n" + page.paragraph1 +
-                                            "\r\n\r\n" + page.paragraph2);
+    EXPECT_EQ(StoryText::article(page), page.masthead + "\r\n\r\n" + page.headline + "\r\n\r\n" +
+                                            page.paragraph1 + "\r\n\r\n" + page.paragraph2);
 }
 
 struct RatingCase
@@ -117,7 +122,8 @@ TEST_P(StoryRating, VerdictAdjectivePictureAndCaption)
 INSTANTIATE_TEST_SUITE_P(
     Bands, StoryRating,
     ::testing::ValuesIn(std::vector<RatingCase>{
-        {90, "IS A MONSTOR HIT", "great", StoryPicture::ColourfulBuilding, "is chair of the board", "Headquarters"},
+        {90, "IS A MONSTOR HIT", "great", StoryPicture::ColourfulBuilding, "is chair of the board",
+         "Headquarters"},
         {89, "IS PRETTY GOOD", "good", StoryPicture::GreyBuilding, "works", "Headquarters"},
         {80, "IS PRETTY GOOD", "good", StoryPicture::GreyBuilding, "works", "Headquarters"},
         {79, "IS SO SO JOB", "mediocre", StoryPicture::GreyBuilding, "works", "Headquarters"},
@@ -234,13 +240,14 @@ TEST_P(StoryQuote, IdeaTextQuoted)
     StoryInputs in = newDocument();
     in.texts[0] = GetParam().ideaText;
     const std::string paragraph = compose(in).paragraph1;
-    const std::string today = "\r\n     Today, The Project VP, who was in charge of the project, described it for us.";
+    const std::string today =
+        "\r\n     Today, The Project VP, who was in charge of the project, described it for us.";
     if (GetParam().quoted.empty()) {
         EXPECT_TRUE(endsWith(paragraph, "in the project was 100%. ")) << paragraph;
         return;
     }
-    EXPECT_TRUE(endsWith(paragraph, "100%. " + today + " Regarding the Main Idea,  \"" + GetParam().quoted + "\"" +
-                                        (GetParam().fullStopAdded ? "." : "")))
+    EXPECT_TRUE(endsWith(paragraph, "100%. " + today + " Regarding the Main Idea,  \"" + GetParam().quoted +
+                                        "\"" + (GetParam().fullStopAdded ? "." : "")))
         << paragraph;
 }
 
@@ -269,9 +276,10 @@ TEST(StoryText, QuotesFollowTheSectionsWithTheirNames)
     in.texts = {"", "cheap", "   ", "old\r\n", "Oslo", "a saw"};
     in.sectionNames = {"&Plus", "&Minus", "&Background", "P&laces  ", "&Things &"};
     const std::string paragraph = compose(in).paragraph1;
-    EXPECT_TRUE(endsWith(paragraph, "100%. \r\n     Today, The Project VP, who was in charge of the project, "
-                                    "described it for us. On Plus, \"cheap\". Considering Background, \"old \"."
-                                    " On the subject of Places, \"Oslo\". Finally, on Things, \"a saw\"."))
+    EXPECT_TRUE(endsWith(paragraph,
+                         "100%. \r\n     Today, The Project VP, who was in charge of the project, "
+                         "described it for us. On Plus, \"cheap\". Considering Background, \"old \"."
+                         " On the subject of Places, \"Oslo\". Finally, on Things, \"a saw\"."))
         << paragraph;
 }
 
@@ -292,15 +300,15 @@ TEST_P(StoryShortName, LongNamesAreCut)
 
 INSTANTIATE_TEST_SUITE_P(Names, StoryShortName,
                          ::testing::ValuesIn(std::vector<ShortNameCase>{
-                             {"Al Bertramsonnen", "Al Bertram"},        // 16, first blank at 3
-                             {"Jo Abcdefghijklmn", "Jo Abcdefg"},       // 17, first blank at 3
-                             {"Ann Bcdefghijklmn", "Ann"},              // first blank at 4
-                             {"Annabel Cdefghijk", "Annabel"},          // at 8
-                             {"Annabelle Defghij", "Annabelle"},        // at 10
-                             {"Annabellea Efghij", "Annabellea"},       // at 11
-                             {"Annabelleab Fghij", "Annabellea"},       // at 12
-                             {"Abcdefghijklmnopq", "Abcdefghij"},       // no blank
-                             {"Fifteen Letters", "Fifteen Letters"},    // 15: whole
+                             {"Al Bertramsonnen", "Al Bertram"},     // 16, first blank at 3
+                             {"Jo Abcdefghijklmn", "Jo Abcdefg"},    // 17, first blank at 3
+                             {"Ann Bcdefghijklmn", "Ann"},           // first blank at 4
+                             {"Annabel Cdefghijk", "Annabel"},       // at 8
+                             {"Annabelle Defghij", "Annabelle"},     // at 10
+                             {"Annabellea Efghij", "Annabellea"},    // at 11
+                             {"Annabelleab Fghij", "Annabellea"},    // at 12
+                             {"Abcdefghijklmnopq", "Abcdefghij"},    // no blank
+                             {"Fifteen Letters", "Fifteen Letters"}, // 15: whole
                              {"Fifteen Letters      ", "Fifteen Letters"},
                              {"   ", ""},
                          }),
@@ -332,27 +340,42 @@ TEST_P(StoryBank, OpeningAndFollowUpByBandAndChoice)
 INSTANTIATE_TEST_SUITE_P(
     Sentences, StoryBank,
     ::testing::ValuesIn(std::vector<BankCase>{
-        {90, {0.0, 0.0}, "Everyone was amazed at what a great job was done. And Ann is now Chair of the Board. Good work!"},
-        {95, {0.3, 0.3},
-         "It came as no surprise that Ann pulled another rabbit out of the hat. A celebration bash is planned."},
-        {99, {0.5, 0.5},
-         "We know the hard work that went into this fabulous project. There will certainly be bonuses $$$ at the "
+        {90,
+         {0.0, 0.0},
+         "Everyone was amazed at what a great job was done. And Ann is now Chair of the Board. Good work!"},
+        {95,
+         {0.3, 0.3},
+         "It came as no surprise that Ann pulled another rabbit out of the hat. A celebration bash is "
+         "planned."},
+        {99,
+         {0.5, 0.5},
+         "We know the hard work that went into this fabulous project. There will certainly be bonuses $$$ at "
+         "the "
          "end of the year."},
-        {100, {0.75, 0.99},
+        {100,
+         {0.75, 0.99},
          "People are lining up in droves to view the results. Now Ann will get the corner window office."},
         {89, {0.2, 0.2}, " Not bad for a first try! Now Ann will be staying on at Acme."},
-        {70, {0.25, 0.25, 0.4},
-         " With a little more work, it can be great! Mr. Altweatherby of Industry Consultants, Inc. passed over the "
+        {70,
+         {0.25, 0.25, 0.4},
+         " With a little more work, it can be great! Mr. Altweatherby of Industry Consultants, Inc. passed "
+         "over the "
          "prospects, however."},
-        {75, {0.25, 0.25, 0.5},
-         " With a little more work, it can be great! Mz. Conundrom of Foregone Conclusion Assessors declined the "
+        {75,
+         {0.25, 0.25, 0.5},
+         " With a little more work, it can be great! Mz. Conundrom of Foregone Conclusion Assessors declined "
+         "the "
          "offering, though."},
-        {80, {0.6, 0.6}, " People in the industry are taking interest finally. At least people know they have a "
-                         "competent leader."},
-        {85, {0.9, 0.9},
+        {80,
+         {0.6, 0.6},
+         " People in the industry are taking interest finally. At least people know they have a "
+         "competent leader."},
+        {85,
+         {0.9, 0.9},
          " Too bad the competitor had a slightly better product. There's always room for imrprovement!"},
         {69, {0.1, 0.1}, "Not many people expected it to be this terrible a job. Many people were fired."},
-        {50, {0.4, 0.4},
+        {50,
+         {0.4, 0.4},
          "A definite down side for the company. Too bad. We were sorry to see Ann leave the company."},
         {20, {0.7, 0.7}, "People are cleaning out their desks. Better luck next time to everybody involved."},
         {0, {0.8, 0.8}, " What can we say? Stock at Acme fell 20 points, today."},
@@ -369,18 +392,26 @@ TEST(StoryText, ChoicesNeverRepeatFromOneStoryToTheNext)
     };
     // A repeated draw is rejected and drawn again; the very first story may take any choice.
     const std::vector<Story> stories = {
-        {{0.9, 0.9, 0}, 3, 3,
-         "People are lining up in droves to view the results. Now The Project VP will get the corner window office."},
-        {{0.8, 0.1, 0.99, 0.5, 0}, 0, 2,
+        {{0.9, 0.9, 0},
+         3,
+         3,
+         "People are lining up in droves to view the results. Now The Project VP will get the corner window "
+         "office."},
+        {{0.8, 0.1, 0.99, 0.5, 0},
+         0,
+         2,
          "Everyone was amazed at what a great job was done. There will certainly be bonuses $$$"},
-        {{0.2, 0.0, 0.3, 0.6, 0.25, 0}, 1, 1,
-         "It came as no surprise that The Project VP pulled another rabbit out of the hat. A celebration bash"},
+        {{0.2, 0.0, 0.3, 0.6, 0.25, 0},
+         1,
+         1,
+         "It came as no surprise that The Project VP pulled another rabbit out of the hat. A celebration "
+         "bash"},
     };
     StoryInputs in = newDocument();
     for (const Story &story : stories) {
         const StoryPage page = compose(in, story.draws);
         EXPECT_EQ(page.newsValues, (std::array<std::int16_t, 3>{std::int16_t(story.opening),
-                                                                 std::int16_t(story.followUp), 6}));
+                                                                std::int16_t(story.followUp), 6}));
         EXPECT_TRUE(contains(page.paragraph1, "today. " + story.sentences)) << page.paragraph1;
         in.newsValues = page.newsValues;
     }
@@ -389,9 +420,12 @@ TEST(StoryText, ChoicesNeverRepeatFromOneStoryToTheNext)
 TEST(StoryText, SidebarHeadlineDraw)
 {
     const std::vector<std::string> headlines = {
-        "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~",       "Scientists Make Gold from Dirt ~~~~~~~~~~~~~~",
-        "Dario Quenfeld Leaves Pittsburgh ~~~~~~~~~~~~~",     "Shrinks Discover Miracle Cure In Closet~~~~~~~~~~~",
-        "Software Magnate Has Free Party  ~~~~~~~~~~~",       "Legislature Takes Pay Cut! ~~~~~~~~~~~~~~~~",
+        "Mara and Mira Have Blowout ~~~~~~~~~~~~~~~~~",
+        "Scientists Make Gold from Dirt ~~~~~~~~~~~~~~",
+        "Dario Quenfeld Leaves Pittsburgh ~~~~~~~~~~~~~",
+        "Shrinks Discover Miracle Cure In Closet~~~~~~~~~~~",
+        "Software Magnate Has Free Party  ~~~~~~~~~~~",
+        "Legislature Takes Pay Cut! ~~~~~~~~~~~~~~~~",
         "Alien Tells of Record Breaking Temperatures on Mars   ~~~~~~~" + std::string(37, ' '),
     };
     for (int k = 0; k < 7; ++k)
@@ -406,7 +440,10 @@ std::array<std::string, 20> names(int count, const std::string &stem = "item ")
     return result;
 }
 
-std::string paragraph2(const StoryInputs &in) { return compose(in).paragraph2; }
+std::string paragraph2(const StoryInputs &in)
+{
+    return compose(in).paragraph2;
+}
 
 TEST(StoryText, PeopleSentence)
 {
@@ -543,16 +580,42 @@ const std::array<int, 9> allBars = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 INSTANTIATE_TEST_SUITE_P(
     Legends, StoryGraph,
     ::testing::ValuesIn(std::vector<GraphCase>{
-        {"OnlyColour2", {"", "", " Profit "}, allBars, "", 95, " A very convincing graph of the project showed  Profit. "},
-        {"Colours1And2", {"", "Cost", "Profit"}, allBars, "", 95,
+        {"OnlyColour2",
+         {"", "", " Profit "},
+         allBars,
+         "",
+         95,
+         " A very convincing graph of the project showed  Profit. "},
+        {"Colours1And2",
+         {"", "Cost", "Profit"},
+         allBars,
+         "",
+         95,
          " A very convincing graph of the project showed  Cost and Profit. "},
-        {"AllThree", {"Sales", "Cost", "Profit"}, allBars, "  sales by year ", 79,
+        {"AllThree",
+         {"Sales", "Cost", "Profit"},
+         allBars,
+         "  sales by year ",
+         79,
          " Sales By Year: A moderately persuasive graph of the project showed Sales, Cost and Profit. "},
-        {"Colours0And1", {"Sales", "Cost", "Profit"}, {1, 1, 1, 1, 1, 0, 1, 1, 1}, "", 74,
+        {"Colours0And1",
+         {"Sales", "Cost", "Profit"},
+         {1, 1, 1, 1, 1, 0, 1, 1, 1},
+         "",
+         74,
          " An uninspiring graph of the project showed Sales and Cost. "},
-        {"Colours0And2", {"Sales", "", "Profit"}, allBars, "", 80,
+        {"Colours0And2",
+         {"Sales", "", "Profit"},
+         allBars,
+         "",
+         80,
          " A very convincing graph of the project showed Sales and Profit. "},
-        {"OnlyColour1", {"", "Cost", ""}, allBars, "", 75, " A moderately persuasive graph of the project showed  Cost. "},
+        {"OnlyColour1",
+         {"", "Cost", ""},
+         allBars,
+         "",
+         75,
+         " A moderately persuasive graph of the project showed  Cost. "},
         {"NoBarAboveZero", {"Sales", "Cost", "Profit"}, {0, 1, 1, 1, 0, 1, 1, 1, -5}, "Title", 95, " "},
         {"BlankNames", {"  ", "", " "}, allBars, "Title", 95, " "},
     }),
@@ -575,9 +638,10 @@ TEST(StoryText, ParagraphTwoSentencesInOrder)
     in.legendNames = {"Sales", "", ""};
     in.barValues = allBars;
     in.messageText = "Yes";
-    EXPECT_EQ(paragraph2(in), "\r\n     The Corvane people present were Ann1. Project areas covered very well "
-                              "included Roof1.  A very convincing graph of the project showed Sales. When "
-                              "interviewed, The Project VP said \"Yes.\"");
+    EXPECT_EQ(paragraph2(in),
+              "\r\n     The Corvane people present were Ann1. Project areas covered very well "
+              "included Roof1.  A very convincing graph of the project showed Sales. When "
+              "interviewed, The Project VP said \"Yes.\"");
 }
 
 TEST(StoryText, FlatteningTrimsThenJoinsLines)

@@ -50,9 +50,8 @@ TEST_P(BandedScrollBarStyleTest, PaintsEveryPixelAsTheBaseStyle)
     EXPECT_TRUE(actual == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, BandedScrollBarStyleTest,
-                         ::testing::Values(BarCase{Qt::Vertical, {14, 468}, 0}, BarCase{Qt::Vertical, {14, 901}, 47},
-                                           BarCase{Qt::Vertical, {21, 39}, 100},
-                                           BarCase{Qt::Horizontal, {1451, 14}, 50},
-                                           BarCase{Qt::Horizontal, {411, 38}, 100},
-                                           BarCase{Qt::Horizontal, {300, 97}, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Bars, BandedScrollBarStyleTest,
+    ::testing::Values(BarCase{Qt::Vertical, {14, 468}, 0}, BarCase{Qt::Vertical, {14, 901}, 47},
+                      BarCase{Qt::Vertical, {21, 39}, 100}, BarCase{Qt::Horizontal, {1451, 14}, 50},
+                      BarCase{Qt::Horizontal, {411, 38}, 100}, BarCase{Qt::Horizontal, {300, 97}, 3}));

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (socket < 0 ||
+            ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
             std::perror("channel-flood");
             return 1;
         }

@@ -20,7 +20,10 @@ struct StoredExport
     bool toStandardOutput;
 };
 
-void PrintTo(const StoredExport &storedExport, std::ostream *out) { *out << storedExport.name; }
+void PrintTo(const StoredExport &storedExport, std::ostream *out)
+{
+    *out << storedExport.name;
+}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -52,7 +55,8 @@ TEST_P(StoredExportTest, MatchesTheStoredCopyByteForByte)
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 
-    const QByteArray written = storedExport.toStandardOutput ? process.readAllStandardOutput() : contentsOf(out);
+    const QByteArray written =
+        storedExport.toStandardOutput ? process.readAllStandardOutput() : contentsOf(out);
     const QByteArray stored =
         contentsOf(source + QStringLiteral("tests/data/exports/") + QString::fromLatin1(storedExport.stored));
     ASSERT_FALSE(stored.isEmpty());
@@ -63,13 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, StoredExportTest,
     ::testing::Values(
         StoredExport{"FullPrintOut", "tests/data/exports/full.kov", {}, "full-print.txt", false},
-        StoredExport{"FullPrintOutWithArticle", "tests/data/exports/full.kov", {"--article", "--seed", "7"},
-                     "full-print-article.txt", false},
-        StoredExport{"FullStory", "tests/data/exports/full.kov", {"--story", "--seed", "7"}, "full-story.txt", true},
+        StoredExport{"FullPrintOutWithArticle",
+                     "tests/data/exports/full.kov",
+                     {"--article", "--seed", "7"},
+                     "full-print-article.txt",
+                     false},
+        StoredExport{
+            "FullStory", "tests/data/exports/full.kov", {"--story", "--seed", "7"}, "full-story.txt", true},
         StoredExport{"ExamplePrintOut", "docs/example.kov", {}, "example-print.txt", false},
-        StoredExport{"ExamplePrintOutWithArticle", "docs/example.kov", {"--article", "--seed", "7"},
-                     "example-print-article.txt", false},
-        StoredExport{"ExampleStory", "docs/example.kov", {"--story", "--seed", "7"}, "example-story.txt", true}),
+        StoredExport{"ExamplePrintOutWithArticle",
+                     "docs/example.kov",
+                     {"--article", "--seed", "7"},
+                     "example-print-article.txt",
+                     false},
+        StoredExport{
+            "ExampleStory", "docs/example.kov", {"--story", "--seed", "7"}, "example-story.txt", true}),
     [](const ::testing::TestParamInfo<StoredExport> &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -143,7 +143,8 @@ TEST_P(ButtonNamesDialogBlankTest, BlankNameChangesNothing)
     EXPECT_EQ(control<QLabel>(main, "sectiontitle")->text(), "Plus:");
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogBlankTest, ::testing::Values(QString(), QString("   ")));
+INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogBlankTest,
+                         ::testing::Values(QString(), QString("   ")));
 
 struct ShownSectionCase
 {
@@ -154,7 +155,8 @@ struct ShownSectionCase
     QString title;
 };
 
-class ButtonNamesDialogShownSectionTest : public ButtonNamesDialogTest, public ::testing::WithParamInterface<ShownSectionCase>
+class ButtonNamesDialogShownSectionTest : public ButtonNamesDialogTest,
+                                          public ::testing::WithParamInterface<ShownSectionCase>
 {
 };
 
@@ -178,11 +180,10 @@ TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
     EXPECT_EQ(!control<QLabel>(main, "sectiontitle")->isHidden(), titleShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ButtonNamesDialog, ButtonNamesDialogShownSectionTest,
-    ::testing::Values(ShownSectionCase{3, 1, "Cost&s", "Costs", "Costs"},
-                      ShownSectionCase{6, 4, "R&&D", "RD", "RD"},
-                      ShownSectionCase{3, 0, "Gain&s", "Minus:", "Minus:"},
-                      ShownSectionCase{1, 2, "Hi&story", "Idea:", ""}));
+INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogShownSectionTest,
+                         ::testing::Values(ShownSectionCase{3, 1, "Cost&s", "Costs", "Costs"},
+                                           ShownSectionCase{6, 4, "R&&D", "RD", "RD"},
+                                           ShownSectionCase{3, 0, "Gain&s", "Minus:", "Minus:"},
+                                           ShownSectionCase{1, 2, "Hi&story", "Idea:", ""}));
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "gui/dialogs/ItemListEditor.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ListTitleDialog.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -379,7 +379,8 @@ TEST_F(ItemListEditorTest, TypedTextSurvivesChoosingAnotherItem)
     EXPECT_EQ(state.document.record().itemtext[0][0], "typed note of a");
 }
 
-class ItemListEditorClosingTest : public ItemListEditorTest, public ::testing::WithParamInterface<const char *>
+class ItemListEditorClosingTest : public ItemListEditorTest,
+                                  public ::testing::WithParamInterface<const char *>
 {
 protected:
     void closeEditor()

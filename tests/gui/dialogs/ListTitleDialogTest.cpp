@@ -1,8 +1,8 @@
 #include "gui/dialogs/ListTitleDialog.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
-#include "gui/document/ProgramState.h"
 #include "gui/dialogs/ItemListEditor.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 

@@ -48,7 +48,9 @@ protected:
         case Closing::Exit:
             control<QAction>(*form, "menuexit")->trigger();
             break;
-        case Closing::CloseBox: form->close(); break;
+        case Closing::CloseBox:
+            form->close();
+            break;
         case Closing::Escape:
             QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
             break;
@@ -82,8 +84,14 @@ TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
     EXPECT_EQ(state.document.isChanged(), c.changed);
 }
 
-void clear(EightBitLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }
-void typeAnn(EightBitLineEdit *box) { QTest::keyClicks(box, "Ann Lee"); }
+void clear(EightBitLineEdit *box)
+{
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+void typeAnn(EightBitLineEdit *box)
+{
+    QTest::keyClicks(box, "Ann Lee");
+}
 void appendBlank(EightBitLineEdit *box)
 {
     QTest::keyClick(box, Qt::Key_End);

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString oldReview = "\"Productive uses for this program are unkown\"             -recent product review";
+const QString oldReview =
+    "\"Productive uses for this program are unkown\"             -recent product review";
 
 enum class Closing { Ok, Exit, CloseBox, Escape };
 
@@ -60,7 +61,9 @@ TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
     case Closing::Exit:
         control<QAction>(*form, "menuexit")->trigger();
         break;
-    case Closing::CloseBox: form->close(); break;
+    case Closing::CloseBox:
+        form->close();
+        break;
     case Closing::Escape:
         QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
         break;
@@ -72,11 +75,12 @@ TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
 
 INSTANTIATE_TEST_SUITE_P(
     ReviewDialog, ReviewDialogTest,
-    ::testing::Values(ReviewCase{"NewReviewOk", "Works on Mondays", Closing::Ok, "Works on Mondays", true},
-                      ReviewCase{"NewReviewExit", "Works on Mondays", Closing::Exit, "Works on Mondays", true},
-                      ReviewCase{"SameReviewOk", "", Closing::Ok, oldReview, false},
-                      ReviewCase{"NewReviewCloseBox", "Works on Mondays", Closing::CloseBox, oldReview, false},
-                      ReviewCase{"NewReviewEscaped", "Works on Mondays", Closing::Escape, oldReview, false}),
+    ::testing::Values(
+        ReviewCase{"NewReviewOk", "Works on Mondays", Closing::Ok, "Works on Mondays", true},
+        ReviewCase{"NewReviewExit", "Works on Mondays", Closing::Exit, "Works on Mondays", true},
+        ReviewCase{"SameReviewOk", "", Closing::Ok, oldReview, false},
+        ReviewCase{"NewReviewCloseBox", "Works on Mondays", Closing::CloseBox, oldReview, false},
+        ReviewCase{"NewReviewEscaped", "Works on Mondays", Closing::Escape, oldReview, false}),
     [](const ::testing::TestParamInfo<ReviewCase> &test) { return test.param.description; });
 
 } // namespace

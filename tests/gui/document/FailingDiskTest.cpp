@@ -37,8 +37,8 @@ class ScratchFileSystem
 public:
     explicit ScratchFileSystem(const QString &size)
     {
-        m_mounted = ::geteuid() == 0 &&
-                    run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_dir.path()});
+        m_mounted = ::geteuid() == 0 && run(QStringLiteral("mount"),
+                                            {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_dir.path()});
     }
     ~ScratchFileSystem()
     {
@@ -114,7 +114,8 @@ TEST_F(FailingDiskTest, ReadOnlyDirectory)
         GTEST_SKIP() << "root without the right to mount: no way to make a directory read-only";
     openTypeAndSave(path);
     expectRefusedAndUntouched(path);
-    QFile::setPermissions(plain.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(plain.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // A folder closed to the user, and in it a project file the user may write. As root the test

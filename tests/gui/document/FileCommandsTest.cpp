@@ -180,12 +180,12 @@ QByteArray swappedMark()
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
-                         ::testing::Values(RefusedCase{"empty", QByteArray(), "Invalid file format"},
-                                           RefusedCase{"short", recordBytes(ProjectRecord()).left(29369),
-                                                       "Invalid file format"},
-                                           RefusedCase{"wrongByteOrder", swappedMark(), "Invalid File format"}),
-                         [](const auto &test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(RefusedCase{"empty", QByteArray(), "Invalid file format"},
+                      RefusedCase{"short", recordBytes(ProjectRecord()).left(29369), "Invalid file format"},
+                      RefusedCase{"wrongByteOrder", swappedMark(), "Invalid File format"}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(FileCommandsTest, UnreadableHandOverIsRefusedWithoutADialog)
 {

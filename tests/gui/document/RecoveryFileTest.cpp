@@ -11,10 +11,12 @@ namespace {
 // Which file the copy is: a safe save puts a new one in its place.
 ino_t copyFile()
 {
-    const QStringList copies = QDir(RecoveryFile::directory()).entryList({QStringLiteral("*.kov")}, QDir::Files);
+    const QStringList copies =
+        QDir(RecoveryFile::directory()).entryList({QStringLiteral("*.kov")}, QDir::Files);
     EXPECT_EQ(copies.size(), 1);
     struct stat status = {};
-    if (copies.isEmpty() || ::stat(QDir(RecoveryFile::directory()).filePath(copies.first()).toLocal8Bit(), &status) != 0)
+    if (copies.isEmpty() ||
+        ::stat(QDir(RecoveryFile::directory()).filePath(copies.first()).toLocal8Bit(), &status) != 0)
         return 0;
     return status.st_ino;
 }
@@ -60,7 +62,8 @@ TEST_F(RecoveryFileTest, ACopyThatIsGoneIsWrittenAgain)
     ASSERT_TRUE(copy.exists());
 
     // Removed behind its back, too.
-    QDir(RecoveryFile::directory()).remove(QDir(RecoveryFile::directory()).entryList({QStringLiteral("*.kov")}).first());
+    QDir(RecoveryFile::directory())
+        .remove(QDir(RecoveryFile::directory()).entryList({QStringLiteral("*.kov")}).first());
     ASSERT_TRUE(copy.write(record, ""));
     ASSERT_TRUE(copy.read());
     EXPECT_EQ(copy.read()->record.ideatext.rfind("kept words", 0), 0U);

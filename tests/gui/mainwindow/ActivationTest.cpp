@@ -210,7 +210,8 @@ TEST_F(ActivationTest, ClosingTheHelpOrGraphWindowRunsTheActivationHandling)
 {
     for (auto open :
          {std::function<QMainWindow *()>([this] { return &HelpWindow::showHelp(window, platform); }),
-          std::function<QMainWindow *()>([this] { return &ProjectionGraphWindow::showFor(window, platform); })}) {
+          std::function<QMainWindow *()>(
+              [this] { return &ProjectionGraphWindow::showFor(window, platform); })}) {
         openIdeaViewTypingIn("");
         control<LimitedTextBox>(window, "Text1")->setFocus();
         control<QPushButton>(window, "Command2")->setText(QStringLiteral("Pl&us"));

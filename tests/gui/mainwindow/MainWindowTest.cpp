@@ -205,8 +205,8 @@ TEST_F(MainWindowTest, MenusInOrder)
               QStringList({"&New", "&Open", "&Save", "Save &As...", "&History", "-", "Co&mpany Name",
                            "&Your Name", "&Review", "&Message", "-", "&Background Color", "&Textbox Color",
                            "-", "&Print", "-", "E&xit"}));
-    EXPECT_EQ(captions("menuedit"), QStringList({"&Find first", "Find &Next", "&Word List", "-", "Select &All",
-                                                 "&Copy", "&Paste", "Cu&t", "&Button Name"}));
+    EXPECT_EQ(captions("menuedit"), QStringList({"&Find first", "Find &Next", "&Word List", "-",
+                                                 "Select &All", "&Copy", "&Paste", "Cu&t", "&Button Name"}));
     EXPECT_EQ(captions("menuwindow"),
               QStringList({"&News Story", "&Projection graph", "&Blackboard", "&Confidence Ratings"}));
     QStringList top;
@@ -294,9 +294,11 @@ TEST_P(SectionViewTest, OpensWithTitleFocusAndConfidenceCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionViewTest,
-                         ::testing::Values(SectionCase{2, "&Plus", "Plus:"}, SectionCase{3, "&Minus", "Minus:"},
+                         ::testing::Values(SectionCase{2, "&Plus", "Plus:"},
+                                           SectionCase{3, "&Minus", "Minus:"},
                                            SectionCase{4, "&Background", "Background:"},
-                                           SectionCase{5, "P&laces", "Places:"}, SectionCase{6, "R&&D", "RD:"}));
+                                           SectionCase{5, "P&laces", "Places:"},
+                                           SectionCase{6, "R&&D", "RD:"}));
 
 TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
 {

@@ -119,22 +119,32 @@ const WindowCase windows[] = {
          control<QAction>(f.main, "menuconfidence")->trigger();
          return &f.main;
      }},
-    {"Form1", [](WindowFixture &f, auto &owner) { return own<ButtonNamesDialog>(owner, f.main, f.fake.platform); }},
-    {"Form2", [](WindowFixture &f, auto &owner) { return own<ItemListEditor>(owner, f.main, f.fake.platform, 7); }},
-    {"Form4", [](WindowFixture &f, auto &owner) { return own<ReviewDialog>(owner, f.main, f.fake.platform); }},
+    {"Form1",
+     [](WindowFixture &f, auto &owner) { return own<ButtonNamesDialog>(owner, f.main, f.fake.platform); }},
+    {"Form2",
+     [](WindowFixture &f, auto &owner) { return own<ItemListEditor>(owner, f.main, f.fake.platform, 7); }},
+    {"Form4",
+     [](WindowFixture &f, auto &owner) { return own<ReviewDialog>(owner, f.main, f.fake.platform); }},
     {"Form5",
      [](WindowFixture &f, auto &owner) -> QWidget * {
          static std::unique_ptr<ItemListEditor> editor;
          editor = std::make_unique<ItemListEditor>(f.main, f.fake.platform, 8);
          return own<ListTitleDialog>(owner, *editor, f.main, f.fake.platform);
      }},
-    {"Form7", [](WindowFixture &f, auto &owner) { return own<OwnerNameDialog>(owner, f.main, f.fake.platform); }},
-    {"history", [](WindowFixture &f, auto &owner) { return own<HistoryDialog>(owner, f.main, f.fake.platform); }},
-    {"wordlist", [](WindowFixture &f, auto &owner) { return own<WordListDialog>(owner, f.main, f.fake.platform); }},
-    {"welcome", [](WindowFixture &f, auto &owner) { return own<MessageSignWindow>(owner, f.state, f.fake.platform); }},
-    {"Form6", [](WindowFixture &f, auto &owner) { return own<NewsStoryWindow>(owner, f.main, f.fake.platform); }},
-    {"Form3", [](WindowFixture &f, auto &owner) { return own<BlackboardWindow>(owner, f.state, f.fake.platform); }},
-    {"Form9", [](WindowFixture &, auto &owner) { return own<SplashWindow>(owner, WindowScaling(640, 480), 15.0); }},
+    {"Form7",
+     [](WindowFixture &f, auto &owner) { return own<OwnerNameDialog>(owner, f.main, f.fake.platform); }},
+    {"history",
+     [](WindowFixture &f, auto &owner) { return own<HistoryDialog>(owner, f.main, f.fake.platform); }},
+    {"wordlist",
+     [](WindowFixture &f, auto &owner) { return own<WordListDialog>(owner, f.main, f.fake.platform); }},
+    {"welcome",
+     [](WindowFixture &f, auto &owner) { return own<MessageSignWindow>(owner, f.state, f.fake.platform); }},
+    {"Form6",
+     [](WindowFixture &f, auto &owner) { return own<NewsStoryWindow>(owner, f.main, f.fake.platform); }},
+    {"Form3",
+     [](WindowFixture &f, auto &owner) { return own<BlackboardWindow>(owner, f.state, f.fake.platform); }},
+    {"Form9",
+     [](WindowFixture &, auto &owner) { return own<SplashWindow>(owner, WindowScaling(640, 480), 15.0); }},
     {"proj",
      [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * {
          ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(f.main, f.fake.platform);

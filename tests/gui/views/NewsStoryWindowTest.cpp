@@ -124,7 +124,8 @@ struct PictureCase
     bool chart;
 };
 
-class NewsStoryWindowPictureTest : public NewsStoryWindowTest, public ::testing::WithParamInterface<PictureCase>
+class NewsStoryWindowPictureTest : public NewsStoryWindowTest,
+                                   public ::testing::WithParamInterface<PictureCase>
 {
 };
 
@@ -177,7 +178,8 @@ struct PlacementCase
     bool maximised;
 };
 
-class NewsStoryWindowPlacementTest : public NewsStoryWindowTest, public ::testing::WithParamInterface<PlacementCase>
+class NewsStoryWindowPlacementTest : public NewsStoryWindowTest,
+                                     public ::testing::WithParamInterface<PlacementCase>
 {
 };
 
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
                              {640, 480, true},
                          }),
                          [](const auto &test) {
-                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
                          });
 
 TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
