@@ -127,9 +127,7 @@ void ItemListEditor::createMenus(QMenuBar *bar)
 {
     const auto action = DesignedControls::addAction;
     m_exitItem = action(bar, Names::exitItem, QStringLiteral("E&xit"));
-    QMenu *editMenu = bar->addMenu(QStringLiteral("&Edit"));
-    editMenu->setObjectName(Names::editMenu);
-    AccessibleNames::nameAfterTitle(editMenu);
+    QMenu *editMenu = DesignedControls::addMenu(bar, Names::editMenu, QStringLiteral("&Edit"));
     m_findItem = action(editMenu, Names::findItem, QStringLiteral("&Find"));
     m_findNextItem = action(editMenu, Names::findNextItem, QStringLiteral("Find &Next"));
     // The keys the main window's Find first and Find Next have.

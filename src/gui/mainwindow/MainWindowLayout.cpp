@@ -158,9 +158,7 @@ void MainWindow::stackControls()
 void MainWindow::createMenus()
 {
     const auto action = DesignedControls::addAction;
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QString::fromLatin1(Names::fileMenu));
-    AccessibleNames::nameAfterTitle(file);
+    QMenu *file = DesignedControls::addMenu(menuBar(), Names::fileMenu, QStringLiteral("&File"));
     m_newItem = action(file, Names::newItem, QStringLiteral("&New"));
     m_openItem = action(file, Names::openItem, QStringLiteral("&Open"));
     m_saveItem = action(file, Names::saveItem, QStringLiteral("&Save"));
@@ -172,9 +170,8 @@ void MainWindow::createMenus()
     m_reviewItem = action(file, Names::reviewItem, QStringLiteral("&Review"));
     m_messageItem = action(file, Names::messageItem, QStringLiteral("&Message"));
     file->addSeparator();
-    m_backgroundMenu = file->addMenu(QStringLiteral("&Background Color"));
-    m_backgroundMenu->setObjectName(QString::fromLatin1(Names::backgroundMenu));
-    AccessibleNames::nameAfterTitle(m_backgroundMenu);
+    m_backgroundMenu =
+        DesignedControls::addMenu(file, Names::backgroundMenu, QStringLiteral("&Background Color"));
     const std::pair<int, const char *> colours[] = {
         {0, "&Blue"},  {1, "&Green"},      {2, "&Cyan"}, {3, "&Red"},         {4, "&Magenta"},
         {5, "Br&own"}, {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
@@ -193,9 +190,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     m_exitItem = action(file, Names::exitItem, QStringLiteral("E&xit"));
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QString::fromLatin1(Names::editMenu));
-    AccessibleNames::nameAfterTitle(edit);
+    QMenu *edit = DesignedControls::addMenu(menuBar(), Names::editMenu, QStringLiteral("&Edit"));
     m_findItem = action(edit, Names::findItem, QStringLiteral("&Find first"));
     m_findNextItem = action(edit, Names::findNextItem, QStringLiteral("Find &Next"));
     m_wordListItem = action(edit, Names::wordListItem, QStringLiteral("&Word List"));
@@ -209,9 +204,7 @@ void MainWindow::createMenus()
     for (QAction *item : {m_copyItem, m_pasteItem, m_cutItem, m_selectAllItem})
         item->setEnabled(false);
 
-    QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->setObjectName(QString::fromLatin1(Names::windowMenu));
-    AccessibleNames::nameAfterTitle(window);
+    QMenu *window = DesignedControls::addMenu(menuBar(), Names::windowMenu, QStringLiteral("&Window"));
     m_storyItem = action(window, Names::storyItem, QStringLiteral("&News Story"));
     m_graphItem = action(window, Names::graphItem, QStringLiteral("&Projection graph"));
     m_blackboardItem = action(window, Names::blackboardItem, QStringLiteral("&Blackboard"));

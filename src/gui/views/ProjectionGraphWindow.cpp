@@ -208,9 +208,7 @@ void ProjectionGraphWindow::createMenus()
 {
     const auto action = DesignedControls::addAction;
     QAction *exitItem = action(menuBar(), Names::exitItem, QStringLiteral("E&xit"));
-    QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-    windowMenu->setObjectName(Names::windowMenu);
-    AccessibleNames::nameAfterTitle(windowMenu);
+    QMenu *windowMenu = DesignedControls::addMenu(menuBar(), Names::windowMenu, QStringLiteral("&Window"));
     m_designItem = action(windowMenu, Names::designItem, QStringLiteral("&Design"));
     m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
     QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));

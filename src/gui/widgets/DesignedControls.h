@@ -1,11 +1,13 @@
 #pragma once
 
+#include "gui/platform/AccessibleNames.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 
@@ -75,6 +77,16 @@ inline QAction *addAction(QWidget *menu, const QString &name, const QString &cap
     item->setObjectName(name);
     menu->addAction(item);
     return item;
+}
+
+// A menu on a menu bar, or a menu inside another, under its design name; screen readers call it by
+// its title.
+template <typename Parent> QMenu *addMenu(Parent *parent, const QString &name, const QString &caption)
+{
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    AccessibleNames::nameAfterTitle(menu);
+    return menu;
 }
 
 inline void setDesignFont(QWidget *control, double pointSize, const QString &family = QString())
