@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder(const std::string &parent)
 {
-    char name[] = "/tmp/tallowby-start-XXXXXX";
-    if (!mkdtemp(name))
-        throw std::runtime_error("could not make a folder for a start");
+    std::string name = parent + "/tallowby-start-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("could not make a folder for a start in " + parent);
     m_path = name;
 }
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
-// A new empty folder under /tmp, removed again with everything in it when this goes.
+// A new empty folder of the user's alone under parent, removed again with everything in it when
+// this goes.
 class ScratchFolder
 {
 public:
-    ScratchFolder();
+    explicit ScratchFolder(const std::string &parent = "/tmp");
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder &) = delete;
     ScratchFolder &operator=(const ScratchFolder &) = delete;

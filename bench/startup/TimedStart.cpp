@@ -4,7 +4,6 @@
 #include "startup/ScratchFolder.h"
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@ extern char **environ;
 namespace {
 
 constexpr auto longestStart = std::chrono::seconds(30);
+const std::string memoryFolder = "/dev/shm";
 
 long long nanosecondsNow()
 {
@@ -44,7 +44,8 @@ TimedStart::TimedStart(std::map<std::string, std::string> environment) : m_envir
 {
 }
 
-std::map<std::string, std::string> TimedStart::variablesFor(const std::string &folder) const
+std::map<std::string, std::string> TimedStart::variablesFor(const std::string &folder,
+                                                            const std::string &runtime) const
 {
     std::map<std::string, std::string> variables;
     for (char **entry = environ; *entry; ++entry) {
@@ -56,7 +57,7 @@ std::map<std::string, std::string> TimedStart::variablesFor(const std::string &f
     for (const auto &[name, value] : m_environment)
         variables[name] = value;
     // A start of its own: no running instance to hand over to, no recovery copy, no settings.
-    variables["XDG_RUNTIME_DIR"] = folder + "/runtime";
+    variables["XDG_RUNTIME_DIR"] = runtime;
     variables["XDG_DATA_HOME"] = folder + "/data";
     variables["XDG_CONFIG_HOME"] = folder + "/config";
     variables[ProbeReport::variable] = folder + "/shown";
@@ -66,8 +67,10 @@ std::map<std::string, std::string> TimedStart::variablesFor(const std::string &f
 TimedStart::Result TimedStart::run(const std::string &program) const
 {
     const ScratchFolder folder;
-    const std::map<std::string, std::string> variables = variablesFor(folder.path());
-    mkdir(variables.at("XDG_RUNTIME_DIR").c_str(), 0700);
+    // A desktop session's runtime directory is in memory (/run/user/UID is a tmpfs), so the lock
+    // written there at every start costs no wait for the disk: the same here.
+    const ScratchFolder runtime(memoryFolder);
+    const std::map<std::string, std::string> variables = variablesFor(folder.path(), runtime.path());
     std::vector<std::string> texts = environmentTexts(variables);
     std::vector<char *> environment;
     for (std::string &text : texts)

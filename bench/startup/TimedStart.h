@@ -3,9 +3,10 @@
 #include <map>
 #include <string>
 
-// One start of a program as a whole process, in a fresh folder of its own (working directory,
-// runtime and data folders), with the start-up probe loaded into it: how long it took from
-// starting the process to its main window shown, and the process's peak resident memory.
+// One start of a program as a whole process, in fresh folders of its own (working directory,
+// data and settings folders, and a runtime folder in memory), with the start-up probe loaded into
+// it: how long it took from starting the process to its main window shown, and the process's peak
+// resident memory.
 class TimedStart
 {
 public:
@@ -22,7 +23,8 @@ public:
     Result run(const std::string &program) const;
 
 private:
-    std::map<std::string, std::string> variablesFor(const std::string &folder) const;
+    std::map<std::string, std::string> variablesFor(const std::string &folder,
+                                                    const std::string &runtime) const;
 
     std::map<std::string, std::string> m_environment;
 };

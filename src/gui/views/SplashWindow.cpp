@@ -15,7 +15,10 @@ SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, Q
     : QDialog(parent)
 {
     setObjectName(Names::window);
-    setWindowFlags(Qt::SplashScreen);
+    // Kept out of the window manager's hands: on X11 a managed window is reparented and framed,
+    // and the dozens of round trips that takes, before the splash can even be painted, were a
+    // sixth of the whole start. The splash takes no input and places itself, so nothing is lost.
+    setWindowFlags(Qt::SplashScreen | Qt::X11BypassWindowManagerHint);
     // Palettes rather than style sheets: a style sheet costs the start a style of its own.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(64, 0, 64));
