@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/document/ProjectRecord.h"
 #include "fakes/Controls.h"
+#include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/MainWindowNames.h"
 #include "gui/widgets/LimitedTextBox.h"
 
 #include <QPushButton>
+
+#include <string>
 
 // The main window's section controls by section number, found by their design names as every
 // other control is.
@@ -45,4 +49,23 @@ inline void openEverySection(MainWindow &window)
         openSection(window, section);
         window.returnToMainView();
     }
+}
+
+// Puts a section's text (1..6) in its box as opening a file that holds it would: what the window
+// shows goes into the record with the text, and the window shows the record.
+inline void showSectionFileText(MainWindow &window, int section, const std::string &fileText)
+{
+    ProjectRecord &record = window.state().document.record();
+    window.collectControlFields(record);
+    record.sectionText(section) = fileText;
+    window.showRecord();
+}
+
+// The project title, the same way.
+inline void showProjectTitle(MainWindow &window, const std::string &fileText)
+{
+    ProjectRecord &record = window.state().document.record();
+    window.collectControlFields(record);
+    record.projecttitle = fileText;
+    window.showRecord();
 }

@@ -54,8 +54,9 @@ std::string enteredName(const QString &answer)
 
 } // namespace
 
-ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, int section, QWidget *parent)
-    : QDialog(parent), m_main(main), m_platform(platform), m_state(main.state()),
+ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands,
+                               int section, QWidget *parent)
+    : QDialog(parent), m_main(main), m_platform(platform), m_commands(commands), m_state(main.state()),
       m_section(section == 7 ? 7 : 8)
 {
     setObjectName(Names::window);
@@ -165,7 +166,7 @@ void ItemListEditor::connectControls()
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
-                [this, command = command] { (m_main.clipboardCommands().*command)(*m_noteBox); });
+                [this, command = command] { (m_commands.clipboard.*command)(*m_noteBox); });
     connect(m_titleItem, &QAction::triggered, this, &ItemListEditor::openTitleWindow);
 }
 
@@ -350,7 +351,7 @@ void ItemListEditor::sliderChanged(int value)
 void ItemListEditor::findFirst()
 {
     storeCurrentItem();
-    if (m_main.searchCommands().startSearch())
+    if (m_commands.search.startSearch())
         findNext();
 }
 
@@ -358,7 +359,7 @@ void ItemListEditor::findFirst()
 void ItemListEditor::findNext()
 {
     storeCurrentItem();
-    if (m_main.searchCommands().nextMatch() != SearchCommands::Step::Found)
+    if (m_commands.search.nextMatch() != SearchCommands::Step::Found)
         return;
     m_main.postRequest(Request::ShowMatch);
     close();

@@ -15,7 +15,9 @@ class QMenuBar;
 class QPlainTextEdit;
 class QScrollBar;
 class QPushButton;
+class ClipboardCommands;
 class MainWindowInterface;
+class SearchCommands;
 struct Platform;
 struct ProgramState;
 struct ProjectRecord;
@@ -27,9 +29,17 @@ class ItemListEditor : public QDialog
     Q_OBJECT
 
 public:
+    // The main window's own commands, which Find and the clipboard items of this window share.
+    struct TextCommands
+    {
+        SearchCommands &search;
+        ClipboardCommands &clipboard;
+    };
+
     // Tags, colours and captions the window for section 7 or 8 and positions its slider; the
     // list is filled when the window is first activated. It opens maximised.
-    ItemListEditor(MainWindowInterface &main, Platform &platform, int section, QWidget *parent = nullptr);
+    ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands, int section,
+                   QWidget *parent = nullptr);
 
     // The title label shows the window's caption, so a new caption set with setWindowTitle
     // appears there on the next activation.
@@ -71,6 +81,7 @@ private:
 
     MainWindowInterface &m_main;
     Platform &m_platform;
+    const TextCommands m_commands;
     ProgramState &m_state;
     const int m_section; // 7 or 8
     int m_current = 0;   // the item shown in the note box, 0 for none

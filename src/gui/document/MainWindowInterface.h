@@ -2,10 +2,8 @@
 
 #include "gui/document/Request.h"
 
-class ClipboardCommands;
 class QString;
 class QWidget;
-class SearchCommands;
 struct ProgramState;
 struct ShownDocument;
 
@@ -20,8 +18,6 @@ public:
     // The main window itself, as the parent of the windows it opens.
     virtual QWidget &widget() = 0;
     virtual ProgramState &state() = 0;
-    virtual SearchCommands &searchCommands() = 0;
-    virtual ClipboardCommands &clipboardCommands() = 0;
 
     // The document as the window shows it now.
     virtual ShownDocument shownDocument() const = 0;

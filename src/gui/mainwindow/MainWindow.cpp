@@ -243,7 +243,7 @@ void MainWindow::modelessWindowClosed()
 
 void MainWindow::openItemList(int section)
 {
-    ItemListEditor editor(*this, m_platform, section, this);
+    ItemListEditor editor(*this, m_platform, {*m_searchCommands, *m_clipboardCommands}, section, this);
     editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
     showModal(editor);
 }

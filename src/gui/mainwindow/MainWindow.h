@@ -43,8 +43,6 @@ public:
 
     QWidget &widget() override { return *this; }
     ProgramState &state() override { return m_state; }
-    SearchCommands &searchCommands() override { return *m_searchCommands; }
-    ClipboardCommands &clipboardCommands() override { return *m_clipboardCommands; }
 
     // The document as the window shows it now.
     ShownDocument shownDocument() const override;
@@ -55,10 +53,6 @@ public:
     void collectControlFields(ProjectRecord &record) override;
     void showRecord() override;
     void showNewDocument() override;
-    // A section's text (1..6) and the project title as the document shows them; an empty
-    // section text makes no box.
-    void setSectionFileText(int section, const std::string &fileText);
-    void setProjectTitle(const std::string &fileText);
 
     // The text views.
     bool isTextViewOpen() const override;
@@ -84,7 +78,6 @@ public:
     void modelessWindowClosed() override;
     // A modal window asks for something to be done once it has closed.
     void postRequest(Request request) override { m_request = request; }
-    Request request() const { return m_request; }
     // Opens a file named from outside (command line, another start, a drop) as Open does, with
     // its prompt, checks and messages but no dialog. Files that arrive while a modal window is
     // open wait, in order, until it has closed and its own request has run.
@@ -110,6 +103,10 @@ private:
     void connectControls();
 
     QPushButton *sectionButton(int section) const; // 2..7
+    // A section's text (1..6) and the project title as the document shows them; an empty
+    // section text makes no box.
+    void setSectionFileText(int section, const std::string &fileText);
+    void setProjectTitle(const std::string &fileText);
     void distributeControlFields();
     // New and Open: the document's background colour.
     void applyBackground();

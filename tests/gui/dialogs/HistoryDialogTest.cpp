@@ -82,16 +82,16 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "This is current file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(window.request(), Request::None);
+    // Nothing is opened once control comes back.
+    window.activationHandling();
+    EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Alpha");
 
     control<QListWidget>(list, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     EXPECT_EQ(list.result(), QDialog::Accepted);
-    EXPECT_EQ(window.request(), Request::Open);
     EXPECT_TRUE(state.handoverFlag);
 
     window.activationHandling();
-    EXPECT_EQ(window.request(), Request::None);
     EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Beta");
     EXPECT_EQ(state.document.fileName(), b.toStdString());
     EXPECT_EQ(state.history.count(), 2);
@@ -118,7 +118,8 @@ TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::None);
     EXPECT_EQ(list.result(), 0);
     EXPECT_EQ(state.history.count(), 2);
-    EXPECT_EQ(window.request(), Request::None);
+    window.activationHandling();
+    EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/dialogs/ItemListEditor.h"
 #include "fakes/Controls.h"
+#include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
 #include "gui/dialogs/ListTitleDialog.h"
 #include "gui/document/ProgramState.h"
@@ -28,7 +29,7 @@ class ItemListEditorTest : public ::testing::Test
 protected:
     void open(int section = 7)
     {
-        editor = std::make_unique<ItemListEditor>(main, fake.platform, section);
+        editor = std::make_unique<ItemListEditor>(main, fake.platform, commands.forEditor(), section);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     }
@@ -91,6 +92,7 @@ protected:
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
+    EditorCommands commands{main, fake.platform};
     std::unique_ptr<ItemListEditor> editor;
 };
 

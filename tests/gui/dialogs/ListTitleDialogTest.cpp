@@ -1,5 +1,6 @@
 #include "gui/dialogs/ListTitleDialog.h"
 #include "fakes/Controls.h"
+#include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/ProgramState.h"
@@ -29,7 +30,7 @@ class ListTitleDialogTest : public ::testing::TestWithParam<TitleCase>
 protected:
     void open(int section)
     {
-        editor = std::make_unique<ItemListEditor>(main, fake.platform, section);
+        editor = std::make_unique<ItemListEditor>(main, fake.platform, commands.forEditor(), section);
         editor->setWindowTitle("unchanged");
         form = std::make_unique<ListTitleDialog>(*editor, main, fake.platform);
         form->show();
@@ -45,6 +46,7 @@ protected:
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
+    EditorCommands commands{main, fake.platform};
     std::unique_ptr<ItemListEditor> editor;
     std::unique_ptr<ListTitleDialog> form;
 };

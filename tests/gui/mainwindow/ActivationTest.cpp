@@ -106,7 +106,7 @@ class SearchFocusTest : public ActivationTest, public ::testing::WithParamInterf
 // The untitled title is where the old activation handling put the focus after every box.
 TEST_P(SearchFocusTest, TheMatchStaysSelectedInItsBoxAndTheNextKeyReplacesIt)
 {
-    window.setSectionFileText(1, "a plan, a plan");
+    showSectionFileText(window, 1, "a plan, a plan");
     GetParam().start(*this, window, boxes);
     settle();
 
@@ -136,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                                           control<QAction>(*editor, "menufindnext")->trigger();
                                       });
                                       control<QAction>(main, "menutodo")->trigger();
-                                      EXPECT_EQ(main.request(), Request::None);
                                       // The desktop hands the activation back once the editor has gone.
                                       main.activateWindow();
                                   },

@@ -104,7 +104,6 @@ TEST_F(DesktopTest, AFileHandedOverUnderTheItemListEditorOpensOnceAfterTheEditor
     EXPECT_EQ(state.history.entries(), std::vector<std::string>({handed.toStdString()}));
     EXPECT_FALSE(window.isTextViewOpen());
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
-    EXPECT_EQ(window.request(), Request::None);
 
     // Nothing of it is left over: Find first asks, Open shows its dialog.
     control<QAction>(window, "menufind")->trigger();

@@ -1,4 +1,5 @@
 #include "fakes/Controls.h"
+#include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ItemListEditor.h"
@@ -58,6 +59,7 @@ protected:
     ProgramState state;
     FakePlatform fake;
     MainWindow window{state, fake.platform};
+    EditorCommands commands{window, fake.platform};
 };
 
 TEST_F(KeyboardTest, TabLeavesASectionBoxForTheSlidersAndComesBack)
@@ -170,7 +172,7 @@ protected:
     {
         state.document.record().itemname[0][0] = "plan" + std::string(16, ' ');
         state.document.record().itemcount[0] = 1;
-        editor = std::make_unique<ItemListEditor>(window, fake.platform, 7);
+        editor = std::make_unique<ItemListEditor>(window, fake.platform, commands.forEditor(), 7);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     }

@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
 {
     state.search.text = "plan";
     state.search.position = 7;
-    window.setSectionFileText(2, "filled by the program");
+    showSectionFileText(window, 2, "filled by the program");
     EXPECT_FALSE(state.document.isChanged());
     state.search.text = "plan";
     QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "fakes/Controls.h"
+#include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
@@ -72,6 +73,7 @@ struct WindowFixture
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
+    EditorCommands commands{main, fake.platform};
 };
 
 struct WindowCase
@@ -122,13 +124,15 @@ const WindowCase windows[] = {
     {"Form1",
      [](WindowFixture &f, auto &owner) { return own<ButtonNamesDialog>(owner, f.main, f.fake.platform); }},
     {"Form2",
-     [](WindowFixture &f, auto &owner) { return own<ItemListEditor>(owner, f.main, f.fake.platform, 7); }},
+     [](WindowFixture &f, auto &owner) {
+         return own<ItemListEditor>(owner, f.main, f.fake.platform, f.commands.forEditor(), 7);
+     }},
     {"Form4",
      [](WindowFixture &f, auto &owner) { return own<ReviewDialog>(owner, f.main, f.fake.platform); }},
     {"Form5",
      [](WindowFixture &f, auto &owner) -> QWidget * {
          static std::unique_ptr<ItemListEditor> editor;
-         editor = std::make_unique<ItemListEditor>(f.main, f.fake.platform, 8);
+         editor = std::make_unique<ItemListEditor>(f.main, f.fake.platform, f.commands.forEditor(), 8);
          return own<ListTitleDialog>(owner, *editor, f.main, f.fake.platform);
      }},
     {"Form7",
@@ -183,7 +187,7 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     openSection(f.main, 2);
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plan");
 
-    ItemListEditor people(f.main, f.fake.platform, 7);
+    ItemListEditor people(f.main, f.fake.platform, f.commands.forEditor(), 7);
     EXPECT_EQ(accessibleName(control<QListWidget>(people, "unsortedlist")), "People items");
     EXPECT_EQ(accessibleName(control<QScrollBar>(people, "HScroll1")), "Confidence for People");
     EXPECT_EQ(accessibleName(control<LimitedTextBox>(people, "Text1")), "Item note");

@@ -61,7 +61,7 @@ const QStringList header = {"empty",
 class PrintCommandTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { main.setProjectTitle("Bridge plan"); }
+    void SetUp() override { showProjectTitle(main, "Bridge plan"); }
 
     void answer(std::initializer_list<MessageAnswer> answers)
     {
@@ -124,7 +124,7 @@ TEST_F(PrintCommandTest, ArticleQuestionClosedUnansweredPrintsNothing)
 TEST_F(PrintCommandTest, PrintsTheNotebookOnTheDefaultPrinter)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.setSectionFileText(2, "Sell ice");
+    showSectionFileText(main, 2, "Sell ice");
     print();
 
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
@@ -133,7 +133,7 @@ TEST_F(PrintCommandTest, PrintsTheNotebookOnTheDefaultPrinter)
     EXPECT_EQ(fake.dialogs.messages[1].buttons, MessageButtons::YesNo);
     const QStringList expected = header + QStringList{"line:   Project Rating:        100%",
                                                       "line:   Confidence ratings",
-                                                      "line:   Overall:                100%",
+                                                      "line:   Overall:               100%",
                                                       "line:   Idea                     100%",
                                                       "line:   Plus                     100%",
                                                       "line:   Minus                    100%",
@@ -180,7 +180,7 @@ TEST_F(PrintCommandTest, ArticleIsWrittenAsTheStoryWithoutANewsWindow)
     // Changed with no story since: the headline still gets the shortened name.
     state.document.record().yourname = "Ann Marie Jones-Smith";
     main.setByline("Ann Marie Jones-Smith");
-    main.setProjectTitle("Bridge plan");
+    showProjectTitle(main, "Bridge plan");
     print();
 
     const qsizetype masthead = printed().indexOf("line: CORVANE PRESS");
@@ -211,7 +211,7 @@ class PrinterFailureTest : public PrintCommandTest, public ::testing::WithParamI
 TEST_P(PrinterFailureTest, FirstFailureEndsThePrintOutWithItsMessage)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
-    main.setSectionFileText(2, "Sell ice");
+    showSectionFileText(main, 2, "Sell ice");
     fake.printer.failFromCall = GetParam().failingCall;
     print();
 
@@ -246,7 +246,7 @@ TEST_F(PrintCommandTest, FailingNewPageEndsThePrintOut)
     std::string text;
     for (int i = 0; i < 40; ++i)
         text += "line\r\n";
-    main.setSectionFileText(2, text + "last");
+    showSectionFileText(main, 2, text + "last");
     printers.lines = 30;
     print();
     const qsizetype newPage = printed().indexOf("page");
@@ -310,7 +310,7 @@ TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
     fake.dialogs.saveAnswers.push_back(path);
     main.storeConfidence(3, 5);
     control<QLabel>(main, "Label8")->setText(QStringLiteral("Café Nord"));
-    main.setSectionFileText(3, "Costs run high\r\nin the winter");
+    showSectionFileText(main, 3, "Costs run high\r\nin the winter");
     print();
 
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
@@ -354,7 +354,7 @@ class PdfNameTest : public PdfPrintTest, public ::testing::WithParamInterface<Su
 TEST_P(PdfNameTest, SuggestsTheProjectsNameInItsFolder)
 {
     state.document.setFileName(GetParam().currentFileName);
-    main.setProjectTitle(GetParam().title);
+    showProjectTitle(main, GetParam().title);
     fake.dialogs.saveAnswers.push_back(std::nullopt);
     print();
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
@@ -393,8 +393,8 @@ TEST_F(PdfPrintTest, EveryPageOfTheFileStartsWithItsHeader)
     std::string text;
     for (int i = 1; i <= 150; ++i)
         text += "line " + std::to_string(i) + "\r\n";
-    main.setSectionFileText(2, text);
-    main.setSectionFileText(4, text);
+    showSectionFileText(main, 2, text);
+    showSectionFileText(main, 4, text);
     print();
 
     const QStringList pages = pdfPages();

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void setText(int section, const std::string &text) { window.setSectionFileText(section, text); }
+    void setText(int section, const std::string &text) { showSectionFileText(window, section, text); }
     QString selection(int section) { return sectionBox(window, section)->textCursor().selectedText(); }
 
     // Hands each item-list editor that a command opens to the next inspector, once it is active
@@ -205,7 +205,6 @@ TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
     EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
     control<QListWidget>(words, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
-    EXPECT_EQ(window.request(), Request::FindFirst);
     window.activationHandling();
     EXPECT_TRUE(control<LimitedTextBox>(window, "Text1")->isVisible());
     EXPECT_EQ(selection(1), "Plan");

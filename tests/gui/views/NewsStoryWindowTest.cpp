@@ -49,7 +49,9 @@ protected:
 
 TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
 {
-    main.setSectionFileText(1, "We sell ice\r\nto penguins");
+    showSectionFileText(main, 1, "We sell ice\r\nto penguins");
+    // The window shows a document opened since start-up; the menu takes the owner's name anew.
+    NewsStory::prepareBylineCopy(state);
     state.messageText = "Onward";
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     const StoryPage &page = story.page();
@@ -154,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
 
 TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
 {
-    main.setSectionFileText(1,
-                            std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
+    showSectionFileText(main, 1,
+                        std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
+    NewsStory::prepareBylineCopy(state);
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     control<QAction>(story, "menucopy")->trigger();
 
