@@ -166,7 +166,9 @@ void ItemListEditor::connectControls()
     };
     for (const auto &[item, command] : editing)
         connect(item, &QAction::triggered, this,
-                [this, command = command] { (m_commands.clipboard.*command)(*m_noteBox); });
+                [this, clipboard = &m_commands.clipboard, command = command] {
+                    (clipboard->*command)(*m_noteBox);
+                });
     connect(m_titleItem, &QAction::triggered, this, &ItemListEditor::openTitleWindow);
 }
 
