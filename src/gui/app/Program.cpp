@@ -92,7 +92,7 @@ int runWindow(const CommandLine &line)
     window.showMaximized();
     state.document.offerRecovery();
     // Opens what later starts handed over while the splash was up.
-    window.activationHandling();
+    window.controlReturned();
     if (!file.empty())
         openNamed(window, file);
     return QApplication::exec();

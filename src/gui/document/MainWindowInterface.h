@@ -38,12 +38,11 @@ public:
     virtual void setByline(const QString &ownerName) = 0;
     virtual void storeConfidence(int section, int value) = 0;
 
-    // What the main window does when control comes back to it from one of the program's own
-    // windows. Message and input boxes, and switching in from another program, are not such
-    // returns: the focus stays where the user works.
-    virtual void activationHandling() = 0;
-    // A modeless window of ours has closed.
-    virtual void modelessWindowClosed() = 0;
+    // Control has come back to the main window: one of the program's own windows has closed, or
+    // start-up has shown it. It runs its activation handling, unless a modal window still holds
+    // control or the program is ending. Message and input boxes, and switching in from another
+    // program, are not such returns: the focus stays where the user works.
+    virtual void controlReturned() = 0;
     // A modal window asks for something to be done once it has closed.
     virtual void postRequest(Request request) = 0;
 };

@@ -234,9 +234,8 @@ void MainWindow::activationHandling()
     openPendingFiles();
 }
 
-void MainWindow::modelessWindowClosed()
+void MainWindow::controlReturned()
 {
-    // Control is back here, unless a modal window still holds it or the program is ending.
     if (!m_closing && isVisible() && !QApplication::activeModalWidget())
         activationHandling();
 }

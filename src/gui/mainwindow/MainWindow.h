@@ -70,12 +70,9 @@ public:
     void setByline(const QString &ownerName) override;
     void storeConfidence(int section, int value) override;
 
-    // What the main window does when control comes back to it from one of the program's own
-    // windows. Message and input boxes, and switching in from another program, are not such
-    // returns: the focus stays where the user works.
-    void activationHandling() override;
-    // A modeless window of ours has closed.
-    void modelessWindowClosed() override;
+    // Control has come back: runs the activation handling unless a modal window still holds
+    // control or the program is ending.
+    void controlReturned() override;
     // A modal window asks for something to be done once it has closed.
     void postRequest(Request request) override { m_request = request; }
     // Opens a file named from outside (command line, another start, a drop) as Open does, with
@@ -120,6 +117,9 @@ private:
     void showHistory();
     void textKeyPressed(QKeyEvent *event);
     void textDoubleClicked(LimitedTextBox *box);
+    // What the main window does when control comes back to it from one of the program's own
+    // windows.
+    void activationHandling();
     void openPendingFiles();
     // Open, or the file a link or the history handed over.
     void openDocument();

@@ -178,7 +178,7 @@ void HelpWindow::closeEvent(QCloseEvent *event)
     if (loadedHelp != this)
         return;
     loadedHelp = nullptr;
-    m_main.modelessWindowClosed();
+    m_main.controlReturned();
 }
 
 void HelpWindow::setFirstPageVisible(bool visible)

@@ -212,5 +212,5 @@ void NewsStoryWindow::storyCommand(MainWindowInterface &main, Platform &platform
     NewsStoryWindow window(main, platform, {}, &main.widget());
     window.exec();
     // Requests and refreshes run once the story has closed, on every platform.
-    main.activationHandling();
+    main.controlReturned();
 }

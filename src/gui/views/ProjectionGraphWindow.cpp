@@ -235,7 +235,7 @@ void ProjectionGraphWindow::closeEvent(QCloseEvent *event)
     loadedGraph = nullptr;
     // What the boxes still hold until the window is deleted is no longer the document's.
     disconnect(&m_main.state().document, nullptr, this, nullptr);
-    m_main.modelessWindowClosed();
+    m_main.controlReturned();
 }
 
 void ProjectionGraphWindow::fillFromDocument()

@@ -22,6 +22,8 @@ namespace {
 class HistoryTest : public ::testing::Test
 {
 protected:
+    // Control comes back only to a main window the user can see.
+    void SetUp() override { window.show(); }
     QString project(const char *name, const char *company)
     {
         return ProjectFiles::withCompany(QDir(dir.path()), name, company);
@@ -83,7 +85,7 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     EXPECT_EQ(fake.dialogs.messages[0].text, "This is current file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::None);
     // Nothing is opened once control comes back.
-    window.activationHandling();
+    window.controlReturned();
     EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Alpha");
 
     control<QListWidget>(list, "List1")->setCurrentRow(1);
@@ -91,7 +93,7 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     EXPECT_EQ(list.result(), QDialog::Accepted);
     EXPECT_TRUE(state.handoverFlag);
 
-    window.activationHandling();
+    window.controlReturned();
     EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Beta");
     EXPECT_EQ(state.document.fileName(), b.toStdString());
     EXPECT_EQ(state.history.count(), 2);
@@ -118,7 +120,7 @@ TEST_F(HistoryTest, MissingFileAndNoSelectionKeepTheWindowOpen)
     EXPECT_EQ(fake.dialogs.messages[1].icon, MessageIcon::None);
     EXPECT_EQ(list.result(), 0);
     EXPECT_EQ(state.history.count(), 2);
-    window.activationHandling();
+    window.controlReturned();
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
 }
 

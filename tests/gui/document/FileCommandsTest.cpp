@@ -428,10 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         UnansweredCase{"HistoryChoice",
                        [](MainWindow &window, const QString &other) {
+                           window.show();
                            window.state().handoverText = other.toStdString();
                            window.state().handoverFlag = true;
                            window.postRequest(Request::Open);
-                           window.activationHandling();
+                           window.controlReturned();
                        }}),
     [](const auto &test) { return std::string(test.param.name); });
 

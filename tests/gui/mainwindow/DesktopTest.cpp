@@ -175,7 +175,7 @@ TEST_F(DesktopTest, AHandOverBeforeStartUpHasShownTheWindowWaitsForIt)
     EXPECT_EQ(startingState.history.count(), 0);
 
     starting.showMaximized();
-    starting.activationHandling();
+    starting.controlReturned();
     EXPECT_TRUE(starting.isMaximized());
     EXPECT_EQ(startingState.history.entries(),
               std::vector<std::string>(

@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleNamesTest, ::testing::ValuesIn(w
 TEST(AccessibleNamesOfSections, FollowTheSectionNames)
 {
     WindowFixture f;
+    f.main.show();
     openSection(f.main, 2);
     EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text2")), "Plus");
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plus");
@@ -182,7 +183,7 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     ButtonNamesDialog names(f.main, f.fake.platform);
     control<EightBitLineEdit>(names, "Text1")->setText(QStringLiteral("Pl&an"));
     QTest::mouseClick(control<QPushButton>(names, "Command1"), Qt::LeftButton);
-    f.main.activationHandling();
+    f.main.controlReturned();
     EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text2")), "Plan");
     openSection(f.main, 2);
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plan");

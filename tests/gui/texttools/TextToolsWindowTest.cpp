@@ -205,7 +205,7 @@ TEST_F(TextToolsWindowTest, WordListFindsTheChosenWord)
     EXPECT_EQ(fake.dialogs.messages.back().text, "Select word in list");
     control<QListWidget>(words, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(words, "Command2"), Qt::LeftButton);
-    window.activationHandling();
+    window.controlReturned();
     EXPECT_TRUE(control<LimitedTextBox>(window, "Text1")->isVisible());
     EXPECT_EQ(selection(1), "Plan");
 }
