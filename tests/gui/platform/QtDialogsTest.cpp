@@ -192,6 +192,8 @@ TEST(QtDialogsTest, ReplacingANameTheExtensionCompletesIsAskedFirst)
     for (const bool replace : {false, true}) {
         QStringList questions;
         int dialogsShown = 0;
+        // Answers still due when the dialog has gone die with this round, not in a later test.
+        QObject round;
         std::function<void()> answerNext;
         answerNext = [&] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -202,13 +204,13 @@ TEST(QtDialogsTest, ReplacingANameTheExtensionCompletesIsAskedFirst)
                 questions << question->text();
                 question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             } else {
-                QTimer::singleShot(10, answerNext);
+                QTimer::singleShot(10, &round, answerNext);
                 return;
             }
             if (questions.size() < 2 && dialogsShown < 3)
-                QTimer::singleShot(10, answerNext);
+                QTimer::singleShot(10, &round, answerNext);
         };
-        QTimer::singleShot(0, answerNext);
+        QTimer::singleShot(0, &round, answerNext);
         const std::optional<QString> name = QtDialogs().saveFileName(settings);
         EXPECT_EQ(questions,
                   QStringList{QStringLiteral("notes.KOV already exists.\nDo you want to replace it?")});
