@@ -11,6 +11,8 @@ inline constexpr const char *projectTitle = "Tallowby";
 inline constexpr const char *company = "Corvane";
 inline constexpr const char *review =
     "\"Productive uses for this program are unkown\"             -recent product review";
+// Section 1's button, which no one renames.
+inline constexpr const char *ideaName = "&Idea";
 // Sections 2 to 8.
 inline constexpr std::array<const char *, 7> sectionNames = {"&Plus",   "&Minus",  "&Background", "P&laces",
                                                              "&Things", "Pe&ople", "To &Do"};

@@ -1,5 +1,6 @@
 #include "core/document/ShownDocument.h"
 
+#include "core/document/DefaultTexts.h"
 #include "core/document/FieldText.h"
 #include "core/document/ProjectRecord.h"
 #include "core/sections/Sections.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-// Section 1's button, which no one renames.
-constexpr const char *ideaName = "&Idea";
 constexpr int lowestRating = 0;
 constexpr int highestRating = 100;
 
@@ -27,7 +26,7 @@ ShownDocument ShownDocument::opened(const ProjectRecord &record)
     document.company = shown(record.company);
     document.byline = "by " + shown(record.yourname);
     document.review = shown(record.review);
-    document.sectionNames[0] = ideaName;
+    document.sectionNames[0] = DefaultTexts::ideaName;
     for (int section = 2; section <= 8; ++section)
         document.sectionNames[section - 1] = shown(record.sectionName(section));
     document.texts = {shown(record.ideatext),     shown(record.sectiontext2), shown(record.sectiontext3),

@@ -16,7 +16,6 @@
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/ConfidencePanel.h"
-#include "gui/mainwindow/MainWindowCaptions.h"
 #include "gui/mainwindow/MainWindowNames.h"
 #include "gui/mainwindow/SectionViews.h"
 #include "gui/platform/AccessibleNames.h"
@@ -60,7 +59,6 @@
 
 #include <utility>
 
-using namespace MainWindowCaptions;
 namespace Names = MainWindowNames;
 
 namespace {

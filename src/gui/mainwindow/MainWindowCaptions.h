@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/document/DefaultTexts.h"
+
 #include <QString>
 
-// Captions of the main window that its state is read from.
+// The captions the main window's buttons take as its views and its chart switch.
 namespace MainWindowCaptions {
 
 inline const QString returnCaption = QStringLiteral("RE&TURN");
-inline const QString ideaCaption = QStringLiteral("&Idea");
+inline const QString ideaCaption = QString::fromLatin1(DefaultTexts::ideaName);
 inline const QString chartOffCaption = QStringLiteral("&Ratings");
 inline const QString chartOnCaption = QStringLiteral("Turn off &chart");
 
