@@ -61,8 +61,13 @@ HelpWindow &HelpWindow::showGraphPage(MainWindowInterface &main, Platform &platf
 
 void HelpWindow::unload()
 {
-    if (loadedHelp)
-        loadedHelp->close();
+    // Closing unloads it, so it is held here to be deleted.
+    const QPointer<HelpWindow> help = loadedHelp;
+    if (!help)
+        return;
+    help->close();
+    // Gone at once, not at the next turn of the event loop: it refers to the main window.
+    delete help.data();
 }
 
 HelpWindow *HelpWindow::loaded()

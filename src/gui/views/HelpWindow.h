@@ -18,6 +18,8 @@ public:
     // Both load the one help window if it is not loaded yet and bring it forward.
     static HelpWindow &showHelp(MainWindowInterface &main, Platform &platform);
     static HelpWindow &showGraphPage(MainWindowInterface &main, Platform &platform);
+    // Closes the help window, if loaded, and deletes it: for the main window that it refers to as
+    // that goes.
     static void unload();
     static HelpWindow *loaded();
 

@@ -59,8 +59,13 @@ ProjectionGraphWindow &ProjectionGraphWindow::showFor(MainWindowInterface &main,
 
 void ProjectionGraphWindow::unload()
 {
-    if (loadedGraph)
-        loadedGraph->close();
+    // Closing unloads it, so it is held here to be deleted.
+    const QPointer<ProjectionGraphWindow> graph = loadedGraph;
+    if (!graph)
+        return;
+    graph->close();
+    // Gone at once, not at the next turn of the event loop: it refers to the main window.
+    delete graph.data();
 }
 
 ProjectionGraphWindow *ProjectionGraphWindow::loaded()

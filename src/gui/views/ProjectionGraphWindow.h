@@ -29,7 +29,8 @@ class ProjectionGraphWindow : public QMainWindow
 public:
     // Loads the one graph window if it is not loaded yet, then brings it forward in show mode.
     static ProjectionGraphWindow &showFor(MainWindowInterface &main, Platform &platform);
-    // Closes the graph window, if loaded, as its close box does.
+    // Closes the graph window, if loaded, as its close box does, and deletes it: for the main
+    // window that it refers to as that goes.
     static void unload();
     static ProjectionGraphWindow *loaded();
 

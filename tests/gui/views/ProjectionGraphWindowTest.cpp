@@ -463,7 +463,8 @@ TEST_F(GraphWindowTest, ClosesWithTheMainWindow)
     QPointer<ProjectionGraphWindow> graph = &ProjectionGraphWindow::showFor(*other, fake.platform);
     delete other;
     EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
-    EXPECT_TRUE(graph.isNull() || !graph->isVisible());
+    // Gone with it, not left holding the main window until the event loop turns again.
+    EXPECT_TRUE(graph.isNull());
 }
 
 } // namespace
