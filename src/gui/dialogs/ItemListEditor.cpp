@@ -158,17 +158,8 @@ void ItemListEditor::connectControls()
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ItemListEditor::sliderChanged);
 
     connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
-    const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> editing[] = {
-        {m_selectAllItem, &ClipboardCommands::selectAll},
-        {m_copyItem, &ClipboardCommands::copy},
-        {m_cutItem, &ClipboardCommands::cut},
-        {m_pasteItem, &ClipboardCommands::paste},
-    };
-    for (const auto &[item, command] : editing)
-        connect(item, &QAction::triggered, this,
-                [this, clipboard = &m_commands.clipboard, command = command] {
-                    (clipboard->*command)(*m_noteBox);
-                });
+    m_commands.clipboard.connectEditItems(this, {m_selectAllItem, m_copyItem, m_cutItem, m_pasteItem},
+                                          [this]() -> LimitedTextBox & { return *m_noteBox; });
     connect(m_titleItem, &QAction::triggered, this, &ItemListEditor::openTitleWindow);
 }
 

@@ -154,16 +154,8 @@ void MainWindow::connectControls()
         WordListDialog words(*this, m_platform);
         showModal(words);
     });
-    const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> editing[] = {
-        {m_selectAllItem, &ClipboardCommands::selectAll},
-        {m_copyItem, &ClipboardCommands::copy},
-        {m_cutItem, &ClipboardCommands::cut},
-        {m_pasteItem, &ClipboardCommands::paste},
-    };
-    for (const auto &[item, command] : editing)
-        connect(item, &QAction::triggered, this, [this, command = command] {
-            (m_clipboardCommands.get()->*command)(*m_views->shownTextBox());
-        });
+    m_clipboardCommands->connectEditItems(this, {m_selectAllItem, m_copyItem, m_cutItem, m_pasteItem},
+                                          [this]() -> LimitedTextBox & { return *m_views->shownTextBox(); });
     connect(m_sectionButtons[5], &QPushButton::clicked, this, [this] { openItemList(7); });
     connect(m_todoItem, &QAction::triggered, this, [this] { openItemList(8); });
     connect(m_buttonNamesItem, &QAction::triggered, this, [this] {

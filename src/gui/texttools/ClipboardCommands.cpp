@@ -8,7 +8,10 @@
 #include "gui/platform/Platform.h"
 #include "gui/widgets/LimitedTextBox.h"
 
+#include <QAction>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,20 @@ void putCaret(LimitedTextBox &box, int filePosition)
 ClipboardCommands::ClipboardCommands(ProgramState &state, Platform &platform)
     : m_state(state), m_platform(platform)
 {
+}
+
+void ClipboardCommands::connectEditItems(QObject *window, const EditItems &items,
+                                         std::function<LimitedTextBox &()> box)
+{
+    const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> commands[] = {
+        {items.selectAll, &ClipboardCommands::selectAll},
+        {items.copy, &ClipboardCommands::copy},
+        {items.cut, &ClipboardCommands::cut},
+        {items.paste, &ClipboardCommands::paste},
+    };
+    for (const auto &[item, command] : commands)
+        QObject::connect(item, &QAction::triggered, window,
+                         [this, box, command = command] { (this->*command)(box()); });
 }
 
 void ClipboardCommands::selectAll(LimitedTextBox &box)
