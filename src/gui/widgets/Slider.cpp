@@ -1,7 +1,6 @@
 #include "gui/widgets/Slider.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include "gui/widgets/FocusFrame.h"
 
 Slider::Slider(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
@@ -17,14 +16,5 @@ Slider::Slider(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 void Slider::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    // Shown however the focus came, by Tab or by a click: nothing else marks it here.
-    focus.state |= QStyle::State_KeyboardFocusChange;
-    focus.rect = rect().adjusted(1, 1, -1, -1);
-    focus.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    FocusFrame::paint(*this, rect().adjusted(1, 1, -1, -1));
 }

@@ -1,8 +1,8 @@
 #include "gui/widgets/SpinButton.h"
 
+#include "gui/widgets/FocusFrame.h"
+
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,15 +55,7 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
 
 void SpinButton::paintEvent(QPaintEvent *)
 {
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    // Shown however the focus came, by Tab or by a click: nothing else marks it here.
-    focus.state |= QStyle::State_KeyboardFocusChange;
-    focus.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    FocusFrame::paint(*this, rect());
 }
 
 void SpinButton::focusInEvent(QFocusEvent *event)
