@@ -8,6 +8,8 @@
 #include "gui/widgets/LimitedTextBox.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 
 #include <string>
 
@@ -49,6 +51,15 @@ inline void openEverySection(MainWindow &window)
         openSection(window, section);
         window.returnToMainView();
     }
+}
+
+// Double-clicks a box just right of a character position, inside the word that starts there.
+inline void doubleClickAt(LimitedTextBox *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    const QPoint at = box->cursorRect(cursor).center() + QPoint(2, 0);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // Puts a section's text (1..6) in its box as opening a file that holds it would: what the window

@@ -71,14 +71,6 @@ public:
         poll->start(5);
     }
 
-    void doubleClickAt(LimitedTextBox *box, int position)
-    {
-        QTextCursor cursor(box->document());
-        cursor.setPosition(position);
-        const QPoint at = box->cursorRect(cursor).center() + QPoint(2, 0);
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-
     ProgramState state;
     FakePlatform fake;
     ModalBoxDialogs boxes;
@@ -141,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "a plan, a x"},
                       SearchStart{"DoubleClick",
-                                  [](ActivationTest &test, MainWindow &main, ModalBoxDialogs &boxes) {
+                                  [](ActivationTest &, MainWindow &main, ModalBoxDialogs &boxes) {
                                       QTest::mouseClick(control<QPushButton>(main, "Command1"),
                                                         Qt::LeftButton);
                                       boxes.messageAnswers = {MessageAnswer::Yes};
-                                      test.doubleClickAt(control<LimitedTextBox>(main, "Text1"), 4);
+                                      doubleClickAt(control<LimitedTextBox>(main, "Text1"), 4);
                                       ASSERT_EQ(boxes.messages.size(), 1u);
                                       EXPECT_EQ(boxes.messages[0].text,
                                                 "search text for \"plan\"?   (then use Findnext)");

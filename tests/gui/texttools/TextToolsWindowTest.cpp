@@ -57,14 +57,6 @@ protected:
         poll->start(10);
     }
 
-    void doubleClickAt(LimitedTextBox *box, int position)
-    {
-        QTextCursor cursor(box->document());
-        cursor.setPosition(position);
-        const QPoint at = box->cursorRect(cursor).center() + QPoint(2, 0);
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-
     ProgramState state;
     FakePlatform fake;
     MainWindow window{state, fake.platform};
