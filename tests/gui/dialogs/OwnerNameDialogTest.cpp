@@ -1,6 +1,7 @@
 #include "gui/dialogs/OwnerNameDialog.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/TextEntryClosing.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace {
-
-enum class Closing { Ok, Exit, CloseBox, Escape };
 
 struct NameCase
 {
@@ -39,24 +38,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void close(Closing closing)
-    {
-        switch (closing) {
-        case Closing::Ok:
-            QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
-            break;
-        case Closing::Exit:
-            control<QAction>(*form, "menuexit")->trigger();
-            break;
-        case Closing::CloseBox:
-            form->close();
-            break;
-        case Closing::Escape:
-            QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
-            break;
-        }
-    }
-
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
@@ -76,7 +57,7 @@ TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
     const NameCase &c = GetParam();
     c.edit(control<EightBitLineEdit>(*form, "Text1"));
     EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.byline);
-    close(c.closing);
+    closeTextEntry(*form, c.closing);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(state.document.record().yourname, c.ownerName);
     EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.byline);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/ReviewDialog.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/TextEntryClosing.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -16,8 +17,6 @@ namespace {
 
 const QString oldReview =
     "\"Productive uses for this program are unkown\"             -recent product review";
-
-enum class Closing { Ok, Exit, CloseBox, Escape };
 
 struct ReviewCase
 {
@@ -54,20 +53,7 @@ TEST_P(ReviewDialogTest, OnlyOkAndExitStoreTheReview)
 {
     const ReviewCase &c = GetParam();
     QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), c.typed);
-    switch (c.closing) {
-    case Closing::Ok:
-        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
-        break;
-    case Closing::Exit:
-        control<QAction>(*form, "menuexit")->trigger();
-        break;
-    case Closing::CloseBox:
-        form->close();
-        break;
-    case Closing::Escape:
-        QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Escape);
-        break;
-    }
+    closeTextEntry(*form, c.closing);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(control<QLabel>(main, "Label10")->text(), c.review);
     EXPECT_EQ(state.document.isChanged(), c.changed);
