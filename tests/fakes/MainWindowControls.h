@@ -62,21 +62,24 @@ inline void doubleClickAt(LimitedTextBox *box, int position)
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Puts a section's text (1..6) in its box as opening a file that holds it would: what the window
-// shows goes into the record with the text, and the window shows the record.
-inline void showSectionFileText(MainWindow &window, int section, const std::string &fileText)
+// Changes the record as opening a file that holds the change would: what the window shows goes
+// into the record, the change is made, and the window shows the record.
+template <typename Change> void showOpenedWith(MainWindow &window, Change change)
 {
     ProjectRecord &record = window.state().document.record();
     window.collectControlFields(record);
-    record.sectionText(section) = fileText;
+    change(record);
     window.showRecord();
+}
+
+// A section's text (1..6) in its box, as an opened document shows it.
+inline void showSectionFileText(MainWindow &window, int section, const std::string &fileText)
+{
+    showOpenedWith(window, [&](ProjectRecord &record) { record.sectionText(section) = fileText; });
 }
 
 // The project title, the same way.
 inline void showProjectTitle(MainWindow &window, const std::string &fileText)
 {
-    ProjectRecord &record = window.state().document.record();
-    window.collectControlFields(record);
-    record.projecttitle = fileText;
-    window.showRecord();
+    showOpenedWith(window, [&](ProjectRecord &record) { record.projecttitle = fileText; });
 }
