@@ -42,7 +42,7 @@ ClipboardCommands::ClipboardCommands(ProgramState &state, Platform &platform)
 }
 
 void ClipboardCommands::connectEditItems(QObject *window, const EditItems &items,
-                                         std::function<LimitedTextBox &()> box)
+                                         const std::function<LimitedTextBox &()> &box)
 {
     const std::pair<QAction *, void (ClipboardCommands::*)(LimitedTextBox &)> commands[] = {
         {items.selectAll, &ClipboardCommands::selectAll},

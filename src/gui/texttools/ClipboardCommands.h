@@ -31,7 +31,8 @@ public:
     };
     // Carries each item out on the box that `box` gives when the item is chosen, for as long as
     // `window` lives.
-    void connectEditItems(QObject *window, const EditItems &items, std::function<LimitedTextBox &()> box);
+    void connectEditItems(QObject *window, const EditItems &items,
+                          const std::function<LimitedTextBox &()> &box);
 
     // Wraps the text into short lines and puts it on the clipboard; an empty text changes nothing.
     static void copyWrapped(Clipboard &clipboard, const std::string &text);
