@@ -2,7 +2,6 @@
 # a scratch folder, the server with a window manager, and helpers to wait for windows and type.
 set -eu
 work=$(mktemp -d)
-display=":$((300 + $$ % 600))"
 pids=""
 cleanup() {
     for pid in $pids; do kill -9 "$pid" 2>/dev/null || true; done
@@ -10,14 +9,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" DISPLAY="$display"
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 unset QT_QPA_PLATFORM
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work"
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it takes clients, so tests
+# running side by side never meet on one display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids="$pids $!"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >/dev/null 2>&1 &
 pids="$pids $!"
 
