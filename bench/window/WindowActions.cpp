@@ -203,7 +203,7 @@ void WindowActions::newsStory()
 void WindowActions::graphWindow()
 {
     time("graph window opened", [this] { control<QAction>(m_window, "menuprojs")->trigger(); });
-    time("graph window closed", [] { ProjectionGraphWindow::unload(); });
+    time("graph window closed", [this] { m_window.graphWindow()->close(); });
 }
 
 void WindowActions::printToPdf()

@@ -36,8 +36,7 @@ int stepDown(int value)
 
 bool GraphActions::isOpen() const
 {
-    // Closing unloads it at once, even before Qt deletes it.
-    return m_graph && ProjectionGraphWindow::loaded() == m_graph;
+    return m_graph && m_context.main().graphWindow() == m_graph;
 }
 
 void GraphActions::work()
@@ -60,7 +59,7 @@ void GraphActions::work()
 void GraphActions::open()
 {
     control<QAction>(m_context.main(), "menuprojs")->trigger();
-    m_graph = ProjectionGraphWindow::loaded();
+    m_graph = m_context.main().graphWindow();
     if (!m_graph) {
         ADD_FAILURE() << "the projection graph did not open";
         return;

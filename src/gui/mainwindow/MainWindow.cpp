@@ -65,6 +65,12 @@ namespace {
 
 constexpr int companyLimit = 32;
 
+// A window that has been closed is unloaded: the next opening loads a fresh one.
+template <typename Window> Window *loaded(const std::unique_ptr<Window> &window)
+{
+    return window && window->isVisible() ? window.get() : nullptr;
+}
+
 QString fromFile(const std::string &text)
 {
     return ControlText::toControlText(text);
@@ -125,8 +131,50 @@ MainWindow::~MainWindow()
     // Closed while this window can still be told of it.
     m_closing = true;
     m_state.document.detach(*this);
-    ProjectionGraphWindow::unload();
-    HelpWindow::unload();
+    m_graph.reset();
+    m_help.reset();
+}
+
+ProjectionGraphWindow *MainWindow::graphWindow() const
+{
+    return loaded(m_graph);
+}
+
+HelpWindow *MainWindow::helpWindow() const
+{
+    return loaded(m_help);
+}
+
+ProjectionGraphWindow &MainWindow::showGraph()
+{
+    if (!graphWindow()) {
+        m_graph = std::make_unique<ProjectionGraphWindow>(*this, m_platform);
+        connect(m_graph.get(), &ProjectionGraphWindow::helpWanted, this, [this] { showGraphHelp(); });
+    }
+    m_graph->bringForward();
+    return *m_graph;
+}
+
+HelpWindow &MainWindow::loadHelp()
+{
+    if (!helpWindow())
+        m_help = std::make_unique<HelpWindow>(*this, m_platform);
+    return *m_help;
+}
+
+HelpWindow &MainWindow::showHelp()
+{
+    HelpWindow &help = loadHelp();
+    help.bringForward();
+    return help;
+}
+
+HelpWindow &MainWindow::showGraphHelp()
+{
+    HelpWindow &help = loadHelp();
+    help.turnToGraphPage();
+    help.bringForward();
+    return help;
 }
 
 void MainWindow::connectControls()
@@ -171,11 +219,9 @@ void MainWindow::connectControls()
             [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
     connect(m_storyButton, &QPushButton::clicked, this,
             [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
-    connect(m_graphItem, &QAction::triggered, this,
-            [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
-    connect(m_graphButton, &QPushButton::clicked, this,
-            [this] { ProjectionGraphWindow::showFor(*this, m_platform); });
-    connect(m_helpItem, &QAction::triggered, this, [this] { HelpWindow::showHelp(*this, m_platform); });
+    connect(m_graphItem, &QAction::triggered, this, [this] { showGraph(); });
+    connect(m_graphButton, &QPushButton::clicked, this, [this] { showGraph(); });
+    connect(m_helpItem, &QAction::triggered, this, [this] { showHelp(); });
     connect(m_blackboardItem, &QAction::triggered, this, [this] {
         BlackboardWindow board(m_state, m_platform, this);
         showModal(board);

@@ -15,6 +15,8 @@
 #include <vector>
 
 class ConfidencePanel;
+class HelpWindow;
+class ProjectionGraphWindow;
 class SectionViews;
 class EightBitLineEdit;
 class LimitedTextBox;
@@ -82,6 +84,14 @@ public:
     // Another start of the program: comes forward as the window was.
     void comeForward();
 
+    // The two windows that stand beside this one: each is loaded afresh when it opens after
+    // having been closed, and brought forward; null while closed.
+    ProjectionGraphWindow &showGraph();
+    HelpWindow &showHelp();
+    HelpWindow &showGraphHelp();
+    ProjectionGraphWindow *graphWindow() const;
+    HelpWindow *helpWindow() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,6 +134,7 @@ private:
     // Open, or the file a link or the history handed over.
     void openDocument();
     template <typename Window> void showModal(Window &window);
+    HelpWindow &loadHelp();
 
     static constexpr int titleTypingLimit = 30;
 
@@ -192,4 +203,9 @@ private:
     QAction *m_blackboardItem = nullptr;
     QAction *m_todoItem = nullptr;
     QAction *m_helpItem = nullptr;
+
+    // Windows of their own (no parent, so the window manager does not keep them above this
+    // one), owned here and gone before this window's controls.
+    std::unique_ptr<ProjectionGraphWindow> m_graph;
+    std::unique_ptr<HelpWindow> m_help;
 };

@@ -17,12 +17,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-QPointer<HelpWindow> loadedHelp;
 
 const QString moreCaption = QStringLiteral("&More");
 const QString whatsNewCaption = QStringLiteral("&What's New");
@@ -44,51 +41,11 @@ QString helpText(const char *name)
 using namespace DesignedControls;
 namespace Names = HelpWindowNames;
 
-HelpWindow &HelpWindow::showHelp(MainWindowInterface &main, Platform &platform)
-{
-    HelpWindow &help = loadFor(main, platform);
-    help.bringForward();
-    return help;
-}
-
-HelpWindow &HelpWindow::showGraphPage(MainWindowInterface &main, Platform &platform)
-{
-    HelpWindow &help = loadFor(main, platform);
-    help.turnToGraphPage();
-    help.bringForward();
-    return help;
-}
-
-void HelpWindow::unload()
-{
-    // Closing unloads it, so it is held here to be deleted.
-    const QPointer<HelpWindow> help = loadedHelp;
-    if (!help)
-        return;
-    help->close();
-    // Gone at once, not at the next turn of the event loop: it refers to the main window.
-    delete help.data();
-}
-
-HelpWindow *HelpWindow::loaded()
-{
-    return loadedHelp;
-}
-
-HelpWindow &HelpWindow::loadFor(MainWindowInterface &main, Platform &platform)
-{
-    if (!loadedHelp)
-        loadedHelp = new HelpWindow(main, platform);
-    return *loadedHelp;
-}
-
 HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
     : m_main(main), m_client(new QWidget(this))
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Tallowby Help"));
-    // A window of its own, not kept above the main window; the main window closes it when it goes.
-    setAttribute(Qt::WA_DeleteOnClose);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     fill(m_client, windowGreen);
@@ -178,11 +135,10 @@ void HelpWindow::changeEvent(QEvent *event)
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
-    // Unloaded from now on, even before Qt gets round to deleting it.
-    if (loadedHelp != this)
+    // A window closed already is unloaded: closing it again changes nothing.
+    if (!isVisible())
         return;
-    loadedHelp = nullptr;
+    QMainWindow::closeEvent(event);
     m_main.controlReturned();
 }
 

@@ -15,30 +15,24 @@ class HelpWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Both load the one help window if it is not loaded yet and bring it forward.
-    static HelpWindow &showHelp(MainWindowInterface &main, Platform &platform);
-    static HelpWindow &showGraphPage(MainWindowInterface &main, Platform &platform);
-    // Closes the help window, if loaded, and deletes it: for the main window that it refers to as
-    // that goes.
-    static void unload();
-    static HelpWindow *loaded();
+    // The main window owns it and makes a fresh one for each opening once this one has closed.
+    HelpWindow(MainWindowInterface &main, Platform &platform);
+
+    void bringForward();
+    // The graph page, kept until the window closes.
+    void turnToGraphPage();
 
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    HelpWindow(MainWindowInterface &main, Platform &platform);
-    static HelpWindow &loadFor(MainWindowInterface &main, Platform &platform);
-
     static constexpr double textPoints = 9.75;
 
     void createControls();
-    void bringForward();
     void setFirstPageVisible(bool visible);
     void switchMore();
     void switchWhatsNew();
-    void turnToGraphPage();
 
     MainWindowInterface &m_main;
     QWidget *m_client;

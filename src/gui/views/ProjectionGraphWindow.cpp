@@ -9,7 +9,6 @@
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
-#include "gui/views/HelpWindow.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/SpinButton.h"
@@ -20,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
@@ -28,8 +26,6 @@ using namespace DesignedControls;
 namespace Names = ProjectionGraphWindowNames;
 
 namespace {
-
-QPointer<ProjectionGraphWindow> loadedGraph;
 
 const QColor windowGrey(192, 192, 192);
 const QColor titleGrey(224, 224, 224);
@@ -43,43 +39,11 @@ constexpr double titlePoints = 12;
 
 } // namespace
 
-ProjectionGraphWindow &ProjectionGraphWindow::showFor(MainWindowInterface &main, Platform &platform)
-{
-    if (!loadedGraph)
-        loadedGraph = new ProjectionGraphWindow(main, platform);
-    ProjectionGraphWindow &graph = *loadedGraph;
-    graph.setWindowState(graph.windowState() & ~Qt::WindowMinimized);
-    graph.show();
-    graph.raise();
-    graph.activateWindow();
-    // Activation brings show mode too, but not on every platform when the window is active already.
-    graph.showMode();
-    return graph;
-}
-
-void ProjectionGraphWindow::unload()
-{
-    // Closing unloads it, so it is held here to be deleted.
-    const QPointer<ProjectionGraphWindow> graph = loadedGraph;
-    if (!graph)
-        return;
-    graph->close();
-    // Gone at once, not at the next turn of the event loop: it refers to the main window.
-    delete graph.data();
-}
-
-ProjectionGraphWindow *ProjectionGraphWindow::loaded()
-{
-    return loadedGraph;
-}
-
 ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform &platform)
     : m_main(main), m_platform(platform)
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("Projections"));
-    // A window of its own, not kept above the main window; the main window closes it when it goes.
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -221,7 +185,7 @@ void ProjectionGraphWindow::createMenus()
     connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
     connect(m_showItem, &QAction::triggered, this, &ProjectionGraphWindow::showMode);
-    connect(helpItem, &QAction::triggered, this, [this] { HelpWindow::showGraphPage(m_main, m_platform); });
+    connect(helpItem, &QAction::triggered, this, &ProjectionGraphWindow::helpWanted);
 }
 
 void ProjectionGraphWindow::changeEvent(QEvent *event)
@@ -231,13 +195,22 @@ void ProjectionGraphWindow::changeEvent(QEvent *event)
         showMode();
 }
 
+void ProjectionGraphWindow::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // Activation brings show mode too, but not on every platform when the window is active already.
+    showMode();
+}
+
 void ProjectionGraphWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
-    // Unloaded from now on, even before Qt gets round to deleting it.
-    if (loadedGraph != this)
+    // A window closed already is unloaded: closing it again changes nothing.
+    if (!isVisible())
         return;
-    loadedGraph = nullptr;
+    QMainWindow::closeEvent(event);
     // What the boxes still hold until the window is deleted is no longer the document's.
     disconnect(&m_main.state().document, nullptr, this, nullptr);
     m_main.controlReturned();

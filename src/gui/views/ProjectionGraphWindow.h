@@ -27,16 +27,19 @@ class ProjectionGraphWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Loads the one graph window if it is not loaded yet, then brings it forward in show mode.
-    static ProjectionGraphWindow &showFor(MainWindowInterface &main, Platform &platform);
-    // Closes the graph window, if loaded, as its close box does, and deletes it: for the main
-    // window that it refers to as that goes.
-    static void unload();
-    static ProjectionGraphWindow *loaded();
+    // Loaded from the document as it stands; the main window owns it and makes a fresh one for
+    // each opening once this one has closed.
+    ProjectionGraphWindow(MainWindowInterface &main, Platform &platform);
 
+    // Brings the window forward in show mode.
+    void bringForward();
     void showMode();
     void designMode();
     bool isShowMode() const;
+
+signals:
+    // Help was asked for: its graph page.
+    void helpWanted();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -59,8 +62,6 @@ private:
         double points = 0;
         QString accessibleName;
     };
-
-    ProjectionGraphWindow(MainWindowInterface &main, Platform &platform);
 
     void createBars(QWidget *client);
     void createAxis(QWidget *client);

@@ -29,7 +29,6 @@ protected:
         QObject::connect(&state.document, &Document::changedChanged,
                          [this](bool changed) { flips.push_back(changed); });
     }
-    ~DocumentTest() override { ProjectionGraphWindow::unload(); }
 
     ProjectRecord saved(const char *name)
     {
@@ -53,7 +52,7 @@ protected:
 TEST_F(DocumentTest, ChangedChangedFiresOncePerFlip)
 {
     state.document.record().graphtitle = "Sales";
-    ProjectionGraphWindow::showFor(window, fake.platform);
+    window.showGraph();
     EXPECT_TRUE(flips.empty()) << "the graph's boxes were filled from the document";
 
     control<QPushButton>(window, "Command2")->click();
@@ -69,7 +68,7 @@ TEST_F(DocumentTest, ChangedChangedFiresOncePerFlip)
 // Its close box throws away what was typed in the graph window, even before the window is gone.
 TEST_F(DocumentTest, AGraphClosedByItsCloseBoxGivesNothingToASave)
 {
-    ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
+    ProjectionGraphWindow &graph = window.showGraph();
     control<QAction>(graph, "menudesign")->trigger();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), "Lost");
     graph.close();

@@ -60,7 +60,6 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void TearDown() override { ProjectionGraphWindow::unload(); }
 
     void open()
     {
@@ -79,7 +78,7 @@ protected:
         window.returnToMainView();
 
         control<QAction>(window, "menuprojs")->trigger();
-        ProjectionGraphWindow *graph = ProjectionGraphWindow::loaded();
+        ProjectionGraphWindow *graph = window.graphWindow();
         ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
         for (int i = 0; i < 2; ++i)

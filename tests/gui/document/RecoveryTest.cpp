@@ -146,7 +146,7 @@ TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
     MainWindow window(state, fake.platform);
     state.document.record().itemcount[0] = 1;
     state.document.record().itemname[0][0] = "Ann";
-    ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
+    ProjectionGraphWindow &graph = window.showGraph();
     control<QAction>(graph, "menudesign")->trigger();
     QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), "Graph title");
     QTimer::singleShot(0, [&state] {
@@ -159,7 +159,7 @@ TEST_F(RecoveryTest, TheCopyHoldsTheOpenGraphsTextsAndTheNoteBeingTyped)
         editor->close();
     });
     window.openItemList(7);
-    ProjectionGraphWindow::unload();
+    graph.close();
 
     ASSERT_EQ(copies().size(), 1);
     QFile copy(QDir(RecoveryFile::directory()).filePath(copies()[0]));

@@ -367,8 +367,6 @@ protected:
 
     void TearDown() override
     {
-        ProjectionGraphWindow::unload();
-        HelpWindow::unload();
         deleteClosedWindows();
         window.reset();
         QDir::setCurrent(previous);
@@ -582,8 +580,7 @@ protected:
 
     void showGraph()
     {
-        ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(*window, fake.platform);
-        QPointer<ProjectionGraphWindow> loaded(&graph);
+        ProjectionGraphWindow &graph = window->showGraph();
         EXPECT_TRUE(graph.isShowMode());
         const auto checkBars = [&] {
             for (int i = 0; i < GraphRules::barCount; ++i) {
@@ -602,17 +599,15 @@ protected:
         graph.showMode();
         EXPECT_TRUE(graph.isShowMode());
         control<QAction>(graph, "menuhelp")->trigger();
-        ASSERT_NE(HelpWindow::loaded(), nullptr);
-        HelpWindow::unload();
+        ASSERT_NE(window->helpWindow(), nullptr);
+        window->helpWindow()->close();
         control<QAction>(graph, "menuexit")->trigger();
-        deleteClosedWindows();
-        EXPECT_TRUE(loaded.isNull());
+        EXPECT_EQ(window->graphWindow(), nullptr);
 
-        HelpWindow &help = HelpWindow::showHelp(*window, fake.platform);
+        HelpWindow &help = window->showHelp();
         control<QPushButton>(help, "Command1")->click();
         control<QPushButton>(help, "Command2")->click();
-        HelpWindow::unload();
-        deleteClosedWindows();
+        help.close();
     }
 
     void editItemLists()

@@ -199,10 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Closing one of the program's modeless windows hands control back as a modal one does.
 TEST_F(ActivationTest, ClosingTheHelpOrGraphWindowRunsTheActivationHandling)
 {
-    for (auto open :
-         {std::function<QMainWindow *()>([this] { return &HelpWindow::showHelp(window, platform); }),
-          std::function<QMainWindow *()>(
-              [this] { return &ProjectionGraphWindow::showFor(window, platform); })}) {
+    for (auto open : {std::function<QMainWindow *()>([this] { return &window.showHelp(); }),
+                      std::function<QMainWindow *()>([this] { return &window.showGraph(); })}) {
         openIdeaViewTypingIn("");
         control<LimitedTextBox>(window, "Text1")->setFocus();
         control<QPushButton>(window, "Command2")->setText(QStringLiteral("Pl&us"));

@@ -205,15 +205,9 @@ TEST_F(ItemListKeyboardTest, TabReachesTheListTheNoteAndTheSlider)
     EXPECT_NE(QApplication::focusWidget(), control<LimitedTextBox>(*editor, "Text1"));
 }
 
-class GraphKeyboardTest : public KeyboardTest
+TEST_F(KeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
 {
-protected:
-    ~GraphKeyboardTest() override { ProjectionGraphWindow::unload(); }
-};
-
-TEST_F(GraphKeyboardTest, EachSpinPairIsOneStopSteppedWithUpAndDown)
-{
-    ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(window, fake.platform);
+    ProjectionGraphWindow &graph = window.showGraph();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
     control<QAction>(graph, "menudesign")->trigger();
     control<EightBitLineEdit>(graph, "Text2")->setFocus();

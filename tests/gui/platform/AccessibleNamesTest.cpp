@@ -64,11 +64,6 @@ struct WindowFixture
         state.history.add("/tmp/one.kov");
         state.history.add("/tmp/two.kov");
     }
-    ~WindowFixture()
-    {
-        ProjectionGraphWindow::unload();
-        HelpWindow::unload();
-    }
 
     ProgramState state;
     FakePlatform fake;
@@ -151,14 +146,12 @@ const WindowCase windows[] = {
      [](WindowFixture &, auto &owner) { return own<SplashWindow>(owner, WindowScaling(640, 480), 15.0); }},
     {"proj",
      [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * {
-         ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(f.main, f.fake.platform);
+         ProjectionGraphWindow &graph = f.main.showGraph();
          control<QAction>(graph, "menudesign")->trigger();
          return &graph;
      }},
     {"helpform",
-     [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * {
-         return &HelpWindow::showHelp(f.main, f.fake.platform);
-     }},
+     [](WindowFixture &f, std::unique_ptr<QWidget> &) -> QWidget * { return &f.main.showHelp(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleNamesTest, ::testing::ValuesIn(windows),

@@ -24,11 +24,9 @@ const char *const pageControls[] = {"Label2", "Command1", "Command2", "Label7", 
 class HelpFixture
 {
 protected:
-    ~HelpFixture() { HelpWindow::unload(); }
-
     HelpWindow &openHelp()
     {
-        HelpWindow &help = HelpWindow::showHelp(main, fake.platform);
+        HelpWindow &help = main.showHelp();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&help));
         return help;
     }
@@ -115,13 +113,13 @@ TEST_F(HelpTest, ShowingAgainKeepsThePage)
 {
     HelpWindow &help = openHelp();
     QTest::mouseClick(control<QPushButton>(help, "Command1"), Qt::LeftButton);
-    EXPECT_EQ(&HelpWindow::showHelp(main, fake.platform), &help);
+    EXPECT_EQ(&main.showHelp(), &help);
     EXPECT_EQ(visibleControls(help), morePage);
 }
 
 TEST_F(HelpTest, GraphPageStaysUntilTheWindowIsClosed)
 {
-    HelpWindow &graphHelp = HelpWindow::showGraphPage(main, fake.platform);
+    HelpWindow &graphHelp = main.showGraphHelp();
     EXPECT_EQ(visibleControls(graphHelp), std::set<std::string>({"Label2", "Label4"}));
     EXPECT_EQ(control<QLabel>(graphHelp, "Label2")->text(), "Bar Graph");
     EXPECT_EQ(
@@ -138,7 +136,7 @@ TEST_F(HelpTest, GraphPageStaysUntilTheWindowIsClosed)
     EXPECT_EQ(visibleControls(again), std::set<std::string>({"Label2", "Label4"}));
 
     control<QAction>(again, "menuexit")->trigger();
-    EXPECT_EQ(HelpWindow::loaded(), nullptr);
+    EXPECT_EQ(main.helpWindow(), nullptr);
     HelpWindow &fresh = openHelp();
     EXPECT_EQ(visibleControls(fresh), firstPage);
     EXPECT_EQ(control<QLabel>(fresh, "Label2")->text(), "Project Assessment");
@@ -151,16 +149,17 @@ TEST_F(HelpTest, ClosesWhenTheUserTurnsToAnotherWindowOfTheProgram)
     QPointer<HelpWindow> help = &openHelp();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    EXPECT_EQ(HelpWindow::loaded(), nullptr);
+    EXPECT_EQ(main.helpWindow(), nullptr);
     EXPECT_TRUE(help.isNull() || !help->isVisible());
 }
 
 TEST_F(HelpTest, ClosesWithTheMainWindow)
 {
     auto *other = new MainWindow(state, fake.platform);
-    HelpWindow::showHelp(*other, fake.platform);
+    QPointer<HelpWindow> help = &other->showHelp();
     delete other;
-    EXPECT_EQ(HelpWindow::loaded(), nullptr);
+    // Gone with it, not left holding the main window until the event loop turns again.
+    EXPECT_TRUE(help.isNull());
 }
 
 // Texts that overlap a later control (or run off the window) would be cut off for the reader.

@@ -30,15 +30,9 @@ constexpr int fullBarHeight = 313;
 class GraphWindow
 {
 protected:
-    ~GraphWindow()
-    {
-        ProjectionGraphWindow::unload();
-        HelpWindow::unload();
-    }
-
     ProjectionGraphWindow &openGraph()
     {
-        ProjectionGraphWindow &graph = ProjectionGraphWindow::showFor(main, fake.platform);
+        ProjectionGraphWindow &graph = main.showGraph();
         // Activation must have come and gone before the test switches modes itself.
         EXPECT_TRUE(QTest::qWaitForWindowActive(&graph));
         return graph;
@@ -89,7 +83,7 @@ TEST_F(GraphWindowTest, OpensMaximisedInShowModeWithoutBlocking)
              control<QLabel>(graph, "Label1", 8), control<QFrame>(graph, "Line1")})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
     // A second showing only brings the one window forward.
-    EXPECT_EQ(&ProjectionGraphWindow::showFor(main, fake.platform), &graph);
+    EXPECT_EQ(&main.showGraph(), &graph);
 }
 
 TEST_F(GraphWindowTest, DesignModeShowsTheEditorsAndTakesTheFocus)
@@ -281,7 +275,7 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
         clickArrow(graph, 0, "up");
         graph.close();
     }
-    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(main.graphWindow(), nullptr);
     EXPECT_EQ(trimmed(state.document.record().graphtitle), "");
     EXPECT_EQ(state.document.record().barheight[0], 52);
 
@@ -293,7 +287,7 @@ TEST_F(GraphWindowTest, ExitKeepsTextsAndBarsTheCloseBoxOnlyBars)
     QTest::keyClicks(control<EightBitLineEdit>(graph, "graphlabel", 2), QStringLiteral("Blue"));
     clickArrow(graph, 0, "up");
     control<QAction>(graph, "menuexit")->trigger();
-    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(main.graphWindow(), nullptr);
     EXPECT_EQ(trimmed(state.document.record().graphtitle), "Kept");
     EXPECT_EQ(trimmed(state.document.record().vertlabel[0]), "0Top");
     EXPECT_EQ(trimmed(state.document.record().horizlabel[1]), "0Mid");
@@ -354,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         dialogs.messageAnswers = {MessageAnswer::Yes};
                                         dialogs.saveAnswers = {file};
                                         EXPECT_TRUE(main.close());
-                                        EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+                                        EXPECT_EQ(main.graphWindow(), nullptr);
                                     }}),
     [](const auto &test) { return std::string(test.param.name); });
 
@@ -385,14 +379,14 @@ TEST_F(GraphWindowTest, ClosingTheProgramKeepsTheOpenGraphsTexts)
     // Esc at the question: the program and its graph go on as they were.
     fake.dialogs.messageAnswers = {MessageAnswer::NoButton};
     EXPECT_FALSE(main.close());
-    ASSERT_EQ(ProjectionGraphWindow::loaded(), &graph);
+    ASSERT_EQ(main.graphWindow(), &graph);
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(control<EightBitLineEdit>(graph, "Textvert", 1)->text(), "0Mid");
     EXPECT_TRUE(state.document.isChanged());
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
+    EXPECT_EQ(main.graphWindow(), nullptr);
     EXPECT_EQ(trimmed(state.document.record().vertlabel[1]), "0Mid");
 }
 
@@ -450,7 +444,7 @@ TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
 {
     ProjectionGraphWindow &graph = openGraph();
     control<QAction>(graph, "menuhelp")->trigger();
-    HelpWindow *help = HelpWindow::loaded();
+    HelpWindow *help = main.helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(control<QLabel>(*help, "Label4")->isVisible());
@@ -460,9 +454,8 @@ TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
 TEST_F(GraphWindowTest, ClosesWithTheMainWindow)
 {
     auto *other = new MainWindow(state, fake.platform);
-    QPointer<ProjectionGraphWindow> graph = &ProjectionGraphWindow::showFor(*other, fake.platform);
+    QPointer<ProjectionGraphWindow> graph = &other->showGraph();
     delete other;
-    EXPECT_EQ(ProjectionGraphWindow::loaded(), nullptr);
     // Gone with it, not left holding the main window until the event loop turns again.
     EXPECT_TRUE(graph.isNull());
 }
