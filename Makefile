@@ -33,7 +33,7 @@ run: build
 	./$(BUILD)/tallowby
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
 fuzz:
 	./scripts/install-deps fuzz
