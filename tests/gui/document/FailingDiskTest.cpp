@@ -2,6 +2,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
+#include "fakes/OwnRerun.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -168,7 +169,7 @@ TEST_F(FailingDiskTest, WritableFileInAReadOnlyFolderIsSavedInPlace)
         if (setpriv.isEmpty())
             GTEST_SKIP() << "setpriv (util-linux) is needed to save without root's rights";
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = ownRerunEnvironment();
         environment.insert(QString::fromLatin1(ReadOnlyFolder::variable), folder.folder());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
