@@ -2,29 +2,39 @@
 
 #include "gui/document/Document.h"
 
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
 namespace {
-constexpr int pauseMs = 1000;
-constexpr int longestWaitMs = 30000;
+constexpr std::chrono::milliseconds pause = 1s;
+constexpr std::chrono::milliseconds longestWait = 30s;
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(Document &document) : m_document(document)
+RecoveryKeeper::RecoveryKeeper(Document &document, Clock clock)
+    : m_document(document), m_clock(std::move(clock))
 {
-    for (QTimer *timer : {&m_pause, &m_longestWait}) {
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
-    }
-    m_pause.setInterval(pauseMs);
-    m_longestWait.setInterval(longestWaitMs);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
+}
+
+std::chrono::milliseconds RecoveryKeeper::steadyClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 void RecoveryKeeper::documentChanged()
 {
     if (!m_document.isChanged())
         return;
-    m_pause.start();
-    // Typing without a pause still gets its copy now and then.
-    if (!m_longestWait.isActive())
-        m_longestWait.start();
+    const std::chrono::milliseconds now = m_clock();
+    // Typing without a pause still gets its copy now and then: the longest wait runs from the
+    // first edit since the last copy, however many follow it.
+    if (!m_firstEdit)
+        m_firstEdit = now;
+    m_due = std::min(now + pause, *m_firstEdit + longestWait);
+    m_timer.start(std::max(m_due - now, 0ms));
 }
 
 void RecoveryKeeper::keepIfChanged()
@@ -45,6 +55,13 @@ void RecoveryKeeper::discard()
 
 void RecoveryKeeper::stop()
 {
-    m_pause.stop();
-    m_longestWait.stop();
+    m_timer.stop();
+    m_firstEdit.reset();
+}
+
+std::optional<std::chrono::milliseconds> RecoveryKeeper::nextCopyDue() const
+{
+    if (!m_timer.isActive())
+        return std::nullopt;
+    return m_due;
 }

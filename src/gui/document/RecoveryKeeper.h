@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+
 class Document;
 
 // Keeps this instance's recovery copy while the document has unsaved changes: about a second
@@ -15,7 +19,10 @@ class RecoveryKeeper : public QObject
     Q_OBJECT
 
 public:
-    explicit RecoveryKeeper(Document &document);
+    // The time now, on a clock that only goes forward; tests give one they set themselves.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    explicit RecoveryKeeper(Document &document, Clock clock = steadyClock);
 
     // Every edit: the copy follows once the edits pause.
     void documentChanged();
@@ -24,10 +31,17 @@ public:
     void discard();
     // No copy is due any more; the one on disk stays.
     void stop();
+    // When the next copy is due, on the keeper's clock; none while nothing is waiting for one.
+    std::optional<std::chrono::milliseconds> nextCopyDue() const;
 
 private:
+    static std::chrono::milliseconds steadyClock();
+
     Document &m_document;
+    const Clock m_clock;
     RecoveryFile m_copy;
-    QTimer m_pause;
-    QTimer m_longestWait;
+    QTimer m_timer;
+    // The first edit since the last copy, from which the longest wait counts.
+    std::optional<std::chrono::milliseconds> m_firstEdit;
+    std::chrono::milliseconds m_due{0};
 };

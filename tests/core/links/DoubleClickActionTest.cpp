@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"run:()", Kind::EmptyRunLink, "", "", {}, ""},
         {"run:  (  ) ", Kind::EmptyRunLink, "", "", {}, ""},
         {"LINK:BRIDGE.KOV", Kind::FileLink, "Switch to file: BRIDGE.KOV?", "", {}, "BRIDGE.KOV"},
+        // The shortest link: a file name of one character.
+        {"link:a", Kind::FileLink, "Switch to file: A?", "", {}, "a"},
         {"link:Plans/Bridge.kov",
          Kind::FileLink,
          "Switch to file: PLANS/BRIDGE.KOV?",

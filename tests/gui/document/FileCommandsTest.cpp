@@ -166,6 +166,8 @@ TEST_P(RefusedFileTest, LeavesTheDocumentAsItWas)
     EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "unsaved work");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
+    // Only a file that was opened is offered again by the history.
+    EXPECT_TRUE(state.history.entries().empty());
 
     // The refused file's first bytes never reach the record.
     saveAs(path("after.kov"));

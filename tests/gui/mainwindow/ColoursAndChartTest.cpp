@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -224,6 +226,10 @@ TEST_F(ColoursTest, BarLengthsFollowTheConfidences)
     EXPECT_EQ(control<QLabel>(*window, "Label13", 0)->width(), 0);
     EXPECT_EQ(control<QLabel>(*window, "Label13", 1)->width(), full);
     EXPECT_NEAR(control<QLabel>(*window, "Label13", 8)->width(), full * 7.0 / 8.0, 1.0);
+    // The total is the average as it stands, fractions and all: 703 / 8 is 87.875, not 87.
+    control<QScrollBar>(*window, "HScroll2")->setValue(3);
+    ASSERT_NE(std::lround(full * 0.87875), std::lround(full * 0.87)) << "the bar is too short to tell";
+    EXPECT_EQ(control<QLabel>(*window, "Label13", 8)->width(), std::lround(full * 0.87875));
     window->returnToMainView();
 
     fake.dialogs.messageAnswers = {MessageAnswer::No};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -202,6 +203,8 @@ TEST(QtDialogsTest, ReplacingANameTheExtensionCompletesIsAskedFirst)
                 ++dialogsShown == 1 ? dialog->accept() : dialog->reject();
             } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
                 questions << question->text();
+                // Enter keeps the file: replacing it must be chosen.
+                EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
                 question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             } else {
                 QTimer::singleShot(10, &round, answerNext);
@@ -221,6 +224,26 @@ TEST(QtDialogsTest, ReplacingANameTheExtensionCompletesIsAskedFirst)
             EXPECT_EQ(name, std::nullopt);
             EXPECT_EQ(dialogsShown, 2);
         }
+    }
+}
+
+// The input box gives what the user left in it on OK, and nothing at all when it is cancelled, however
+// it is left: the default text shown in it is no answer.
+TEST(QtDialogsTest, ACancelledInputBoxGivesAnEmptyText)
+{
+    for (const Leaving leaving : {Leaving::Esc, Leaving::CloseBox, Leaving::Enter}) {
+        QTimer::singleShot(0, [leaving] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (leaving == Leaving::CloseBox)
+                box->close();
+            else
+                QTest::keyClick(box, leaving == Leaving::Esc ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        const QString answer =
+            QtDialogs().input(QStringLiteral("Your company name"), QStringLiteral("Your company name"),
+                              QStringLiteral("Corvane"));
+        EXPECT_EQ(answer, leaving == Leaving::Enter ? QStringLiteral("Corvane") : QString()) << int(leaving);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/document/DefaultTexts.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
@@ -99,6 +100,8 @@ TEST_F(TextToolsWindowTest, FindRunsThroughTheSectionsIntoAnItemNoteAndOn)
     control<QAction>(window, "menufindnext")->trigger();
     ASSERT_FALSE(fake.dialogs.messages.empty());
     EXPECT_EQ(fake.dialogs.messages.back().text, "No more were found");
+    EXPECT_EQ(fake.dialogs.messages.back().icon, MessageIcon::Information);
+    EXPECT_EQ(fake.dialogs.messages.back().buttons, MessageButtons::Ok);
     EXPECT_EQ(state.search.text, "");
     control<QAction>(window, "menufindnext")->trigger();
     EXPECT_EQ(fake.dialogs.messages.back().text, "Do Findfirst first");
@@ -149,6 +152,19 @@ TEST_F(TextToolsWindowTest, RunLinkStartsOneProgramWithoutAShell)
     EXPECT_EQ(fake.dialogs.messages[1].text, "could not run program");
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(control<LimitedTextBox>(window, "Text2")->textCursor().selectedText().isEmpty());
+}
+
+// A link to a file that is not there is not offered: the user is told, and nothing is asked.
+TEST_F(TextToolsWindowTest, LinkToAMissingFileIsNotAskedAbout)
+{
+    setText(2, "see link:/nonexistent/plan.kov now");
+    openSection(window, 2);
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    doubleClickAt(control<LimitedTextBox>(window, "Text2"), 6);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Link Not Found");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(state.document.fileName(), DefaultTexts::untitled);
 }
 
 TEST_F(TextToolsWindowTest, RunQuestionShowsALongCommandWholeAndInItsCase)
