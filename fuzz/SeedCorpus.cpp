@@ -88,7 +88,7 @@ void writeFileSeeds(const fs::path &root)
 
     ProjectRecord hostile;
     hostile.yourname = std::string(9, '\0') + std::string(9, '\xFF');
-    hostile.ideatext = everyByte();
+    hostile.sectiontext(1) = everyByte();
     hostile.itemcount = {-32768, 32767};
     hostile.listflag = {32767, -32768};
     hostile.rating = -32768;
@@ -258,8 +258,8 @@ void writePrintSeeds(const fs::path &root)
     FuzzPrintout hostile = notebook;
     hostile.linesPerPage = -32768;
     hostile.record.itemcount = {-32768, 32767};
-    hostile.record.confidence1 = -32768;
-    hostile.record.confidence8 = 32767;
+    hostile.record.confidence(1) = -32768;
+    hostile.record.confidence(8) = 32767;
     hostile.record.itemtext[1].fill("\r\r\n\n\r" + std::string(90, 'y'));
     seeds.write("hostile-values", printoutSeed(hostile));
 }

@@ -47,7 +47,7 @@ ProjectRecord record()
     const std::array<const char *, 7> names = {"&Objectives", "&Strategies", "&Background", "&Milestones",
                                                "O&perations", "&Colleagues", "&Next Steps"};
     for (int section = 2; section <= 8; ++section)
-        r.sectionName(section) = exactly(names[section - 2], 11);
+        r.sectionname(section) = exactly(names[section - 2], 11);
     const std::array<std::int16_t, 8> confidences = {80, 65, 90, 55, 70, 85, 60, 75};
     for (int section = 1; section <= 8; ++section)
         r.confidence(section) = confidences[section - 1];
@@ -55,7 +55,7 @@ ProjectRecord record()
     r.projecttitle = capitalInitials(writer.phrase(titleLength));
     r.review = '"' + writer.line(reviewLength - 2) + '"';
     for (int section = 1; section <= 6; ++section)
-        r.sectionText(section) = writer.text(sectionTextLength);
+        r.sectiontext(section) = writer.text(sectionTextLength);
     for (int list = 0; list < ProjectRecord::listCount; ++list) {
         r.itemcount[list] = ProjectRecord::itemsPerList;
         for (int item = 0; item < ProjectRecord::itemsPerList; ++item) {

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     add("clipboard wrapping of 2000 characters", [&](benchmark::State &state) {
         for (auto _ : state)
             benchmark::DoNotOptimize(
-                ClipboardText::wrapForClipboard(record.ideatext, ClipboardText::copyBreakLength));
+                ClipboardText::wrapForClipboard(record.sectiontext(1), ClipboardText::copyBreakLength));
     });
 
     MedianReporter reporter;

@@ -62,20 +62,18 @@ inline void doubleClickAt(LimitedTextBox *box, int position)
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Changes the record as opening a file that holds the change would: what the window shows goes
-// into the record, the change is made, and the window shows the record.
+// Changes the record as opening a file that holds the change would: the change is made, and the
+// window shows the record.
 template <typename Change> void showOpenedWith(MainWindow &window, Change change)
 {
-    ProjectRecord &record = window.state().document.record();
-    window.collectControlFields(record);
-    change(record);
+    change(window.state().document.record());
     window.showRecord();
 }
 
 // A section's text (1..6) in its box, as an opened document shows it.
 inline void showSectionFileText(MainWindow &window, int section, const std::string &fileText)
 {
-    showOpenedWith(window, [&](ProjectRecord &record) { record.sectionText(section) = fileText; });
+    showOpenedWith(window, [&](ProjectRecord &record) { record.sectiontext(section) = fileText; });
 }
 
 // The project title, the same way.

@@ -59,17 +59,14 @@ std::vector<std::string> recordDifferences(const DocumentModel &expected, const 
     found.number("filemark", 4848, record.filemark);
     found.text("yourname", read.yourname, record.yourname);
     found.number("backcolor", read.backcolor, record.backcolor);
-    const std::string *const sectionTexts[] = {&record.ideatext,     &record.sectiontext2,
-                                               &record.sectiontext3, &record.sectiontext4,
-                                               &record.sectiontext5, &record.sectiontext6};
     for (std::size_t i = 0; i < read.sectionTexts.size(); ++i)
         found.text(i == 0 ? "ideatext" : "sectiontext" + std::to_string(i + 1), read.sectionTexts[i],
-                   *sectionTexts[i]);
+                   record.sectiontexts[i]);
     found.text("projecttitle", read.projecttitle, record.projecttitle);
     found.number("rating", read.rating, record.rating);
     for (int section = 2; section <= 8; ++section)
         found.text("sectionname" + std::to_string(section), read.sectionNames[std::size_t(section - 2)],
-                   record.sectionName(section));
+                   record.sectionname(section));
     found.text("review", read.review, record.review);
     for (int section = 1; section <= 8; ++section)
         found.number("confidence" + std::to_string(section), read.confidences[std::size_t(section - 1)],

@@ -100,8 +100,6 @@ void SessionActions::checkAfterAction(std::size_t messagesBefore)
     if (m_context.mustBeMarkedChanged && !state.document.isChanged())
         ADD_FAILURE() << "the document was changed but is not marked changed: closing the program now "
                          "would lose the changes without asking";
-    if (state.loading)
-        ADD_FAILURE() << "the loading flag was left set";
 }
 
 void SessionActions::saveAndReopen()

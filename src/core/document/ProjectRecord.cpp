@@ -1,6 +1,7 @@
 #include "core/document/ProjectRecord.h"
 
 #include "core/document/DefaultTexts.h"
+#include "core/document/FieldText.h"
 
 #include <algorithm>
 
@@ -24,16 +25,13 @@ void visitFields(Record &r, Integer integer, Text text)
     integer(0, r.filemark);
     text(2, 18, r.yourname);
     integer(20, r.backcolor);
-    text(22, 2000, r.ideatext);
+    text(22, 2000, r.sectiontext(1));
     text(2022, 150, r.projecttitle);
-    text(2172, 2000, r.sectiontext2);
-    text(4172, 2000, r.sectiontext3);
-    text(6172, 2000, r.sectiontext4);
-    text(8172, 2000, r.sectiontext5);
-    text(10172, 2000, r.sectiontext6);
+    for (int section = 2; section <= 6; ++section)
+        text(2172 + 2000 * (section - 2), 2000, r.sectiontext(section));
     integer(12172, r.rating);
     for (int section = 2; section <= 8; ++section)
-        text(12174 + 11 * (section - 2), 11, r.sectionName(section));
+        text(12174 + 11 * (section - 2), 11, r.sectionname(section));
     text(12251, 80, r.review);
     for (int section = 1; section <= 8; ++section)
         integer(12331 + 2 * (section - 1), r.confidence(section));
@@ -61,45 +59,15 @@ void visitFields(Record &r, Integer integer, Text text)
         integer(barHeightOffset + 2 * i, r.barheight[i]);
 }
 
-std::int16_t ProjectRecord::*const confidenceMembers[] = {
-    &ProjectRecord::confidence1, &ProjectRecord::confidence2, &ProjectRecord::confidence3,
-    &ProjectRecord::confidence4, &ProjectRecord::confidence5, &ProjectRecord::confidence6,
-    &ProjectRecord::confidence7, &ProjectRecord::confidence8,
-};
-
-std::string ProjectRecord::*const sectionTextMembers[] = {
-    &ProjectRecord::ideatext,     &ProjectRecord::sectiontext2, &ProjectRecord::sectiontext3,
-    &ProjectRecord::sectiontext4, &ProjectRecord::sectiontext5, &ProjectRecord::sectiontext6,
-};
-
-std::string ProjectRecord::*const sectionNameMembers[] = {
-    &ProjectRecord::sectionname2, &ProjectRecord::sectionname3, &ProjectRecord::sectionname4,
-    &ProjectRecord::sectionname5, &ProjectRecord::sectionname6, &ProjectRecord::sectionname7,
-    &ProjectRecord::sectionname8,
-};
-
 } // namespace
 
 ProjectRecord::ProjectRecord()
     : yourname(DefaultTexts::ownerName), projecttitle(DefaultTexts::projectTitle),
-      sectionname2(DefaultTexts::sectionNames[0]), sectionname3(DefaultTexts::sectionNames[1]),
-      sectionname4(DefaultTexts::sectionNames[2]), sectionname5(DefaultTexts::sectionNames[3]),
-      sectionname6(DefaultTexts::sectionNames[4]), sectionname7(DefaultTexts::sectionNames[5]),
-      sectionname8(DefaultTexts::sectionNames[6]), review(DefaultTexts::review),
-      company(DefaultTexts::company)
+      review(DefaultTexts::review), company(DefaultTexts::company)
 {
+    std::copy(DefaultTexts::sectionNames.begin(), DefaultTexts::sectionNames.end(), sectionnames.begin());
     resetGraphFields();
     resetItemLists();
-}
-
-std::int16_t &ProjectRecord::confidence(int section)
-{
-    return this->*confidenceMembers[section - 1];
-}
-
-std::int16_t ProjectRecord::confidence(int section) const
-{
-    return this->*confidenceMembers[section - 1];
 }
 
 int ProjectRecord::confidenceSum() const
@@ -110,19 +78,14 @@ int ProjectRecord::confidenceSum() const
     return sum;
 }
 
-std::string &ProjectRecord::sectionText(int section)
+void ProjectRecord::dropShownPadding()
 {
-    return this->*sectionTextMembers[section - 1];
-}
-
-const std::string &ProjectRecord::sectionName(int section) const
-{
-    return this->*sectionNameMembers[section - 2];
-}
-
-std::string &ProjectRecord::sectionName(int section)
-{
-    return this->*sectionNameMembers[section - 2];
+    for (std::string *field : {&yourname, &projecttitle, &review, &company})
+        *field = FieldText::trimTrailingBlanks(*field);
+    for (std::string &text : sectiontexts)
+        text = FieldText::trimTrailingBlanks(text);
+    for (std::string &name : sectionnames)
+        name = FieldText::trimTrailingBlanks(name);
 }
 
 void ProjectRecord::resetGraphFields()

@@ -23,15 +23,9 @@ struct ProjectRecord
     std::int16_t filemark = identification;
     std::string yourname;
     std::int16_t backcolor = 15;
-    std::string ideatext;
     std::string projecttitle;
-    std::string sectiontext2, sectiontext3, sectiontext4, sectiontext5, sectiontext6;
     std::int16_t rating = 100;
-    std::string sectionname2, sectionname3, sectionname4, sectionname5, sectionname6, sectionname7,
-        sectionname8;
     std::string review;
-    std::int16_t confidence1 = 100, confidence2 = 100, confidence3 = 100, confidence4 = 100,
-                 confidence5 = 100, confidence6 = 100, confidence7 = 100, confidence8 = 100;
     std::string company;
     ItemTable<std::string> itemtext; // [list - 1][item - 1]
     ItemTable<std::string> itemname;
@@ -43,14 +37,23 @@ struct ProjectRecord
     std::string graphtitle;
     std::array<std::int16_t, 9> barheight{};
 
-    // Section numbers 1..8 as the main window counts them.
-    std::int16_t &confidence(int section);
-    std::int16_t confidence(int section) const;
+    // The numbered fields, reached by section number as the main window counts them (1..8):
+    // sectiontext(1) is the Idea's text, and section 1 has no name of its own.
+    std::string &sectiontext(int section) { return sectiontexts[std::size_t(section - 1)]; } // 1..6
+    const std::string &sectiontext(int section) const { return sectiontexts[std::size_t(section - 1)]; }
+    std::string &sectionname(int section) { return sectionnames[std::size_t(section - 2)]; } // 2..8
+    const std::string &sectionname(int section) const { return sectionnames[std::size_t(section - 2)]; }
+    std::int16_t &confidence(int section) { return confidences[std::size_t(section - 1)]; } // 1..8
+    std::int16_t confidence(int section) const { return confidences[std::size_t(section - 1)]; }
     int confidenceSum() const;
-    std::string &sectionText(int section); // 1..6
-    std::string &sectionName(int section); // 2..8
-    const std::string &sectionName(int section) const;
 
+    std::array<std::string, 6> sectiontexts;
+    std::array<std::string, 7> sectionnames;
+    std::array<std::int16_t, 8> confidences{100, 100, 100, 100, 100, 100, 100, 100};
+
+    // What a read leaves on the fields the main window shows: the blank padding of their width,
+    // which the window never shows and a save writes back the same.
+    void dropShownPadding();
     void resetGraphFields();
     void resetItemLists();
 

@@ -5,9 +5,9 @@
 
 struct ProjectRecord;
 
-// What the main window shows of the document, read once from its controls (or, where no window is
-// made, worked out from the record): the story, the print-out, the search and the word list are
-// all built from it. Texts are the file's 8-bit characters with CR LF line breaks.
+// What the main window shows of the document, worked out from the record alone: the story, the
+// print-out, the search and the word list are all built from it, and read no control. Texts are
+// the file's 8-bit characters with CR LF line breaks.
 struct ShownDocument
 {
     std::string title;   // the project title
@@ -21,7 +21,9 @@ struct ShownDocument
     std::string ratingText;           // its caption
     std::string overallText;          // the overall confidence caption
 
-    // What the main window shows of the record once Open has read it, before the user does
-    // anything: the fields without their trailing blanks, the rating as far as the slider goes.
+    // What the main window shows of the record: its fields as they are, the rating as far as the
+    // slider goes.
+    static ShownDocument of(const ProjectRecord &record);
+    // What it shows of a record just read, whose fields still carry the padding of their width.
     static ShownDocument opened(const ProjectRecord &record);
 };

@@ -30,6 +30,16 @@ std::string &ItemList::text(int item)
     return m_record.itemtext[m_list][item - 1];
 }
 
+const std::string &ItemList::name(int item) const
+{
+    return m_record.itemname[m_list][item - 1];
+}
+
+const std::string &ItemList::text(int item) const
+{
+    return m_record.itemtext[m_list][item - 1];
+}
+
 int ItemList::append(const std::string &itemName)
 {
     const int item = count() + 1;

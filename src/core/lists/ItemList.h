@@ -17,6 +17,8 @@ public:
 
     std::string &name(int item);
     std::string &text(int item);
+    const std::string &name(int item) const;
+    const std::string &text(int item) const;
 
     // Adds an item with an empty note after the last one; returns its number. The list must not
     // be full.

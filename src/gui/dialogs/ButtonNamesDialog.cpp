@@ -78,9 +78,7 @@ void ButtonNamesDialog::renameChosenButton()
 {
     const std::string name = FieldText::trimBlanks(m_nameBox->fileText());
     if (!name.empty()) {
-        const int section = firstSection + m_buttonList->currentRow();
-        const QString caption = ControlText::toControlText(name);
-        m_main.setSectionName(section, caption);
+        m_main.state().document.setSectionName(firstSection + m_buttonList->currentRow(), name);
     }
     accept();
 }

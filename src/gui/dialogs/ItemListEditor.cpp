@@ -30,8 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,11 +85,6 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     nameSectionControls();
     applySectionColours();
     positionSlider();
-    // The note being typed is unsaved work too, for a copy of the record taken while this is open.
-    connect(&m_state.document, &Document::openTextsWanted, this, [this](ProjectRecord &record) {
-        if (isVisible())
-            writeCurrentNote(record);
-    });
 }
 
 void ItemListEditor::createControls(QWidget *client)
@@ -150,7 +145,11 @@ void ItemListEditor::connectControls()
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_renameButton, &QPushButton::clicked, this, &ItemListEditor::renameItem);
     connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_state.document, &Document::markChanged);
-    connect(m_noteBox, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
+    // The note goes into the document as it is typed, so a save or a recovery copy has it.
+    connect(m_noteBox, &LimitedTextBox::editedByUser, this, [this] {
+        if (m_current != 0)
+            m_state.document.setItemText(m_section, m_current, m_noteBox->fileText());
+    });
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
     connect(m_noteBox, &LimitedTextBox::wordDoubleClicked, this, &ItemListEditor::followDoubleClick);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
@@ -175,7 +174,9 @@ void ItemListEditor::applySectionColours()
 
 void ItemListEditor::positionSlider()
 {
-    const QScopedValueRollback loading(m_state.loading, true);
+    // Placing the document's value on the slider is no edit: one the slider cannot show stays
+    // in the document as it was until the user moves the slider.
+    const QSignalBlocker quiet(m_confidenceSlider);
     m_confidenceSlider->setValue(m_state.document.record().confidence(m_section));
 }
 
@@ -214,14 +215,14 @@ void ItemListEditor::activationHandling()
 void ItemListEditor::fillList()
 {
     m_itemList->clear();
-    ItemList list = items();
+    const ItemList list = items();
     for (int item = 1; item <= list.count(); ++item)
         m_itemList->addItem(ControlText::toControlField(list.name(item)));
 }
 
 void ItemListEditor::showItem(int item)
 {
-    ItemList list = items();
+    const ItemList list = items();
     m_noteBox->setFileText(FieldText::trimTrailingBlanks(list.text(item)));
     m_itemNameLabel->setText(ControlText::toControlField(list.name(item)));
     for (QWidget *editing : std::initializer_list<QWidget *>{m_noteBox, m_itemNameLabel, m_renameButton})
@@ -235,20 +236,6 @@ void ItemListEditor::showItem(int item)
     m_noteBox->setFocus();
 }
 
-void ItemListEditor::storeCurrentItem()
-{
-    if (m_current == 0 || m_noteBox->isHidden())
-        return;
-    writeCurrentNote(m_state.document.record());
-    items().name(m_current) = ControlText::toFileText(m_itemNameLabel->text());
-}
-
-void ItemListEditor::writeCurrentNote(ProjectRecord &record) const
-{
-    if (m_current != 0 && !m_noteBox->isHidden())
-        ItemList(record, m_section).text(m_current) = m_noteBox->fileText();
-}
-
 // Choosing by mouse, by keyboard or by the program all select an entry; a focus that only
 // moves the list's current row selects nothing and shows nothing.
 void ItemListEditor::entryChosen()
@@ -256,7 +243,6 @@ void ItemListEditor::entryChosen()
     const QList<QListWidgetItem *> selected = m_itemList->selectedItems();
     if (selected.isEmpty())
         return;
-    storeCurrentItem();
     m_current = m_itemList->row(selected.front()) + 1;
     showItem(m_current);
 }
@@ -273,8 +259,7 @@ void ItemListEditor::newItem()
     if (name.empty())
         return;
     m_state.search.reset();
-    m_state.document.markChanged();
-    const int item = items().append(name);
+    const int item = m_state.document.appendItem(m_section, name);
     m_itemList->addItem(ControlText::toControlField(name));
     m_itemList->setCurrentRow(item - 1);
 }
@@ -291,7 +276,7 @@ void ItemListEditor::deleteItem()
         m_noteBox->setFocus();
         return;
     }
-    items().remove(m_current);
+    m_state.document.removeItem(m_section, m_current);
     m_state.search.reset();
     m_current = 0;
     fillList();
@@ -308,16 +293,16 @@ void ItemListEditor::renameItem()
                                    MessageButtons::Ok);
         return;
     }
-    storeCurrentItem();
     const std::string name = enteredName(m_platform.dialogs.input(
         QStringLiteral("Rename Section (20 chars)"), QStringLiteral("New Name"), m_itemNameLabel->text()));
     if (!name.empty()) {
         m_state.search.reset();
+        // Renaming to the same name is an edit too.
         m_state.document.markChanged();
+        m_state.document.setItemName(m_section, m_current, name);
         const QString caption = ControlText::toControlText(name);
         m_itemNameLabel->setText(caption);
         m_itemList->item(m_current - 1)->setText(caption);
-        storeCurrentItem();
     }
     m_noteBox->setFocus();
 }
@@ -333,17 +318,11 @@ void ItemListEditor::itemTextChanged()
 void ItemListEditor::sliderChanged(int value)
 {
     m_confidenceValue->setText(QString::number(value));
-    // Positioning the slider would only store the value it shows, which may be a clamped one.
-    if (m_state.loading)
-        return;
-    m_state.document.markChanged();
-    m_main.storeConfidence(m_section, value);
+    m_state.document.setConfidence(m_section, static_cast<std::int16_t>(value));
 }
 
-// Searching reads the stored notes, so every search command stores the shown item first.
 void ItemListEditor::findFirst()
 {
-    storeCurrentItem();
     if (m_commands.search.startSearch())
         findNext();
 }
@@ -351,7 +330,6 @@ void ItemListEditor::findFirst()
 // The main window shows the match once this window has closed.
 void ItemListEditor::findNext()
 {
-    storeCurrentItem();
     if (m_commands.search.nextMatch() != SearchCommands::Step::Found)
         return;
     m_main.postRequest(Request::ShowMatch);
@@ -360,7 +338,6 @@ void ItemListEditor::findNext()
 
 void ItemListEditor::followDoubleClick()
 {
-    storeCurrentItem();
     DoubleClickCommand::run(m_main, m_platform, *m_noteBox, DoubleClickAction::Window::ItemListEditor,
                             {[this] { findFirst(); },
                              [this] {
@@ -382,17 +359,6 @@ void ItemListEditor::openTitleWindow()
     // m_titleLabel takes the new caption on activation, which must also happen where the platform
     // does not activate this window again by itself.
     activationHandling();
-}
-
-void ItemListEditor::done(int result)
-{
-    storeCurrentItem();
-    // A value from a file that the slider cannot show stays as it was until the user moves it.
-    const int stored = m_state.document.record().confidence(m_section);
-    const int shown = std::clamp(stored, m_confidenceSlider->minimum(), m_confidenceSlider->maximum());
-    if (stored == shown || m_confidenceSlider->value() != shown)
-        m_main.storeConfidence(m_section, m_confidenceSlider->value());
-    QDialog::done(result);
 }
 
 ItemList ItemListEditor::items() const

@@ -20,10 +20,9 @@ class MainWindowInterface;
 class SearchCommands;
 struct Platform;
 struct ProgramState;
-struct ProjectRecord;
 
 // The item-list editor of sections 7 and 8: up to twenty named notes and the section's
-// confidence, edited directly in the record.
+// confidence, written into the document as they are edited.
 class ItemListEditor : public QDialog
 {
     Q_OBJECT
@@ -45,11 +44,6 @@ public:
     // appears there on the next activation.
     int section() const { return m_section; }
 
-    // Every way of closing stores the shown item and the confidence.
-    void done(int result) override;
-    // The note being edited as it stands, for a copy of the record taken while the window is open.
-    void writeCurrentNote(ProjectRecord &record) const;
-
 protected:
     bool event(QEvent *event) override;
 
@@ -64,7 +58,6 @@ private:
     void activationHandling();
     void fillList();
     void showItem(int item);
-    void storeCurrentItem();
     void entryChosen();
     void newItem();
     void deleteItem();

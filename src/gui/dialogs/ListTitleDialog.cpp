@@ -59,14 +59,9 @@ void ListTitleDialog::renameSection()
     const std::string typed = m_titleBox->fileText();
     if (!FieldText::isBlank(typed)) {
         const std::string trimmed = FieldText::trimTrailingBlanks(typed);
-        ProjectRecord &record = m_main.state().document.record();
-        if (m_editor.section() == 7) {
-            record.sectionname7 = typed;
-            m_main.setSectionName(7, m_titleBox->text());
-        } else {
-            record.sectionname8 = trimmed;
-            m_main.setSectionName(8, ControlText::toControlText(trimmed));
-        }
+        // The People list keeps the name as typed; the To Do list's menu item has no room for
+        // trailing blanks.
+        m_main.state().document.setSectionName(m_editor.section(), m_editor.section() == 7 ? typed : trimmed);
         m_editor.setWindowTitle(ControlText::toControlText(FieldText::removeAmpersands(trimmed)));
     }
     accept();

@@ -46,7 +46,7 @@ OwnerNameDialog::OwnerNameDialog(MainWindowInterface &main, Platform &platform, 
 
 void OwnerNameDialog::showByline(const QString &name)
 {
-    m_main.setByline(name);
+    m_main.previewByline(name);
 }
 
 void OwnerNameDialog::confirm()
@@ -58,12 +58,10 @@ void OwnerNameDialog::confirm()
 
 void OwnerNameDialog::done(int result)
 {
+    // A new name kept by the close box or Esc is a change too, or Exit would drop it unasked.
     const std::string name = m_nameBox->fileText();
-    if (!FieldText::isBlank(name)) {
-        // A new name kept by the close box or Esc is a change too, or Exit would drop it unasked.
-        if (FieldText::trimTrailingBlanks(name) != m_previousName)
-            m_main.state().document.markChanged();
-        m_main.state().document.record().yourname = name;
-    }
+    if (!FieldText::isBlank(name))
+        m_main.state().document.setOwnerName(name);
+    m_main.endBylinePreview();
     TextEntryWindow::done(result);
 }

@@ -45,8 +45,7 @@ ReviewDialog::ReviewDialog(MainWindowInterface &main, Platform &platform, QWidge
 
 void ReviewDialog::confirm()
 {
-    m_main.setReview(m_reviewBox->text());
     if (m_reviewBox->text() != m_previousReview)
-        m_main.state().document.markChanged();
+        m_main.state().document.setReview(m_reviewBox->fileText());
     accept();
 }

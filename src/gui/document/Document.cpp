@@ -1,7 +1,9 @@
 #include "gui/document/Document.h"
 
+#include "core/document/FieldText.h"
 #include "core/document/FileNames.h"
 #include "core/history/History.h"
+#include "core/lists/ItemList.h"
 #include "gui/document/DocumentLog.h"
 #include "gui/document/DocumentWindow.h"
 #include "gui/document/ProjectFile.h"
@@ -34,6 +36,22 @@ bool isBlankName(const QString &name)
 bool isPattern(const QString &name)
 {
     return FileNames::isNamePattern(name.toStdString());
+}
+
+// A graph text by its field and index, of a record that may be const.
+template <typename Record> auto &graphField(Record &record, DocumentField field, int index)
+{
+    const auto at = std::size_t(index);
+    switch (field) {
+    case DocumentField::VerticalLabel:
+        return record.vertlabel.at(at);
+    case DocumentField::GroupLabel:
+        return record.horizlabel.at(at);
+    case DocumentField::LegendLabel:
+        return record.legendlabel.at(at);
+    default:
+        return record.graphtitle;
+    }
 }
 
 } // namespace
@@ -84,13 +102,108 @@ Dialogs &Document::dialogs() const
     return *m_dialogs;
 }
 
-ProjectRecord Document::collectedRecord()
+template <typename Value>
+void Document::setField(Value &field, const Value &value, DocumentField which, int number)
 {
-    ProjectRecord record = m_record;
-    if (m_window)
-        m_window->collectControlFields(record);
-    emit openTextsWanted(record);
-    return record;
+    if (field == value)
+        return;
+    field = value;
+    markChanged();
+    emit fieldChanged(which, number);
+}
+
+void Document::setProjectTitle(const std::string &title)
+{
+    setField(m_record.projecttitle, title, DocumentField::ProjectTitle, 0);
+}
+
+void Document::setCompany(const std::string &company)
+{
+    setField(m_record.company, company, DocumentField::Company, 0);
+}
+
+void Document::setOwnerName(const std::string &name)
+{
+    if (name == m_record.yourname)
+        return;
+    // The byline ends where the name's blanks begin: a name that only gains or loses trailing
+    // blanks is the same name, and no change.
+    const bool sameName =
+        FieldText::trimTrailingBlanks(name) == FieldText::trimTrailingBlanks(m_record.yourname);
+    m_record.yourname = name;
+    if (!sameName)
+        markChanged();
+    emit fieldChanged(DocumentField::OwnerName, 0);
+}
+
+void Document::setReview(const std::string &review)
+{
+    setField(m_record.review, review, DocumentField::Review, 0);
+}
+
+void Document::setRating(std::int16_t rating)
+{
+    setField(m_record.rating, rating, DocumentField::Rating, 0);
+}
+
+void Document::setBackColour(std::int16_t colour)
+{
+    setField(m_record.backcolor, colour, DocumentField::BackColour, 0);
+}
+
+void Document::setSectionText(int section, const std::string &text)
+{
+    setField(m_record.sectiontext(section), text, DocumentField::SectionText, section);
+}
+
+void Document::setSectionName(int section, const std::string &name)
+{
+    setField(m_record.sectionname(section), name, DocumentField::SectionName, section);
+}
+
+void Document::setConfidence(int section, std::int16_t confidence)
+{
+    setField(m_record.confidence(section), confidence, DocumentField::Confidence, section);
+}
+
+void Document::setItemText(int section, int item, const std::string &text)
+{
+    setField(ItemList(m_record, section).text(item), text, DocumentField::ItemList, section);
+}
+
+void Document::setItemName(int section, int item, const std::string &name)
+{
+    setField(ItemList(m_record, section).name(item), name, DocumentField::ItemList, section);
+}
+
+int Document::appendItem(int section, const std::string &name)
+{
+    const int item = ItemList(m_record, section).append(name);
+    markChanged();
+    emit fieldChanged(DocumentField::ItemList, section);
+    return item;
+}
+
+void Document::removeItem(int section, int item)
+{
+    ItemList(m_record, section).remove(item);
+    markChanged();
+    emit fieldChanged(DocumentField::ItemList, section);
+}
+
+const std::string &Document::graphText(const ProjectRecord &record, DocumentField field, int index)
+{
+    return graphField(record, field, index);
+}
+
+void Document::setGraphText(DocumentField field, int index, const std::string &text)
+{
+    setField(graphField(m_record, field, index), text, field, index);
+}
+
+void Document::setBarHeight(int bar, std::int16_t height)
+{
+    setField(m_record.barheight.at(std::size_t(bar)), height, DocumentField::BarHeight, bar);
 }
 
 Document::Prompt Document::savePrompt(const QString &firstSentence, MessageButtons buttons)
@@ -116,13 +229,7 @@ void Document::newDocument()
         return;
     window().leaveTextView();
     window().turnChartOff();
-    m_record.resetGraphFields();
-    m_record.resetItemLists();
-    m_record.yourname = DefaultTexts::ownerName;
-    for (int section = 1; section <= 8; ++section)
-        m_record.confidence(section) = 100;
-    m_record.backcolor = 15;
-    window().showNewDocument();
+    m_record = ProjectRecord();
     emit documentReplaced();
     setChanged(false);
     m_fileName = DefaultTexts::untitled;
@@ -168,17 +275,19 @@ void Document::openNamed(const std::optional<QString> &name)
 
 bool Document::load(const QString &path)
 {
-    if (!ProjectFile::read(path, m_record))
+    ProjectRecord read;
+    if (!ProjectFile::read(path, read))
         return false;
-    showLoadedRecord();
+    replaceRecord(read);
     setChanged(false);
     return true;
 }
 
-void Document::showLoadedRecord()
+void Document::replaceRecord(const ProjectRecord &record)
 {
-    window().showRecord();
-    // An open graph window must show this document's graph, never carry the last one's over.
+    m_record = record;
+    m_record.dropShownPadding();
+    // Every window shows this document, never carries the last one's fields over.
     emit documentReplaced();
 }
 
@@ -209,8 +318,7 @@ void Document::offerRecovery()
             orphan.setAside();
             continue;
         }
-        m_record = recovered->record;
-        showLoadedRecord();
+        replaceRecord(recovered->record);
         m_fileName = recovered->fileName;
         setChanged(true);
         qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
@@ -291,13 +399,13 @@ bool Document::saveUnderChosenName(const QString &initialName)
 
 bool Document::writeDocument(const QString &path)
 {
-    m_record = collectedRecord();
     if (!ProjectFile::write(path, m_record)) {
         showStop(QStringLiteral("Could not save file by that name"));
         return false;
     }
     setChanged(false);
     m_recovery.discard();
+    emit saved();
     return true;
 }
 
@@ -321,8 +429,6 @@ std::optional<QString> Document::chooseSaveName(const QString &initialName)
 
 bool Document::closeDocument()
 {
-    // Closing with the graph window open keeps its texts, as its own Exit would.
-    emit openTextsWanted(m_record);
     if (savePrompt(QStringLiteral("Data has changed."), MessageButtons::YesNo) == Prompt::Stop)
         return false;
     m_recovery.discard();

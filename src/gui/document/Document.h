@@ -2,6 +2,7 @@
 
 #include "core/document/DefaultTexts.h"
 #include "core/document/ProjectRecord.h"
+#include "gui/document/DocumentField.h"
 #include "gui/document/RecoveryKeeper.h"
 
 #include <QObject>
@@ -27,8 +28,10 @@ public:
     explicit Document(History &history);
     ~Document() override;
 
-    ProjectRecord &record() { return m_record; }
     const ProjectRecord &record() const { return m_record; }
+    // The whole record, for one put together outside the windows (a test's setting); whoever
+    // changes it this way shows it with documentReplaced. The windows edit through the setters.
+    ProjectRecord &record() { return m_record; }
     // A full path, UTF-8; the untitled name until the document has a file.
     const std::string &fileName() const { return m_fileName; }
     void setFileName(const std::string &fileName) { m_fileName = fileName; }
@@ -37,13 +40,32 @@ public:
     // Every edit: the document is changed, and its recovery copy follows once the edits pause.
     void markChanged();
 
+    // What the windows edit, as the user edits it. Each marks the document changed and emits
+    // fieldChanged once, unless the field holds the value already.
+    void setProjectTitle(const std::string &title);
+    void setCompany(const std::string &company);
+    void setOwnerName(const std::string &name);
+    void setReview(const std::string &review);
+    void setRating(std::int16_t rating);
+    void setBackColour(std::int16_t colour);
+    void setSectionText(int section, const std::string &text); // 1..6
+    void setSectionName(int section, const std::string &name); // 2..8
+    void setConfidence(int section, std::int16_t confidence);  // 1..8
+    // The item lists of sections 7 and 8.
+    void setItemText(int section, int item, const std::string &text);
+    void setItemName(int section, int item, const std::string &name);
+    // The new item's number; the list must not be full.
+    int appendItem(int section, const std::string &name);
+    void removeItem(int section, int item);
+    // The projection graph: its title, and the vertical, group and legend labels by index.
+    void setGraphText(DocumentField field, int index, const std::string &text);
+    static const std::string &graphText(const ProjectRecord &record, DocumentField field, int index);
+    void setBarHeight(int bar, std::int16_t height);
+
     // The commands need the window that shows the document and the dialogs that ask the user;
     // a window attaches itself when it is made and detaches before it goes.
     void attach(DocumentWindow &window, Dialogs &dialogs);
     void detach(const DocumentWindow &window);
-    // The record with everything the windows hold that is not in it yet, as a save writes it.
-    ProjectRecord collectedRecord();
-
     void newDocument();
     void open();
     // Open for a file named from outside or handed over: the prompt and the checks, no dialog.
@@ -67,9 +89,11 @@ public:
 signals:
     // New, Open or a recovery replaced the record: a window that shows part of it shows it anew.
     void documentReplaced();
+    // One field was edited; number as DocumentField says.
+    void fieldChanged(DocumentField field, int number);
     void changedChanged(bool changed);
-    // Before a save or a recovery copy: an open window puts the texts it holds into the record.
-    void openTextsWanted(ProjectRecord &record);
+    // The record has just been written to its file.
+    void saved();
 
 private:
     enum class Prompt { GoOn, Stop };
@@ -82,7 +106,10 @@ private:
     bool saveUnderChosenName(const QString &initialName);
     bool writeDocument(const QString &path);
     QString currentNameOrPattern() const;
-    void showLoadedRecord();
+    // Takes a record read or restored, and shows it.
+    void replaceRecord(const ProjectRecord &record);
+    template <typename Value>
+    void setField(Value &field, const Value &value, DocumentField which, int number);
     std::optional<QString> chooseOpenName();
     std::optional<QString> chooseSaveName(const QString &initialName);
     void showStop(const QString &text);

@@ -19,7 +19,7 @@ public:
     virtual QWidget &widget() = 0;
     virtual ProgramState &state() = 0;
 
-    // The document as the window shows it now.
+    // The document as the window shows it: a view of the record, read from no control.
     virtual ShownDocument shownDocument() const = 0;
 
     // The text views.
@@ -31,12 +31,10 @@ public:
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     virtual void openItemList(int section) = 0;
 
-    // What the other windows change: a section's name (2..8), the review, the owner's name in
-    // the byline, and a section's confidence as a slider of theirs set it.
-    virtual void setSectionName(int section, const QString &caption) = 0;
-    virtual void setReview(const QString &review) = 0;
-    virtual void setByline(const QString &ownerName) = 0;
-    virtual void storeConfidence(int section, int value) = 0;
+    // The byline shows an owner's name being typed, which is not the document's until its
+    // window closes; the preview ends then, and the byline shows the document's name again.
+    virtual void previewByline(const QString &ownerName) = 0;
+    virtual void endBylinePreview() = 0;
 
     // Control has come back to the main window: one of the program's own windows has closed, or
     // start-up has shown it. It runs its activation handling, unless a modal window still holds

@@ -14,7 +14,6 @@ struct ProgramState
 {
     History history;
     Document document{history};
-    bool loading = false;
     std::string handoverText;
     bool handoverFlag = false;
     double screenWidth = 640;

@@ -42,9 +42,8 @@ void RecoveryKeeper::keepIfChanged()
     stop();
     if (!m_document.isChanged())
         return;
-    // What the open windows hold is unsaved work too. A copy that cannot be written has been
-    // logged, and is tried again after the next edit.
-    static_cast<void>(m_copy.write(m_document.collectedRecord(), m_document.fileName()));
+    // A copy that cannot be written has been logged, and is tried again after the next edit.
+    static_cast<void>(m_copy.write(m_document.record(), m_document.fileName()));
 }
 
 void RecoveryKeeper::discard()

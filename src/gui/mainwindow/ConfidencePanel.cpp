@@ -1,5 +1,6 @@
 #include "gui/mainwindow/ConfidencePanel.h"
 
+#include "core/document/ProjectRecord.h"
 #include "core/sections/Sections.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
@@ -11,8 +12,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringList>
 
 namespace Names = MainWindowNames;
@@ -42,71 +43,54 @@ ConfidencePanel::ConfidencePanel(ProgramState &state, QWidget &window)
     connect(m_chartItem, &QAction::triggered, this, &ConfidencePanel::chartSwitchAsked);
 }
 
-void ConfidencePanel::showStartValues()
-{
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_ratingSlider->setValue(100);
-    }
-    m_ratingValue->setText(QStringLiteral("100"));
-    m_overallValue->setText(QStringLiteral(" 100"));
-}
-
 void ConfidencePanel::takeFullLength()
 {
     m_chart->takeFullLength();
 }
 
-int ConfidencePanel::shownRating() const
+void ConfidencePanel::placeSlider(QScrollBar *slider, QLabel *value, int shown)
 {
-    return m_ratingSlider->value();
-}
-
-std::int16_t ConfidencePanel::ratingForRecord() const
-{
-    return m_ratingMoved ? static_cast<std::int16_t>(m_ratingSlider->value()) : m_ratingAsRead;
-}
-
-QString ConfidencePanel::ratingText() const
-{
-    return m_ratingValue->text();
-}
-
-QString ConfidencePanel::overallText() const
-{
-    return m_overallValue->text();
+    {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(shown);
+    }
+    value->setText(QString::number(slider->value()));
 }
 
 void ConfidencePanel::showRating(std::int16_t rating)
 {
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_ratingSlider->setValue(rating);
-    }
-    m_ratingAsRead = rating;
-    m_ratingMoved = false;
+    placeSlider(m_ratingSlider, m_ratingValue, rating);
 }
 
-void ConfidencePanel::showNewDocument()
+void ConfidencePanel::showConfidence(int section)
 {
-    m_ratingSlider->setValue(100);
-    m_overallValue->setText(QStringLiteral("100"));
-    showAllBars();
-    m_ratingMoved = true;
+    const ProjectRecord &record = m_state.document.record();
+    m_chart->setBar(section - 1, record.confidence(section));
+    showTotal();
+    if (section == m_sliderSection && !m_confidenceSlider->isHidden())
+        placeSlider(m_confidenceSlider, m_confidenceValue, record.confidence(section));
+}
+
+void ConfidencePanel::showConfidences()
+{
+    for (int section = 1; section <= 8; ++section)
+        m_chart->setBar(section - 1, m_state.document.record().confidence(section));
+    showTotal();
+}
+
+void ConfidencePanel::showTotal()
+{
+    const int sum = m_state.document.record().confidenceSum();
+    m_chart->setBar(ConfidenceChart::totalRow, sum / 8.0);
+    m_overallValue->setText(QString::number(Sections::overallConfidence(sum)));
 }
 
 void ConfidencePanel::showSectionSlider(int section)
 {
     m_confidenceValue->show();
-    m_sectionEntry = true;
     m_sliderSection = section;
     m_confidenceSlider->show();
-    {
-        const QScopedValueRollback loading(m_state.loading, true);
-        m_confidenceSlider->setValue(m_state.document.record().confidence(section));
-    }
-    // The slider's change handling clears the flag, but only when the value moved.
-    m_sectionEntry = false;
+    placeSlider(m_confidenceSlider, m_confidenceValue, m_state.document.record().confidence(section));
 }
 
 void ConfidencePanel::hideSectionSlider()
@@ -122,48 +106,13 @@ void ConfidencePanel::nameSectionSlider(const QString &name)
 
 void ConfidencePanel::ratingSliderChanged(int value)
 {
-    if (!m_state.loading)
-        m_ratingMoved = true;
-    m_state.document.markChanged();
-    m_ratingValue->setText(QString::number(value));
+    m_state.document.setRating(static_cast<std::int16_t>(value));
 }
 
 void ConfidencePanel::sectionSliderChanged(int value)
 {
-    if (!m_state.loading)
-        m_state.document.markChanged();
-    m_confidenceValue->setText(QString::number(value));
-    if (!m_sectionEntry && m_sliderSection != 0)
-        storeConfidence(m_sliderSection, value);
-    m_sectionEntry = false;
-    showOverallConfidence();
-}
-
-void ConfidencePanel::storeConfidence(int section, int value)
-{
-    m_state.document.record().confidence(section) = static_cast<std::int16_t>(value);
-    m_chart->setBar(section - 1, value);
-    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
-    showOverallConfidence();
-}
-
-void ConfidencePanel::showAllBars()
-{
-    for (int row = 0; row <= ConfidenceChart::totalRow; ++row)
-        m_chart->setBar(row, 100);
-}
-
-void ConfidencePanel::showConfidenceBars()
-{
-    for (int section = 1; section <= 8; ++section)
-        m_chart->setBar(section - 1, m_state.document.record().confidence(section));
-    m_chart->setBar(ConfidenceChart::totalRow, m_state.document.record().confidenceSum() / 8.0);
-}
-
-void ConfidencePanel::showOverallConfidence()
-{
-    m_overallValue->setText(
-        QString::number(Sections::overallConfidence(m_state.document.record().confidenceSum())));
+    if (m_sliderSection != 0)
+        m_state.document.setConfidence(m_sliderSection, static_cast<std::int16_t>(value));
 }
 
 void ConfidencePanel::setSectionNames(const QStringList &names)

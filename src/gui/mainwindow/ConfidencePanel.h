@@ -24,32 +24,24 @@ class ConfidencePanel : public QObject
 public:
     ConfidencePanel(ProgramState &state, QWidget &window);
 
-    // What the controls show before any document is loaded.
-    void showStartValues();
     // Call once the window has been scaled.
     void takeFullLength();
 
-    // The rating as the slider shows it, and as the record gets it: as read from the file until
-    // the user moves the slider, which can only show 0..100.
-    int shownRating() const;
-    std::int16_t ratingForRecord() const;
-    QString ratingText() const;
-    QString overallText() const;
-    // A document read or restored, and a new one.
+    // The document's rating, as far as the slider goes: a rating outside 0..100 read from a file
+    // stays in the document as it was until the user moves the slider.
     void showRating(std::int16_t rating);
-    void showNewDocument();
+    // A section's confidence as the document holds it: its bar, the total and the overall
+    // value, and the section slider when it shows that section. Every section's, at once.
+    void showConfidence(int section);
+    void showConfidences();
 
-    // The section slider of a text view, set to its section's confidence without marking a change.
+    // The section slider of a text view, set to its section's confidence.
     void showSectionSlider(int section);
     void hideSectionSlider();
     // The section the slider was last set to (0 before the first view), and its screen-reader name.
     int sliderSection() const { return m_sliderSection; }
     void nameSectionSlider(const QString &name);
 
-    // Stores a section's confidence as a slider set it, with its chart bars and the overall value.
-    void storeConfidence(int section, int value);
-    void showConfidenceBars();
-    void showOverallConfidence();
     // Rows 1 to 7 of the chart.
     void setSectionNames(const QStringList &names);
 
@@ -61,9 +53,12 @@ signals:
     void chartSwitchAsked();
 
 private:
+    // The user moved a slider: the document takes the value.
     void ratingSliderChanged(int value);
     void sectionSliderChanged(int value);
-    void showAllBars();
+    void showTotal();
+    // Puts a value the document holds on a slider, which is no edit.
+    static void placeSlider(QScrollBar *slider, QLabel *value, int shown);
 
     ProgramState &m_state;
     QScrollBar *const m_ratingSlider;
@@ -74,11 +69,6 @@ private:
     ConfidenceChart *const m_chart;
     QPushButton *const m_chartButton;
     QAction *const m_chartItem;
-    // A rating outside 0..100 read from a file goes back into the file as it was until the
-    // user moves the slider.
-    std::int16_t m_ratingAsRead = 100;
-    bool m_ratingMoved = true;
-    bool m_sectionEntry = false; // set while a text view positions the section slider
     int m_sliderSection = 0;
     bool m_chartShown = false;
 };

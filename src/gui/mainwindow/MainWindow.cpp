@@ -121,9 +121,12 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     readColorFile();
     applyBackground();
 
-    m_confidence->showStartValues();
-    m_state.document.setChanged(false);
-    m_state.document.attach(*this, platform.dialogs);
+    Document &document = m_state.document;
+    connect(&document, &Document::documentReplaced, this, &MainWindow::showRecord);
+    connect(&document, &Document::fieldChanged, this, &MainWindow::showField);
+    showRecord();
+    document.setChanged(false);
+    document.attach(*this, platform.dialogs);
 }
 
 MainWindow::~MainWindow()
@@ -250,9 +253,8 @@ void MainWindow::activationHandling()
     // The naming windows may have renamed sections while they were open.
     m_views->nameSectionControls();
     QStringList names;
-    for (int section = 2; section <= 7; ++section)
-        names << sectionButton(section)->text();
-    names << m_todoItem->text();
+    for (int section = 2; section <= 8; ++section)
+        names << fromFile(m_state.document.record().sectionname(section));
     m_confidence->setSectionNames(names);
     if (m_views->isSectionTextShown(1))
         m_views->focusIdeaTitle();
@@ -425,31 +427,7 @@ void MainWindow::showHistory()
 
 ShownDocument MainWindow::shownDocument() const
 {
-    ShownDocument shown;
-    shown.title = m_views->projectTitleFileText();
-    shown.company = toFile(m_companyLabel->text());
-    shown.byline = toFile(m_bylineLabel->text());
-    shown.review = toFile(m_reviewLabel->text());
-    shown.sectionNames[0] = toFile(m_ideaButton->text());
-    for (int section = 2; section <= 7; ++section)
-        shown.sectionNames[section - 1] = toFile(sectionButton(section)->text());
-    shown.sectionNames[7] = toFile(m_todoItem->text());
-    for (int section = 1; section <= 6; ++section)
-        shown.texts[section - 1] = m_views->sectionFileText(section);
-    shown.rating = m_confidence->shownRating();
-    shown.ratingText = toFile(m_confidence->ratingText());
-    shown.overallText = toFile(m_confidence->overallText());
-    return shown;
-}
-
-void MainWindow::setSectionFileText(int section, const std::string &fileText)
-{
-    m_views->setSectionFileText(section, fileText);
-}
-
-void MainWindow::setProjectTitle(const std::string &fileText)
-{
-    m_views->setProjectTitle(fileText);
+    return ShownDocument::of(m_state.document.record());
 }
 
 QPushButton *MainWindow::sectionButton(int section) const
@@ -474,11 +452,6 @@ void MainWindow::showSectionText(int section, int selectionStart, int selectionL
     else
         m_views->openSectionView(section);
     m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
-}
-
-void MainWindow::storeConfidence(int section, int value)
-{
-    m_confidence->storeConfidence(section, value);
 }
 
 void MainWindow::switchChart()
@@ -514,9 +487,9 @@ void MainWindow::applyBackground()
 
 void MainWindow::chooseBackground(int colourNumber)
 {
+    // Choosing a colour is an edit even when it is the colour the window has.
     m_state.document.markChanged();
-    m_state.document.record().backcolor = static_cast<std::int16_t>(colourNumber);
-    applyBackground();
+    m_state.document.setBackColour(static_cast<std::int16_t>(colourNumber));
 }
 
 void MainWindow::toggleTextBoxColours()
@@ -547,25 +520,76 @@ void MainWindow::askCompanyName()
         QStringLiteral("Your company name"), QStringLiteral("Your company name"), m_companyLabel->text());
     if (answer.trimmed().isEmpty())
         return;
-    const QString company = fromFile(FieldText::trimBlanks(toFile(answer.left(companyLimit))));
-    if (company != m_companyLabel->text())
-        m_state.document.markChanged();
-    setCompany(company);
-    m_state.document.record().company = toFile(company);
+    m_state.document.setCompany(FieldText::trimBlanks(toFile(answer.left(companyLimit))));
 }
 
-void MainWindow::setByline(const QString &ownerName)
+void MainWindow::previewByline(const QString &ownerName)
 {
     m_bylineLabel->setText(QStringLiteral("by ") + ownerName);
-    m_state.bylineCopy = toFile(m_bylineLabel->text());
 }
 
-void MainWindow::setReview(const QString &review)
+void MainWindow::endBylinePreview()
 {
-    m_reviewLabel->setText(review);
+    showField(DocumentField::OwnerName, 0);
 }
 
-void MainWindow::setSectionName(int section, const QString &caption)
+void MainWindow::showRecord()
+{
+    for (int section = 1; section <= 6; ++section)
+        showField(DocumentField::SectionText, section);
+    for (int section = 2; section <= 8; ++section)
+        showField(DocumentField::SectionName, section);
+    for (const DocumentField field :
+         {DocumentField::ProjectTitle, DocumentField::Company, DocumentField::OwnerName,
+          DocumentField::Review, DocumentField::Rating, DocumentField::BackColour})
+        showField(field, 0);
+    m_confidence->showConfidences();
+    // Nothing of the last document is left for Find Next to go on in.
+    m_state.search.reset();
+}
+
+void MainWindow::showField(DocumentField field, int number)
+{
+    const ProjectRecord &record = m_state.document.record();
+    switch (field) {
+    case DocumentField::SectionText:
+        m_views->showSectionText(number, record.sectiontext(number));
+        // An edited text ends the search that went through it.
+        m_state.search.reset();
+        return;
+    case DocumentField::SectionName:
+        showSectionName(number, fromFile(record.sectionname(number)));
+        return;
+    case DocumentField::ProjectTitle:
+        m_views->showProjectTitle(record.projecttitle);
+        return;
+    case DocumentField::Company:
+        m_companyLabel->setText(fromFile(record.company));
+        m_companyBar->setVisible(record.company == DefaultTexts::company);
+        return;
+    case DocumentField::OwnerName:
+        m_bylineLabel->setText(fromFile("by " + record.yourname));
+        m_state.bylineCopy = "by " + record.yourname;
+        return;
+    case DocumentField::Review:
+        m_reviewLabel->setText(fromFile(record.review));
+        return;
+    case DocumentField::Rating:
+        m_confidence->showRating(record.rating);
+        return;
+    case DocumentField::BackColour:
+        applyBackground();
+        return;
+    case DocumentField::Confidence:
+        m_confidence->showConfidence(number);
+        return;
+    default:
+        // The item lists and the graph are shown by their own windows.
+        return;
+    }
+}
+
+void MainWindow::showSectionName(int section, const QString &caption)
 {
     if (section == 8) {
         m_todoItem->setText(caption);
@@ -573,70 +597,7 @@ void MainWindow::setSectionName(int section, const QString &caption)
     }
     sectionButton(section)->setText(caption);
     m_views->sectionRenamed(section, caption);
-}
-
-void MainWindow::setCompany(const QString &company)
-{
-    m_companyLabel->setText(company);
-    m_companyBar->setVisible(company == QString::fromLatin1(DefaultTexts::company));
-}
-
-void MainWindow::collectControlFields(ProjectRecord &record)
-{
-    for (int section = 1; section <= 6; ++section)
-        record.sectionText(section) = m_views->sectionFileText(section);
-    record.rating = m_confidence->ratingForRecord();
-    record.projecttitle = m_views->projectTitleFileText();
-    for (int section = 2; section <= 7; ++section)
-        record.sectionName(section) = toFile(sectionButton(section)->text());
-    record.sectionname8 = toFile(m_todoItem->text());
-    record.review = toFile(m_reviewLabel->text());
-    record.company = toFile(m_companyLabel->text());
-}
-
-void MainWindow::distributeControlFields()
-{
-    ProjectRecord &record = m_state.document.record();
-    auto shown = [](const std::string &field) { return FieldText::trimTrailingBlanks(field); };
-    for (int section = 1; section <= 6; ++section)
-        setSectionFileText(section, shown(record.sectionText(section)));
-    setProjectTitle(shown(record.projecttitle));
-    for (int section = 2; section <= 7; ++section)
-        sectionButton(section)->setText(fromFile(shown(record.sectionName(section))));
-    m_todoItem->setText(fromFile(shown(record.sectionname8)));
-    setCompany(fromFile(shown(record.company)));
-    m_reviewLabel->setText(fromFile(shown(record.review)));
-    m_confidence->showRating(record.rating);
-    setByline(fromFile(shown(record.yourname)));
     m_views->nameSectionControls();
-}
-
-void MainWindow::showRecord()
-{
-    applyBackground();
-    distributeControlFields();
-    m_confidence->showOverallConfidence();
-    m_confidence->showConfidenceBars();
-}
-
-void MainWindow::showNewDocument()
-{
-    m_confidence->showNewDocument();
-    setByline(QString::fromLatin1(DefaultTexts::ownerName));
-    for (int section = 1; section <= 6; ++section)
-        setSectionFileText(section, std::string());
-    setProjectTitle(DefaultTexts::projectTitle);
-    m_reviewLabel->setText(fromFile(DefaultTexts::review));
-    setCompany(QString::fromLatin1(DefaultTexts::company));
-    for (int section = 2; section <= 8; ++section)
-        m_state.document.record().sectionName(section) = DefaultTexts::sectionNames[section - 2];
-    for (int section = 2; section <= 7; ++section)
-        sectionButton(section)->setText(QString::fromLatin1(DefaultTexts::sectionNames[section - 2]));
-    m_todoItem->setText(QString::fromLatin1(DefaultTexts::sectionNames[6]));
-    m_views->nameSectionControls();
-    applyBackground();
-    // Nothing of the last document is left for Find Next to go on in.
-    m_state.search.reset();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -648,6 +609,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
+    // The graph's texts are the document's already: it goes without putting back those of its
+    // last Exit, as its own close box would.
+    m_graph.reset();
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible())
             other->close();

@@ -2,6 +2,7 @@
 
 #include "core/document/ShownDocument.h"
 #include "core/scaling/WindowScaling.h"
+#include "gui/document/DocumentField.h"
 #include "gui/document/DocumentWindow.h"
 #include "gui/document/MainWindowInterface.h"
 
@@ -46,15 +47,15 @@ public:
     QWidget &widget() override { return *this; }
     ProgramState &state() override { return m_state; }
 
-    // The document as the window shows it now.
+    // The document as the window shows it: a view of the record.
     ShownDocument shownDocument() const override;
 
     // What the document asks of the window.
     void leaveTextView() override;
     void turnChartOff() override;
-    void collectControlFields(ProjectRecord &record) override;
-    void showRecord() override;
-    void showNewDocument() override;
+    // Shows the whole record, as when it has been replaced; one field as it changes.
+    void showRecord();
+    void showField(DocumentField field, int number);
 
     // The text views.
     bool isTextViewOpen() const override;
@@ -65,12 +66,9 @@ public:
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     void openItemList(int section) override;
 
-    // What the other windows change: a section's name (2..8), the review, the owner's name in
-    // the byline, and a section's confidence as a slider of theirs set it.
-    void setSectionName(int section, const QString &caption) override;
-    void setReview(const QString &review) override;
-    void setByline(const QString &ownerName) override;
-    void storeConfidence(int section, int value) override;
+    // The byline shows an owner's name being typed, until the preview ends.
+    void previewByline(const QString &ownerName) override;
+    void endBylinePreview() override;
 
     // Control has come back: runs the activation handling unless a modal window still holds
     // control or the program is ending.
@@ -110,11 +108,7 @@ private:
     void connectControls();
 
     QPushButton *sectionButton(int section) const; // 2..7
-    // A section's text (1..6) and the project title as the document shows them; an empty
-    // section text makes no box.
-    void setSectionFileText(int section, const std::string &fileText);
-    void setProjectTitle(const std::string &fileText);
-    void distributeControlFields();
+    void showSectionName(int section, const QString &caption);
     // New and Open: the document's background colour.
     void applyBackground();
     void switchChart();
@@ -122,7 +116,6 @@ private:
     void chooseBackground(int colourNumber);
     void toggleTextBoxColours();
     void askCompanyName();
-    void setCompany(const QString &company);
     void readColorFile();
     void showHistory();
     void textKeyPressed(QKeyEvent *event);

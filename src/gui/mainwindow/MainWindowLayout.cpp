@@ -62,7 +62,6 @@ void MainWindow::createHeader(QWidget *client)
     setDesignFont(m_titleLabel, 16.5, WindowScaler::serifFamily());
     m_bylineLabel = addLabel(client, Names::byline, {1320, 2160, 5295, 375},
                              QStringLiteral("by ") + QString::fromLatin1(DefaultTexts::ownerName));
-    m_state.bylineCopy = ControlText::toFileText(m_bylineLabel->text());
     m_reviewLabel = addLabel(client, Names::review, {1200, 2640, 4095, 735},
                              ControlText::toControlText(DefaultTexts::review));
     m_reviewLabel->setWordWrap(true);
@@ -252,14 +251,13 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
 
+    box->setFileText(m_state.document.record().sectiontext(section));
+
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
-    // The box's own cut, paste and undo change the document as much as typing does.
-    connect(box, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
+    // Typing, and the box's own cut, paste and undo, go into the document as they happen.
+    connect(box, &LimitedTextBox::editedByUser, this,
+            [this, box, section] { m_state.document.setSectionText(section, box->fileText()); });
     connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
-    connect(box, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_state.loading)
-            m_state.search.reset();
-    });
     return box;
 }
 
@@ -268,14 +266,13 @@ EightBitLineEdit *MainWindow::makeTitleBox()
     auto *box = add<EightBitLineEdit>(centralWidget(), Names::titleBox, {1080, 2880, 5175, 285});
     box->setTypingLimit(titleTypingLimit);
     box->setAccessibleName(QStringLiteral("Project title"));
-    // The title as shown so far.
-    box->setText(m_titleLabel->text());
+    box->setFileText(m_state.document.record().projecttitle);
     box->hide();
     WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
     // Above the labels it overlaps, as a text box is in the design: under m_sectionNameLabel the start of the
     // title was hidden behind the label's background.
     box->raise();
-    connect(box, &QLineEdit::textChanged, m_titleLabel, &QLabel::setText);
-    connect(box, &QLineEdit::textEdited, &m_state.document, &Document::markChanged);
+    connect(box, &QLineEdit::textEdited, this,
+            [this, box] { m_state.document.setProjectTitle(box->fileText()); });
     return box;
 }

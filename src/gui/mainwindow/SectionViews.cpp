@@ -90,31 +90,19 @@ LimitedTextBox *SectionViews::shownTextBox()
     return sectionTextBox(6);
 }
 
-std::string SectionViews::sectionFileText(int section) const
+void SectionViews::showSectionText(int section, const std::string &fileText)
 {
-    const LimitedTextBox *box = madeSectionTextBox(section);
-    return box ? box->fileText() : std::string();
-}
-
-void SectionViews::setSectionFileText(int section, const std::string &fileText)
-{
-    if (madeSectionTextBox(section) || !fileText.empty())
+    LimitedTextBox *box = madeSectionTextBox(section);
+    if (box ? box->fileText() != fileText : !fileText.empty())
         sectionTextBox(section)->setFileText(fileText);
 }
 
-std::string SectionViews::projectTitleFileText() const
+void SectionViews::showProjectTitle(const std::string &fileText)
 {
-    if (const EightBitLineEdit *box = m_titleBox.made())
-        return box->fileText();
-    return toFile(m_titleLabel->text());
-}
-
-void SectionViews::setProjectTitle(const std::string &fileText)
-{
-    if (EightBitLineEdit *box = m_titleBox.made())
+    m_titleLabel->setText(fromFile(fileText));
+    EightBitLineEdit *box = m_titleBox.made();
+    if (box && box->fileText() != fileText)
         box->setFileText(fileText);
-    else
-        m_titleLabel->setText(fromFile(fileText));
 }
 
 void SectionViews::focusIdeaTitle()

@@ -44,13 +44,11 @@ public:
     bool isSectionTextShown(int section) const;
     // The box the Edit menu's clipboard commands work on.
     LimitedTextBox *shownTextBox();
-    // A section's text as the file stores it; a box not made yet holds no text. Setting an
-    // empty text makes no box.
-    std::string sectionFileText(int section) const;
-    void setSectionFileText(int section, const std::string &fileText);
-    // The project title, which the title box holds once it is made and the title label shows always.
-    std::string projectTitleFileText() const;
-    void setProjectTitle(const std::string &fileText);
+    // Shows a section's text as the document holds it; an empty text makes no box, and a box
+    // that holds the text already is left as it is, caret and undo included.
+    void showSectionText(int section, const std::string &fileText);
+    // The project title, in the title label and in the title box once it is made.
+    void showProjectTitle(const std::string &fileText);
     // The untitled or blank title takes the focus in the Idea view, or else the Idea's text.
     void focusIdeaTitle();
 

@@ -83,7 +83,7 @@ void ClipboardCommands::cut(LimitedTextBox &box)
     if (lines.empty())
         return;
     m_platform.clipboard.setText(clipboardText(lines));
-    box.setFileText(ClipboardText::removeSelection(box.fileText(), start, length));
+    box.editFileText(ClipboardText::removeSelection(box.fileText(), start, length));
     putCaret(box, start);
     m_state.search.reset();
 }
@@ -98,6 +98,6 @@ void ClipboardCommands::paste(LimitedTextBox &box)
     if (!after)
         return;
     m_state.search.reset();
-    box.setFileText(*after);
+    box.editFileText(*after);
     putCaret(box, start + int(after->size() - before.size()));
 }

@@ -10,8 +10,6 @@
 #include "gui/platform/Platform.h"
 #include "gui/widgets/LimitedTextBox.h"
 
-#include <QScopedValueRollback>
-
 SearchCommands::SearchCommands(MainWindowInterface &main, Platform &platform)
     : m_main(main), m_platform(platform)
 {
@@ -50,12 +48,8 @@ SearchCommands::Step SearchCommands::nextMatch()
 void SearchCommands::showMatch()
 {
     ProgramState &state = m_main.state();
-    {
-        // Returning to the main view must not count as an edit that ends the search.
-        const QScopedValueRollback loading(state.loading, true);
-        if (m_main.isTextViewOpen())
-            m_main.returnToMainView();
-    }
+    if (m_main.isTextViewOpen())
+        m_main.returnToMainView();
     const int section = state.search.section;
     if (section >= 7) {
         state.openedBySearch = true;

@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 using namespace DesignedControls;
@@ -69,11 +68,10 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
         spin->show();
     hideEmptyColours();
 
-    // The window always shows the document's graph, and saving and the recovery copy keep what
-    // the user typed here, as Exit does, with the window left open.
+    // The window always shows the document's graph; a save keeps what was typed here, as Exit does.
     Document &document = m_main.state().document;
     connect(&document, &Document::documentReplaced, this, &ProjectionGraphWindow::reload);
-    connect(&document, &Document::openTextsWanted, this, &ProjectionGraphWindow::writeTexts);
+    connect(&document, &Document::saved, this, &ProjectionGraphWindow::keepTexts);
 }
 
 void ProjectionGraphWindow::createBars(QWidget *client)
@@ -119,23 +117,21 @@ void ProjectionGraphWindow::createAxis(QWidget *client)
 }
 
 ProjectionGraphWindow::GraphText
-ProjectionGraphWindow::addGraphText(QWidget *client, const TextDesign &design,
-                                    std::function<std::string &(ProjectRecord &)> field)
+ProjectionGraphWindow::addGraphText(QWidget *client, const TextDesign &design, DocumentField field, int index)
 {
     auto *box = add<EightBitLineEdit>(client, design.boxName, design.boxTwips, design.points);
     box->setTypingLimit(design.maxLength);
     QLabel *shown = addLabel(client, design.labelName, design.labelTwips, QString(), design.points);
     fill(shown, windowGrey);
-    // Show mode always has the latest text; only the user's typing changes the document.
-    connect(box, &QLineEdit::textChanged, this, [this, shown](const QString &text) {
-        shown->setText(text);
-        if (!m_main.state().loading)
-            m_main.state().document.markChanged();
+    // Show mode always has the latest text; the user's typing goes into the document at once.
+    connect(box, &QLineEdit::textChanged, shown, &QLabel::setText);
+    connect(box, &QLineEdit::textEdited, this, [this, box, field, index] {
+        m_main.state().document.setGraphText(field, index, box->fileText());
     });
     // The box and the label that shows its text in show mode are read by what they hold.
     box->setAccessibleName(design.accessibleName);
     AccessibleNames::setEmptyCaptionName(shown, design.accessibleName);
-    m_texts.push_back({box, shown, std::move(field)});
+    m_texts.push_back({box, shown, field, index, std::string()});
     return m_texts.back();
 }
 
@@ -145,7 +141,7 @@ void ProjectionGraphWindow::createTexts(QWidget *client)
         addGraphText(client,
                      {Names::titleBox, Names::titleLabel, QRect(120, 120, 5895, 420),
                       QRect(120, 120, 5895, 375), 40, titlePoints, QStringLiteral("Graph title")},
-                     [](ProjectRecord &record) -> std::string & { return record.graphtitle; });
+                     DocumentField::GraphTitle, 0);
     m_titleBox = title.box;
     fill(title.shown, titleGrey);
     for (int i = 0; i < 2; ++i) {
@@ -153,14 +149,14 @@ void ProjectionGraphWindow::createTexts(QWidget *client)
                      {arrayName(Names::verticalBox, i), arrayName(Names::verticalLabel, i),
                       QRect(120, i == 0 ? 1080 : 3600, 735, 375), QRect(120, i == 0 ? 1200 : 3600, 735, 375),
                       7, 0, QStringLiteral("Vertical label %1").arg(i + 1)},
-                     [i](ProjectRecord &record) -> std::string & { return record.vertlabel[i]; });
+                     DocumentField::VerticalLabel, i);
     }
     for (int i = 0; i < 3; ++i) {
         addGraphText(client,
                      {arrayName(Names::groupBox, i), arrayName(Names::groupLabel, i),
                       QRect(groupLefts[i], 6120, 1215, 285), QRect(groupLefts[i], 6120, 1215, 255), 10, 0,
                       QStringLiteral("Group label %1").arg(i + 1)},
-                     [i](ProjectRecord &record) -> std::string & { return record.horizlabel[i]; });
+                     DocumentField::GroupLabel, i);
     }
     for (int i = 0; i < GraphRules::colourCount; ++i) {
         const GraphText legend =
@@ -168,7 +164,7 @@ void ProjectionGraphWindow::createTexts(QWidget *client)
                          {arrayName(Names::legendBox, i), arrayName(Names::legendLabel, i),
                           QRect(6720, legendTops[i], 2655, 360), QRect(6720, legendTops[i], 2535, 255), 25,
                           legendPoints, QStringLiteral("Legend %1").arg(i + 1)},
-                         [i](ProjectRecord &record) -> std::string & { return record.legendlabel[i]; });
+                         DocumentField::LegendLabel, i);
         m_legendLabels[i] = legend.shown;
     }
 }
@@ -182,7 +178,7 @@ void ProjectionGraphWindow::createMenus()
     m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
     QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));
 
-    connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
+    connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::exitKeepingTexts);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
     connect(m_showItem, &QAction::triggered, this, &ProjectionGraphWindow::showMode);
     connect(helpItem, &QAction::triggered, this, &ProjectionGraphWindow::helpWanted);
@@ -211,17 +207,19 @@ void ProjectionGraphWindow::closeEvent(QCloseEvent *event)
     if (!isVisible())
         return;
     QMainWindow::closeEvent(event);
-    // What the boxes still hold until the window is deleted is no longer the document's.
+    // The close box throws away what was typed since the last Exit or Save.
+    putBackTexts();
     disconnect(&m_main.state().document, nullptr, this, nullptr);
     m_main.controlReturned();
 }
 
 void ProjectionGraphWindow::fillFromDocument()
 {
-    ProgramState &state = m_main.state();
-    const QScopedValueRollback loading(state.loading, true);
-    for (const GraphText &text : m_texts)
-        text.box->setFileText(FieldText::trimTrailingBlanks(text.field(state.document.record())));
+    const ProjectRecord &record = m_main.state().document.record();
+    for (GraphText &text : m_texts) {
+        text.kept = Document::graphText(record, text.field, text.index);
+        text.box->setFileText(FieldText::trimTrailingBlanks(text.kept));
+    }
     for (int bar = 0; bar < GraphRules::barCount; ++bar)
         placeBar(bar);
 }
@@ -244,13 +242,9 @@ void ProjectionGraphWindow::placeBar(int bar)
 
 void ProjectionGraphWindow::stepBar(int bar, std::int16_t (*step)(std::int16_t))
 {
-    std::int16_t &value = m_main.state().document.record().barheight[bar];
-    const std::int16_t stepped = step(value);
-    if (stepped == value)
-        return;
-    value = stepped;
+    Document &document = m_main.state().document;
+    document.setBarHeight(bar, step(document.record().barheight[std::size_t(bar)]));
     placeBar(bar);
-    m_main.state().document.markChanged();
 }
 
 void ProjectionGraphWindow::showAllColours()
@@ -310,14 +304,20 @@ void ProjectionGraphWindow::designMode()
     m_titleBox->setFocus();
 }
 
-void ProjectionGraphWindow::writeTexts(ProjectRecord &record) const
+void ProjectionGraphWindow::keepTexts()
 {
-    for (const GraphText &text : m_texts)
-        text.field(record) = text.box->fileText();
+    for (GraphText &text : m_texts)
+        text.kept = Document::graphText(m_main.state().document.record(), text.field, text.index);
 }
 
-void ProjectionGraphWindow::writeTextsAndExit()
+void ProjectionGraphWindow::putBackTexts()
 {
-    writeTexts(m_main.state().document.record());
+    for (const GraphText &text : m_texts)
+        m_main.state().document.setGraphText(text.field, text.index, text.kept);
+}
+
+void ProjectionGraphWindow::exitKeepingTexts()
+{
+    keepTexts();
     close();
 }

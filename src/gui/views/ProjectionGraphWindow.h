@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/document/DocumentField.h"
 #include "gui/widgets/SpinButton.h"
 
 #include <QMainWindow>
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,6 @@ class QLabel;
 class QToolButton;
 class MainWindowInterface;
 struct Platform;
-struct ProjectRecord;
 
 // "Projections": the document's bar graph of the user's own design, shown beside the main
 // window. Design mode edits the texts and the bar heights; show mode shows the finished graph.
@@ -46,12 +45,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // A text box, the label that shows its text in show mode, and the record field it edits.
+    // A text box, the label that shows its text in show mode, the document field it edits, and
+    // that field as it stood at the window's last Exit or the last Save.
     struct GraphText
     {
         EightBitLineEdit *box;
         QLabel *shown;
-        std::function<std::string &(ProjectRecord &)> field;
+        DocumentField field;
+        int index;
+        std::string kept;
     };
 
     struct TextDesign
@@ -67,8 +69,7 @@ private:
     void createAxis(QWidget *client);
     void createTexts(QWidget *client);
     void createMenus();
-    GraphText addGraphText(QWidget *client, const TextDesign &design,
-                           std::function<std::string &(ProjectRecord &)> field);
+    GraphText addGraphText(QWidget *client, const TextDesign &design, DocumentField field, int index);
 
     void fillFromDocument();
     void reload();
@@ -77,8 +78,10 @@ private:
     void showAllColours();
     void hideEmptyColours();
     void setTextsEditable(bool editable);
-    void writeTexts(ProjectRecord &record) const;
-    void writeTextsAndExit();
+    // The texts as they stand are kept, and the close box puts them back.
+    void keepTexts();
+    void putBackTexts();
+    void exitKeepingTexts();
 
     MainWindowInterface &m_main;
     Platform &m_platform;

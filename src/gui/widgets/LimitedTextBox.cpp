@@ -40,6 +40,11 @@ void LimitedTextBox::setFileText(const std::string &fileText)
     m_settingText = false;
 }
 
+void LimitedTextBox::editFileText(const std::string &fileText)
+{
+    setPlainText(ControlText::toControlText(fileText));
+}
+
 void LimitedTextBox::selectFileRange(int fileStart, int fileLength)
 {
     const std::string text = fileText();

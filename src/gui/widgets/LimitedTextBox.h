@@ -22,6 +22,9 @@ public:
 
     std::string fileText() const;
     void setFileText(const std::string &fileText);
+    // The whole text replaced by a command the user gave (the Edit menu's cut and paste): an
+    // edit of the user's, announced by editedByUser as typing is.
+    void editFileText(const std::string &fileText);
 
     void selectFileRange(int fileStart, int fileLength);
     int fileSelectionStart() const;

@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Layout, FieldOffsets, ::testing::ValuesIn(fieldCases),
 TEST(ProjectRecord, FullWidthTextKeepsEveryByte)
 {
     ProjectRecord record;
-    record.sectiontext3 = std::string(1998, 'x') + "\r\n";
-    record.sectiontext4 = std::string(1999, 'y');
+    record.sectiontext(3) = std::string(1998, 'x') + "\r\n";
+    record.sectiontext(4) = std::string(1999, 'y');
     const auto bytes = record.toBytes();
     ProjectRecord back;
     back.fromBytes(bytes.data());
-    EXPECT_EQ(back.sectiontext3, record.sectiontext3);
-    EXPECT_EQ(back.sectiontext4, std::string(1999, 'y') + " ");
+    EXPECT_EQ(back.sectiontext(3), record.sectiontext(3));
+    EXPECT_EQ(back.sectiontext(4), std::string(1999, 'y') + " ");
 }
 
 TEST(ProjectRecord, WritesIdentificationWhateverTheFieldHolds)

@@ -104,9 +104,9 @@ TEST_F(ExportTest, PrintToTextHasPagesOfSixtyLinesAtMost)
     ProjectRecord record;
     record.company = "Acme Rockets";
     record.rating = 42;
-    record.sectiontext2.clear();
+    record.sectiontext(2).clear();
     for (int i = 0; i < 40; ++i)
-        record.sectiontext2 += "line " + std::to_string(i) + "\r\n";
+        record.sectiontext(2) += "line " + std::to_string(i) + "\r\n";
     record.itemcount[0] = 1;
     record.itemname[0][0] = "ann";
     record.itemtext[0][0] = "calls on fridays";

@@ -39,9 +39,9 @@ void everyShownField(ProjectRecord &record, const std::string &text)
     for (std::string *field : {&record.projecttitle, &record.company, &record.yourname, &record.review})
         *field = text;
     for (int section = 2; section <= 8; ++section)
-        record.sectionName(section) = text;
+        record.sectionname(section) = text;
     for (int section = 1; section <= 6; ++section)
-        record.sectionText(section) = text;
+        record.sectiontext(section) = text;
 }
 
 std::string allBytes()
@@ -57,7 +57,7 @@ const std::vector<OddRecord> oddRecords = {
      [](ProjectRecord &r) {
          everyShownField(r, "  lead and trail  ");
          r.company = "   ";
-         r.sectiontext3 = "";
+         r.sectiontext(3) = "";
          r.yourname = "";
      }},
     {"LineBreaksLoneAndPaired", [](ProjectRecord &r) { everyShownField(r, "a\rb\nc\r\nd\n\re\r\n  \r\n "); }},
@@ -68,29 +68,29 @@ const std::vector<OddRecord> oddRecords = {
          r.review = allBytes().substr(128, 80);
          r.company = allBytes().substr(224);
          r.yourname = allBytes().substr(0x7f, 18);
-         r.ideatext = allBytes();
-         r.sectiontext2 = allBytes().substr(0x80, 0x30);
+         r.sectiontext(1) = allBytes();
+         r.sectiontext(2) = allBytes().substr(0x80, 0x30);
      }},
     {"AccessKeysAndMarkup",
      [](ProjectRecord &r) {
          everyShownField(r, "&&Tom & &Jerry");
          r.review = "<b>bold</b> &amp; <i>not</i>";
          r.company = "<h1>Big</h1>";
-         r.sectionname7 = "&";
-         r.sectionname8 = "Ends in &";
+         r.sectionname(7) = "&";
+         r.sectionname(8) = "Ends in &";
      }},
     {"RatingAboveTheSlider", [](ProjectRecord &r) { r.rating = 101; }},
     {"RatingBelowTheSlider", [](ProjectRecord &r) { r.rating = -1; }},
     {"RatingAtTheLimits",
      [](ProjectRecord &r) {
          r.rating = 32767;
-         r.confidence1 = -32768;
-         r.confidence8 = 32767;
+         r.confidence(1) = -32768;
+         r.confidence(8) = 32767;
      }},
     {"RatingZeroConfidencesAHalfApart",
      [](ProjectRecord &r) {
          r.rating = 0;
-         r.confidence3 = 96; // the overall confidence is 99.5
+         r.confidence(3) = 96; // the overall confidence is 99.5
      }},
 };
 

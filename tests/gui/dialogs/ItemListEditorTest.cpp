@@ -111,10 +111,8 @@ class ItemListEditorOpeningTest : public ItemListEditorTest, public ::testing::W
 TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
 {
     const OpeningCase &c = GetParam();
-    if (c.section == 7)
-        control<QPushButton>(main, "Command8")->setText(c.sectionName);
-    else
-        control<QAction>(main, "menutodo")->setText(c.sectionName);
+    state.document.setSectionName(c.section, c.sectionName.toStdString());
+    state.document.setChanged(false);
     state.document.record().confidence(c.section) = 40;
     open(c.section);
     EXPECT_EQ(editor->section(), c.section);
@@ -129,7 +127,6 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
     EXPECT_EQ(control<QScrollBar>(*editor, "HScroll1")->value(), 40);
     EXPECT_EQ(control<QLabel>(*editor, "Label6")->text(), "40");
     EXPECT_FALSE(state.document.isChanged());
-    EXPECT_FALSE(state.loading);
     EXPECT_TRUE(editor->isMaximized());
     for (QWidget *hidden : std::initializer_list<QWidget *>{noteBox(), itemNameLabel(),
                                                             control<QPushButton>(*editor, "Command4")})
@@ -402,8 +399,8 @@ protected:
 TEST_P(ItemListEditorClosingTest, StoresTheItemAndTheUnmovedSlider)
 {
     giveItems({"a", "b"});
-    // Set behind the main window's back, so only a store on closing brings the average up to date.
-    state.document.record().confidence(7) = 0;
+    // A value the editor's slider does not move away from.
+    state.document.setConfidence(7, 0);
     open();
     choose(1);
     QTest::keyClicks(noteBox(), "kept ");

@@ -82,7 +82,7 @@ TEST_P(ListTitleDialogTest, OkRenamesTheSection)
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(caption(c.section), c.caption);
-    EXPECT_EQ(state.document.record().sectionName(c.section), c.recordName);
+    EXPECT_EQ(state.document.record().sectionname(c.section), c.recordName);
     EXPECT_EQ(editor->windowTitle(), c.editorTitle);
 }
 

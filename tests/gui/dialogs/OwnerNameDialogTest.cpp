@@ -24,6 +24,9 @@ struct NameCase
     Closing closing;
     std::string ownerName;
     QString byline;
+    // What the byline shows once the window has closed: the document's name, which a blank one
+    // did not replace.
+    QString closedByline;
     bool changed;
 };
 
@@ -60,8 +63,8 @@ TEST_P(OwnerNameDialogTest, BylineFollowsTypingAndTheNameSurvivesClosing)
     closeTextEntry(*form, c.closing);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(state.document.record().yourname, c.ownerName);
-    EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.byline);
-    EXPECT_EQ(state.bylineCopy, c.byline.toStdString());
+    EXPECT_EQ(control<QLabel>(main, "Label17")->text(), c.closedByline);
+    EXPECT_EQ(state.bylineCopy, c.closedByline.toStdString());
     EXPECT_EQ(state.document.isChanged(), c.changed);
 }
 
@@ -82,13 +85,16 @@ void appendBlank(EightBitLineEdit *box)
 INSTANTIATE_TEST_SUITE_P(
     OwnerNameDialog, OwnerNameDialogTest,
     ::testing::Values(
-        NameCase{"ClearedThenClosed", clear, Closing::CloseBox, "Mary Jo           ", "by ", false},
-        NameCase{"ClearedThenOk", clear, Closing::Ok, "Mary Jo           ", "by ", true},
-        NameCase{"NewNameOk", typeAnn, Closing::Ok, "Ann Lee", "by Ann Lee", true},
-        NameCase{"NewNameExit", typeAnn, Closing::Exit, "Ann Lee", "by Ann Lee", true},
-        NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", true},
-        NameCase{"NewNameClosed", typeAnn, Closing::CloseBox, "Ann Lee", "by Ann Lee", true},
-        NameCase{"TrailingBlankOnly", appendBlank, Closing::Ok, "Mary Jo ", "by Mary Jo ", false}),
+        NameCase{"ClearedThenClosed", clear, Closing::CloseBox, "Mary Jo           ", "by ",
+                 "by Mary Jo           ", false},
+        NameCase{"ClearedThenOk", clear, Closing::Ok, "Mary Jo           ", "by ", "by Mary Jo           ",
+                 true},
+        NameCase{"NewNameOk", typeAnn, Closing::Ok, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameExit", typeAnn, Closing::Exit, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
+        NameCase{"NewNameClosed", typeAnn, Closing::CloseBox, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
+        NameCase{"TrailingBlankOnly", appendBlank, Closing::Ok, "Mary Jo ", "by Mary Jo ", "by Mary Jo ",
+                 false}),
     [](const ::testing::TestParamInfo<NameCase> &test) { return test.param.description; });
 
 } // namespace

@@ -124,8 +124,8 @@ TEST_F(FileCommandsTest, OpenShowsTheFileValues)
 {
     ProjectRecord record;
     record.company = "Acme";
-    record.sectionname2 = "Go&als";
-    record.sectionname8 = "Tas&ks";
+    record.sectionname(2) = "Go&als";
+    record.sectionname(8) = "Tas&ks";
     record.yourname = "Ann";
     record.confidence(1) = 0;
     record.projecttitle = "Moon";

@@ -36,17 +36,17 @@ protected:
 TEST_F(RecoveryFileTest, TheSameCopyIsNotWrittenAgainButEveryChangeIs)
 {
     RecoveryFile copy;
-    record.ideatext = "first words";
+    record.sectiontext(1) = "first words";
     ASSERT_TRUE(copy.write(record, "/home/plan.kov"));
     const ino_t first = copyFile();
     ASSERT_TRUE(copy.write(record, "/home/plan.kov"));
     EXPECT_EQ(copyFile(), first);
 
-    record.ideatext = "second words";
+    record.sectiontext(1) = "second words";
     ASSERT_TRUE(copy.write(record, "/home/plan.kov"));
     EXPECT_NE(copyFile(), first);
     ASSERT_TRUE(copy.read());
-    EXPECT_EQ(copy.read()->record.ideatext.rfind("second words", 0), 0U);
+    EXPECT_EQ(copy.read()->record.sectiontext(1).rfind("second words", 0), 0U);
 
     ASSERT_TRUE(copy.write(record, "/home/other.kov"));
     EXPECT_EQ(copy.read()->fileName, "/home/other.kov");
@@ -55,7 +55,7 @@ TEST_F(RecoveryFileTest, TheSameCopyIsNotWrittenAgainButEveryChangeIs)
 TEST_F(RecoveryFileTest, ACopyThatIsGoneIsWrittenAgain)
 {
     RecoveryFile copy;
-    record.ideatext = "kept words";
+    record.sectiontext(1) = "kept words";
     ASSERT_TRUE(copy.write(record, ""));
     copy.remove();
     ASSERT_TRUE(copy.write(record, ""));
@@ -66,5 +66,5 @@ TEST_F(RecoveryFileTest, ACopyThatIsGoneIsWrittenAgain)
         .remove(QDir(RecoveryFile::directory()).entryList({QStringLiteral("*.kov")}).first());
     ASSERT_TRUE(copy.write(record, ""));
     ASSERT_TRUE(copy.read());
-    EXPECT_EQ(copy.read()->record.ideatext.rfind("kept words", 0), 0U);
+    EXPECT_EQ(copy.read()->record.sectiontext(1).rfind("kept words", 0), 0U);
 }

@@ -112,7 +112,7 @@ ProjectRecord withNumbers(std::int16_t value)
     for (int section = 1; section <= 8; ++section)
         record.confidence(section) = value;
     record.barheight.fill(value);
-    record.ideatext = "a crane for the harbour";
+    record.sectiontext(1) = "a crane for the harbour";
     record.legendlabel = {"cost", "time", "risk"};
     return record;
 }
@@ -142,12 +142,12 @@ ProjectRecord withTexts(const std::string &pattern)
         field.resize(width);
     };
     fill(record.yourname, 18);
-    fill(record.ideatext, 2000);
+    fill(record.sectiontext(1), 2000);
     fill(record.projecttitle, 150);
     for (int section = 2; section <= 6; ++section)
-        fill(record.sectionText(section), 2000);
+        fill(record.sectiontext(section), 2000);
     for (int section = 2; section <= 8; ++section)
-        fill(record.sectionName(section), 11);
+        fill(record.sectionname(section), 11);
     fill(record.review, 80);
     fill(record.company, 32);
     for (int list = 0; list < ProjectRecord::listCount; ++list)
@@ -175,12 +175,12 @@ ProjectRecord withSplitLineBreaks()
         field.back() = '\r';
     };
     edges(record.yourname);
-    edges(record.ideatext);
+    edges(record.sectiontext(1));
     edges(record.projecttitle);
     for (int section = 2; section <= 6; ++section)
-        edges(record.sectionText(section));
+        edges(record.sectiontext(section));
     for (int section = 2; section <= 8; ++section)
-        edges(record.sectionName(section));
+        edges(record.sectionname(section));
     edges(record.review);
     edges(record.company);
     for (int list = 0; list < ProjectRecord::listCount; ++list)
@@ -207,9 +207,9 @@ ProjectRecord withManyWords()
         }
         field.resize(width);
     };
-    fill(record.ideatext, 2000);
+    fill(record.sectiontext(1), 2000);
     for (int section = 2; section <= 6; ++section)
-        fill(record.sectionText(section), 2000);
+        fill(record.sectiontext(section), 2000);
     for (int list = 0; list < ProjectRecord::listCount; ++list)
         for (int item = 0; item < ProjectRecord::itemsPerList; ++item)
             fill(record.itemtext[list][item], ProjectRecord::itemTextWidth);
@@ -758,12 +758,12 @@ protected:
 TEST_F(DamagedTextTest, LoneLineBreakCharactersKeepTheirOneByte)
 {
     ProjectRecord record;
-    record.ideatext = "a\rb\nc" + std::string(1995, 'x');
+    record.sectiontext(1) = "a\rb\nc" + std::string(1995, 'x');
     open(record);
-    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->fileText(), record.ideatext);
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->fileText(), record.sectiontext(1));
     state.document.setChanged(true);
     const QByteArray saved = savedBytes();
-    EXPECT_EQ(saved.mid(22, 2000), QByteArray::fromStdString(record.ideatext));
+    EXPECT_EQ(saved.mid(22, 2000), QByteArray::fromStdString(record.sectiontext(1)));
 }
 
 TEST_F(DamagedTextTest, UnmovedEditorSliderKeepsAConfidenceItCannotShow)

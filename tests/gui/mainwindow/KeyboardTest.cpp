@@ -94,7 +94,7 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
 {
     openSection(window, 3);
     QScrollBar *slider = control<QScrollBar>(window, "HScroll2");
-    state.document.record().confidence3 = 50;
+    state.document.record().confidence(3) = 50;
     slider->setValue(50);
     slider->setFocus();
     EXPECT_TRUE(slider->hasFocus());
@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
         QTest::keyClick(slider, key);
         EXPECT_EQ(slider->value(), value) << key;
     }
-    EXPECT_EQ(state.document.record().confidence3, 50);
+    EXPECT_EQ(state.document.record().confidence(3), 50);
     EXPECT_EQ(control<QLabel>(window, "Label7")->text(), "50");
 }
 

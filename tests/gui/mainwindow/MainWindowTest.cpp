@@ -59,12 +59,11 @@ TEST_F(MainWindowTest, MakesEachSectionTextBoxOnlyWhenItIsFirstNeeded)
     EXPECT_EQ(window.findChild<EightBitLineEdit *>(), nullptr);
     // Boxes never made hold no text, and New makes none of them.
     QTest::keyClicks(made[0], "kept");
-    ProjectRecord record;
-    window.collectControlFields(record);
-    EXPECT_EQ(record.sectiontext3, "kept");
-    EXPECT_EQ(record.sectiontext2, "");
+    EXPECT_EQ(state.document.record().sectiontext(3), "kept");
+    EXPECT_EQ(state.document.record().sectiontext(2), "");
     window.returnToMainView();
-    window.showNewDocument();
+    state.document.setChanged(false);
+    state.document.newDocument();
     EXPECT_EQ(window.findChildren<LimitedTextBox *>().size(), 1);
     EXPECT_EQ(window.shownDocument().texts[2], "");
     // The title box overlaps Label3 and is above it, so the whole title shows.
@@ -87,9 +86,7 @@ TEST_F(MainWindowTest, KeepsTheWholeTitleBeforeAndAfterTheBoxIsMade)
     state.document.record().projecttitle = std::string(150, 'A');
     window.showRecord();
     EXPECT_EQ(control<QLabel>(window, "ideatitle")->text(), QString(150, u'A'));
-    ProjectRecord record;
-    window.collectControlFields(record);
-    EXPECT_EQ(record.projecttitle, std::string(150, 'A'));
+    EXPECT_EQ(state.document.record().projecttitle, std::string(150, 'A'));
     openSection(window, 1);
     EXPECT_EQ(control<EightBitLineEdit>(window, "Text7")->text(), QString(150, u'A'));
     // The typing limit keeps a longer title from growing, never cuts it.

@@ -4,6 +4,7 @@
 #include "fakes/MainWindowControls.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ControlText.h"
 #include "gui/platform/PrinterChoice.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -155,7 +156,7 @@ TEST_F(PrintCommandTest, ReturnsToTheMainViewBeforePrinting)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
     openSection(main, 1);
-    sectionBox(main, 1)->setFileText("Sell ice");
+    QTest::keyClicks(sectionBox(main, 1), "Sell ice");
     print();
     EXPECT_FALSE(main.isTextViewOpen());
     EXPECT_TRUE(printed().contains("line:   Idea                     100%"));
@@ -166,7 +167,7 @@ TEST_F(PrintCommandTest, RatingsShowTheMainWindowsValues)
 {
     answer({MessageAnswer::Yes, MessageAnswer::No});
     control<QScrollBar>(main, "HScroll1")->setValue(42);
-    main.storeConfidence(2, 50);
+    state.document.setConfidence(2, 50);
     print();
     const QString overall = control<QLabel>(main, "Label5")->text();
     EXPECT_EQ(printed().at(8), "line:   Project Rating:        42%");
@@ -178,8 +179,7 @@ TEST_F(PrintCommandTest, ArticleIsWrittenAsTheStoryWithoutANewsWindow)
 {
     answer({MessageAnswer::Yes, MessageAnswer::Yes});
     // Changed with no story since: the headline still gets the shortened name.
-    state.document.record().yourname = "Ann Marie Jones-Smith";
-    main.setByline("Ann Marie Jones-Smith");
+    state.document.setOwnerName("Ann Marie Jones-Smith");
     showProjectTitle(main, "Bridge plan");
     print();
 
@@ -308,8 +308,8 @@ protected:
 TEST_F(PdfPrintTest, AsksForAFileAndPrintsThere)
 {
     fake.dialogs.saveAnswers.push_back(path);
-    main.storeConfidence(3, 5);
-    control<QLabel>(main, "Label8")->setText(QStringLiteral("Café Nord"));
+    state.document.setConfidence(3, 5);
+    state.document.setCompany(ControlText::toFileText(QStringLiteral("Café Nord")));
     showSectionFileText(main, 3, "Costs run high\r\nin the winter");
     print();
 

@@ -84,10 +84,10 @@ TEST_F(NewsStoryWindowTest, ShowsTheComposedPage)
 TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
 {
     setRating(75);
-    control<QLabel>(main, "Label8")->setText(QStringLiteral("Mill & Sons"));
-    control<QLabel>(main, "ideatitle")->setText(QStringLiteral("Water wheel"));
-    control<QPushButton>(main, "Command8")->setText(QStringLiteral("Cr&ew"));
-    control<QAction>(main, "menutodo")->setText(QStringLiteral("&Jobs"));
+    state.document.setCompany("Mill & Sons");
+    state.document.setProjectTitle("Water wheel");
+    state.document.setSectionName(7, "Cr&ew");
+    state.document.setSectionName(8, "&Jobs");
     state.document.record().itemcount = {2, 1};
     state.document.record().itemname[0][0] = "jim";
     state.document.record().itemname[0][1] = "sue-ann";
@@ -113,7 +113,7 @@ TEST_F(NewsStoryWindowTest, ReadsTheMainWindowsControlsAndTheRecord)
 
 TEST_F(NewsStoryWindowTest, LongHeadlineKeepsTheWindowsFont)
 {
-    control<QLabel>(main, "ideatitle")->setText(QStringLiteral("An exceedingly long title"));
+    state.document.setProjectTitle("An exceedingly long title");
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     EXPECT_DOUBLE_EQ(control<QLabel>(story, "Label8")->font().pointSizeF(), 8.25);
     EXPECT_FALSE(control<QFrame>(story, "Line2")->isVisibleTo(&story));
@@ -214,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryWindowPlacementTest,
 
 TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
 {
-    state.document.record().yourname = "Jo Abcdefghijklmn   ";
-    control<QLabel>(main, "Label17")->setText(QStringLiteral("by Jo Abcdefghijklmn"));
+    state.document.setOwnerName("Jo Abcdefghijklmn   ");
     QString headline, paragraph;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
