@@ -1,4 +1,5 @@
 #include "core/graph/GraphRules.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ constexpr std::int16_t highest = std::numeric_limits<std::int16_t>::max();
 
 struct StepCase
 {
+    const char *name;
     std::int16_t from;
     std::int16_t up;
     std::int16_t down;
@@ -34,15 +36,19 @@ TEST_P(SpinSteps, MoveByTwoInsideTheRangeAndOnlyTowardItFromOutside)
     EXPECT_EQ(GraphRules::stepDown(GetParam().from), GetParam().down);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SpinSteps,
-                         ::testing::Values(StepCase{50, 52, 48}, StepCase{99, 100, 97}, StepCase{98, 100, 96},
-                                           StepCase{100, 100, 98}, StepCase{1, 3, 0}, StepCase{2, 4, 0},
-                                           StepCase{0, 2, 0}, StepCase{101, 101, 99}, StepCase{-1, 1, -1},
-                                           StepCase{-2, 0, -2}, StepCase{highest, highest, highest - 2},
-                                           StepCase{lowest, lowest + 2, lowest}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SpinSteps,
+    ::testing::Values(StepCase{"Middle", 50, 52, 48}, StepCase{"JustBelowTheTop", 99, 100, 97},
+                      StepCase{"TwoBelowTheTop", 98, 100, 96}, StepCase{"Top", 100, 100, 98},
+                      StepCase{"One", 1, 3, 0}, StepCase{"Two", 2, 4, 0}, StepCase{"Zero", 0, 2, 0},
+                      StepCase{"AboveTheTop", 101, 101, 99}, StepCase{"MinusOne", -1, 1, -1},
+                      StepCase{"MinusTwo", -2, 0, -2}, StepCase{"Highest", highest, highest, highest - 2},
+                      StepCase{"Lowest", lowest, lowest + 2, lowest}),
+    CaseName());
 
 struct EmptyColourCase
 {
+    const char *name;
     BarValues values;
     std::array<bool, 3> empty;
 };
@@ -66,15 +72,18 @@ TEST_P(EmptyColours, OnlyAColourWithAllThreeBarsAtZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, EmptyColours,
-    ::testing::Values(EmptyColourCase{{100, 100, 100, 100, 100, 100, 100, 100, 100}, {false, false, false}},
-                      EmptyColourCase{{100, 0, 100, 100, 0, 100, 100, 0, 100}, {false, true, false}},
-                      EmptyColourCase{{0, 0, 0, 0, 0, 0, 0, 0, 0}, {true, true, true}},
-                      // One bar of a colour in another group keeps the colour.
-                      EmptyColourCase{{0, 0, 0, 0, 0, 0, 0, 0, 2}, {true, true, false}},
-                      EmptyColourCase{{0, 0, 0, 0, 0, 0, -2, 0, 0}, {false, true, true}}));
+    ::testing::Values(
+        EmptyColourCase{"NoneEmpty", {100, 100, 100, 100, 100, 100, 100, 100, 100}, {false, false, false}},
+        EmptyColourCase{"SecondColourEmpty", {100, 0, 100, 100, 0, 100, 100, 0, 100}, {false, true, false}},
+        EmptyColourCase{"AllEmpty", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {true, true, true}},
+        // One bar of a colour in another group keeps the colour.
+        EmptyColourCase{"LastBarKeepsItsColour", {0, 0, 0, 0, 0, 0, 0, 0, 2}, {true, true, false}},
+        EmptyColourCase{"NegativeBarKeepsItsColour", {0, 0, 0, 0, 0, 0, -2, 0, 0}, {false, true, true}}),
+    CaseName());
 
 struct PlaceCase
 {
+    const char *name;
     std::int16_t value;
     GraphRules::BarPlace place;
 };
@@ -96,10 +105,12 @@ TEST_P(BarPlaces, StandOnTheBaseLineInsideTheWindow)
     EXPECT_EQ(place.height, GetParam().place.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BarPlaces,
-                         ::testing::Values(PlaceCase{100, {87, 300}}, PlaceCase{50, {237, 150}},
-                                           PlaceCase{1, {384, 3}}, PlaceCase{0, {387, 0}},
-                                           PlaceCase{120, {27, 360}}, PlaceCase{-5, {387, 0}},
-                                           PlaceCase{highest, {0, 387}}, PlaceCase{lowest, {387, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BarPlaces,
+    ::testing::Values(PlaceCase{"Full", 100, {87, 300}}, PlaceCase{"Half", 50, {237, 150}},
+                      PlaceCase{"One", 1, {384, 3}}, PlaceCase{"Zero", 0, {387, 0}},
+                      PlaceCase{"AboveFull", 120, {27, 360}}, PlaceCase{"Negative", -5, {387, 0}},
+                      PlaceCase{"Highest", highest, {0, 387}}, PlaceCase{"Lowest", lowest, {387, 0}}),
+    CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/instance/HandOverMessage.h"
+#include "CaseName.h"
 #include "core/instance/HandOverReader.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ using State = HandOverReader::State;
 
 struct ParseCase
 {
+    const char *name;
     std::string text;
     std::optional<HandOverMessage> expected;
 };
@@ -29,16 +31,20 @@ TEST_P(HandOverParse, TakesOnlyWhatASenderWrites)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, HandOverParse,
-    ::testing::Values(ParseCase{"activate", HandOverMessage{}},
-                      ParseCase{"open /home/me/plan.kov", HandOverMessage{Kind::Open, "/home/me/plan.kov"}},
-                      // Blanks and line breaks are part of a file name.
-                      ParseCase{"open /home/me/ plan\nold .kov ",
-                                HandOverMessage{Kind::Open, "/home/me/ plan\nold .kov "}},
-                      ParseCase{"open /\xFF\xFE.kov", HandOverMessage{Kind::Open, "/\xFF\xFE.kov"}},
-                      ParseCase{"open plan.kov", std::nullopt}, ParseCase{"open ", std::nullopt},
-                      ParseCase{"open", std::nullopt}, ParseCase{"activate ", std::nullopt},
-                      ParseCase{"Activate", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{std::string("open /a\0b", 9), std::nullopt}));
+    ::testing::Values(
+        ParseCase{"Activate", "activate", HandOverMessage{}},
+        ParseCase{"OpenAFile", "open /home/me/plan.kov", HandOverMessage{Kind::Open, "/home/me/plan.kov"}},
+        // Blanks and line breaks are part of a file name.
+        ParseCase{"BlanksAndLineBreaksInTheName", "open /home/me/ plan\nold .kov ",
+                  HandOverMessage{Kind::Open, "/home/me/ plan\nold .kov "}},
+        ParseCase{"EightBitName", "open /\xFF\xFE.kov", HandOverMessage{Kind::Open, "/\xFF\xFE.kov"}},
+        ParseCase{"RelativeName", "open plan.kov", std::nullopt},
+        ParseCase{"OpenWithoutAName", "open ", std::nullopt},
+        ParseCase{"OpenWithoutABlank", "open", std::nullopt},
+        ParseCase{"ActivateWithABlank", "activate ", std::nullopt},
+        ParseCase{"CapitalActivate", "Activate", std::nullopt}, ParseCase{"Empty", "", std::nullopt},
+        ParseCase{"NulInTheName", std::string("open /a\0b", 9), std::nullopt}),
+    CaseName());
 
 TEST(HandOverMessage, WhatIsSentIsWhatIsRead)
 {

@@ -1,4 +1,5 @@
 #include "core/lists/ItemList.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ ProjectRecord withItems(const std::vector<std::string> &itemNames, int storedCou
 
 struct CountCase
 {
+    const char *name;
     int stored;
     int count;
     bool full;
@@ -49,11 +51,13 @@ TEST_P(ItemListCount, IsClampedToTheTwentySlots)
     EXPECT_EQ(list.isFull(), c.full);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredCounts, ItemListCount,
-                         ::testing::Values(CountCase{0, 0, false}, CountCase{3, 3, false},
-                                           CountCase{19, 19, false}, CountCase{20, 20, true},
-                                           CountCase{21, 20, true}, CountCase{32767, 20, true},
-                                           CountCase{-1, 0, false}, CountCase{-32768, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    StoredCounts, ItemListCount,
+    ::testing::Values(CountCase{"Empty", 0, 0, false}, CountCase{"Three", 3, 3, false},
+                      CountCase{"Nineteen", 19, 19, false}, CountCase{"Twenty", 20, 20, true},
+                      CountCase{"TwentyOne", 21, 20, true}, CountCase{"Highest", 32767, 20, true},
+                      CountCase{"MinusOne", -1, 0, false}, CountCase{"Lowest", -32768, 0, false}),
+    CaseName());
 
 struct RemoveCase
 {

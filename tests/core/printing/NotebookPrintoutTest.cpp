@@ -1,4 +1,5 @@
 #include "core/printing/NotebookPrintout.h"
+#include "CaseName.h"
 #include "core/document/ProjectRecord.h"
 #include "core/document/ShownDocument.h"
 #include "core/printing/PrintPages.h"
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Notebooks, BlockTest,
                                           },
                                           {}},
                                      }),
-                         [](const auto &test) { return std::string(test.param.name); });
+                         CaseName());
 
 struct RatingCase
 {
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"LongerNameIsCut", "Twenty-two characters!", 100, "   Twenty-two characters    100%"},
         {"AmpersandsDoNotTakeUpTheField", "R&&D c&osts", 5, "   RD costs                   5%"},
     }),
-    [](const auto &test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(PrintoutTest, RatingsCarryTheirOwnValuesAndTheSectionConfidencesInOrder)
 {
@@ -316,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
          12,
          {firstPage + printedNumberedLines(1, 10), header(2) + printedNumberedLines(11, 12) + Lines{"", ""}}},
     }),
-    [](const auto &test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(PrintoutTest, ArticleHeadCountsAsThreeLines)
 {
@@ -349,6 +350,7 @@ TEST_P(PageFillTest, PagesFillThePrinterPageAndNeverRunPastIt)
     EXPECT_EQ(longest, static_cast<std::size_t>(linesPerPage));
 }
 
-INSTANTIATE_TEST_SUITE_P(LinesPerPage, PageFillTest, ::testing::Values(30, 47, 66));
+INSTANTIATE_TEST_SUITE_P(LinesPerPage, PageFillTest, ::testing::Values(30, 47, 66),
+                         [](const auto &test) { return std::to_string(test.param) + "Lines"; });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gui/app/BandedScrollBarStyle.h"
+#include "CaseName.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -12,6 +13,7 @@ namespace {
 
 struct BarCase
 {
+    const char *name;
     Qt::Orientation orientation;
     QSize size;
     int value;
@@ -52,6 +54,10 @@ TEST_P(BandedScrollBarStyleTest, PaintsEveryPixelAsTheBaseStyle)
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, BandedScrollBarStyleTest,
-    ::testing::Values(BarCase{Qt::Vertical, {14, 468}, 0}, BarCase{Qt::Vertical, {14, 901}, 47},
-                      BarCase{Qt::Vertical, {21, 39}, 100}, BarCase{Qt::Horizontal, {1451, 14}, 50},
-                      BarCase{Qt::Horizontal, {411, 38}, 100}, BarCase{Qt::Horizontal, {300, 97}, 3}));
+    ::testing::Values(BarCase{"VerticalAtTheStart", Qt::Vertical, {14, 468}, 0},
+                      BarCase{"LongVerticalInTheMiddle", Qt::Vertical, {14, 901}, 47},
+                      BarCase{"ShortVerticalAtTheEnd", Qt::Vertical, {21, 39}, 100},
+                      BarCase{"LongHorizontalInTheMiddle", Qt::Horizontal, {1451, 14}, 50},
+                      BarCase{"HorizontalAtTheEnd", Qt::Horizontal, {411, 38}, 100},
+                      BarCase{"ThickHorizontalNearTheStart", Qt::Horizontal, {300, 97}, 3}),
+    CaseName());

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -225,7 +226,8 @@ TEST_P(SimultaneousStarts, OneInstanceTakesEveryFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoAndFive, SimultaneousStarts, ::testing::Values(2, 5));
+INSTANTIATE_TEST_SUITE_P(TwoAndFive, SimultaneousStarts, ::testing::Values(2, 5),
+                         [](const auto &test) { return std::to_string(test.param) + "Starts"; });
 
 // A runtime directory whose path is too long for a socket address still gets one instance, through
 // a short folder of the user's own.

@@ -1,4 +1,5 @@
 #include "gui/dialogs/ButtonNamesDialog.h"
+#include "CaseName.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
@@ -125,7 +126,8 @@ TEST_P(ButtonNamesDialogCancelTest, ClosesWithoutRenaming)
     EXPECT_EQ(captions(), defaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogCancelTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogCancelTest, ::testing::Bool(),
+                         [](const auto &test) { return test.param ? "CancelButton" : "Escape"; });
 
 class ButtonNamesDialogBlankTest : public ButtonNamesDialogTest, public ::testing::WithParamInterface<QString>
 {
@@ -144,13 +146,15 @@ TEST_P(ButtonNamesDialogBlankTest, BlankNameChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogBlankTest,
-                         ::testing::Values(QString(), QString("   ")));
+                         ::testing::Values(QString(), QString("   ")),
+                         [](const auto &test) { return test.param.isEmpty() ? "Empty" : "Blanks"; });
 
 struct ShownSectionCase
 {
+    const char *name;
     int shownSection; // 1 is the Idea view
     int row;
-    QString name;
+    QString typed;
     QString label3;
     QString title;
 };
@@ -170,10 +174,10 @@ TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
     const bool titleShown = !control<QLabel>(main, "sectiontitle")->isHidden();
     open();
     control<QListWidget>(*form, "List1")->setCurrentRow(c.row);
-    retype(c.name);
+    retype(c.typed);
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
 
-    EXPECT_EQ(sectionButton(main, c.row + 2)->text(), c.name);
+    EXPECT_EQ(sectionButton(main, c.row + 2)->text(), c.typed);
     EXPECT_EQ(control<QLabel>(main, "Label3")->text(), c.label3);
     EXPECT_EQ(control<QLabel>(main, "Label6")->text(), c.label3 + "confidence:");
     EXPECT_EQ(control<QLabel>(main, "sectiontitle")->text(), c.title);
@@ -181,9 +185,11 @@ TEST_P(ButtonNamesDialogShownSectionTest, OnlyTheShownSectionRetitles)
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonNamesDialog, ButtonNamesDialogShownSectionTest,
-                         ::testing::Values(ShownSectionCase{3, 1, "Cost&s", "Costs", "Costs"},
-                                           ShownSectionCase{6, 4, "R&&D", "RD", "RD"},
-                                           ShownSectionCase{3, 0, "Gain&s", "Minus:", "Minus:"},
-                                           ShownSectionCase{1, 2, "Hi&story", "Idea:", ""}));
+                         ::testing::Values(ShownSectionCase{"ShownSection", 3, 1, "Cost&s", "Costs", "Costs"},
+                                           ShownSectionCase{"DoubledAmpersand", 6, 4, "R&&D", "RD", "RD"},
+                                           ShownSectionCase{"OtherSection", 3, 0, "Gain&s",
+                                                            "Minus:", "Minus:"},
+                                           ShownSectionCase{"IdeaViewShown", 1, 2, "Hi&story", "Idea:", ""}),
+                         CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gui/dialogs/ItemListEditor.h"
+#include "CaseName.h"
 #include "fakes/Controls.h"
 #include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
@@ -98,6 +99,7 @@ protected:
 
 struct OpeningCase
 {
+    const char *name;
     int section;
     QString sectionName;
     QString title;
@@ -137,9 +139,11 @@ TEST_P(ItemListEditorOpeningTest, ShowsTheSectionNameColoursAndConfidence)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, ItemListEditorOpeningTest,
-                         ::testing::Values(OpeningCase{7, "Pe&ople", "People", QColor(0, 128, 128)},
-                                           OpeningCase{8, "To &Do", "To Do", QColor(192, 192, 192)},
-                                           OpeningCase{7, "R&&D", "RD", QColor(0, 128, 128)}));
+                         ::testing::Values(OpeningCase{"People", 7, "Pe&ople", "People", QColor(0, 128, 128)},
+                                           OpeningCase{"ToDo", 8, "To &Do", "To Do", QColor(192, 192, 192)},
+                                           OpeningCase{"DoubledAmpersand", 7, "R&&D", "RD",
+                                                       QColor(0, 128, 128)}),
+                         CaseName());
 
 TEST_F(ItemListEditorTest, MenusInOrder)
 {
@@ -238,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CountCase
 {
+    const char *name;
     std::int16_t itemcount;
     int listed;
 };
@@ -272,8 +277,10 @@ TEST_P(ItemListEditorCountTest, HostileCountsAreClampedAndTwentyIsFull)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ItemListEditorCountTest,
-                         ::testing::Values(CountCase{-32768, 0}, CountCase{-1, 0}, CountCase{20, 20},
-                                           CountCase{21, 20}, CountCase{32767, 20}));
+                         ::testing::Values(CountCase{"Lowest", -32768, 0}, CountCase{"MinusOne", -1, 0},
+                                           CountCase{"Twenty", 20, 20}, CountCase{"TwentyOne", 21, 20},
+                                           CountCase{"Highest", 32767, 20}),
+                         CaseName());
 
 TEST_F(ItemListEditorTest, DeletingTheMiddleItemRenumbersAndShowsNothing)
 {

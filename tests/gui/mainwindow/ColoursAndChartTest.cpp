@@ -309,6 +309,9 @@ TEST_P(ChromeColoursTest, LeaveTheMenuBarAndTheControlsAlone)
 
 INSTANTIATE_TEST_SUITE_P(EveryColour, ChromeColoursTest,
                          ::testing::Values("&Blue", "&Green", "&Cyan", "&Red", "&Magenta", "Br&own",
-                                           "&Light Gray", "Gra&y"));
+                                           "&Light Gray", "Gra&y"),
+                         [](const auto &test) {
+                             return QString(test.param).remove('&').remove(' ').toStdString();
+                         });
 
 } // namespace

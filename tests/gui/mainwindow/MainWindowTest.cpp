@@ -1,4 +1,5 @@
 #include "gui/mainwindow/MainWindow.h"
+#include "CaseName.h"
 #include "core/document/ProjectRecord.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -252,6 +254,7 @@ TEST_F(MainWindowTest, RenamedTitleLeavesFocusInTheIdeaText)
 
 struct SectionCase
 {
+    const char *name;
     int section;
     QString caption;
     QString title;
@@ -291,11 +294,12 @@ TEST_P(SectionViewTest, OpensWithTitleFocusAndConfidenceCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionViewTest,
-                         ::testing::Values(SectionCase{2, "&Plus", "Plus:"},
-                                           SectionCase{3, "&Minus", "Minus:"},
-                                           SectionCase{4, "&Background", "Background:"},
-                                           SectionCase{5, "P&laces", "Places:"},
-                                           SectionCase{6, "R&&D", "RD:"}));
+                         ::testing::Values(SectionCase{"Plus", 2, "&Plus", "Plus:"},
+                                           SectionCase{"Minus", 3, "&Minus", "Minus:"},
+                                           SectionCase{"Background", 4, "&Background", "Background:"},
+                                           SectionCase{"Places", 5, "P&laces", "Places:"},
+                                           SectionCase{"DoubledAmpersand", 6, "R&&D", "RD:"}),
+                         CaseName());
 
 TEST_F(MainWindowTest, TypingMarksChangedAndClearsTheSearchButFillingDoesNot)
 {
@@ -396,7 +400,8 @@ TEST_P(ReviewLineTest, NothingCoversTheReviewBackInTheMainView)
     EXPECT_EQ(control<QLabel>(window, "Label3")->text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTextView, ReviewLineTest, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(EveryTextView, ReviewLineTest, ::testing::Range(1, 7),
+                         [](const auto &test) { return "Section" + std::to_string(test.param); });
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "gui/platform/ControlText.h"
+#include "CaseName.h"
 
 #include <QKeyEvent>
 #include <QStringDecoder>
@@ -50,6 +51,7 @@ TEST(ControlTextBytes, QtsCodePageRoundTripsEveryByte)
 
 struct DecodeCase
 {
+    const char *name;
     unsigned char byte;
     char16_t character;
 };
@@ -66,24 +68,26 @@ TEST_P(ControlTextDecode, ShowsTheWindows1252Character)
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ControlTextDecode,
                          ::testing::ValuesIn(std::vector<DecodeCase>{
-                             {0x00, 0x0000},
-                             {0x7F, 0x007F},
-                             {0x80, 0x20AC},
+                             {"Nul", 0x00, 0x0000},
+                             {"Delete", 0x7F, 0x007F},
+                             {"Euro", 0x80, 0x20AC},
                              // The five bytes Windows-1252 leaves undefined keep their own codes.
-                             {0x81, 0x0081},
-                             {0x8D, 0x008D},
-                             {0x8F, 0x008F},
-                             {0x90, 0x0090},
-                             {0x9D, 0x009D},
-                             {0x8A, 0x0160},
-                             {0x99, 0x2122},
-                             {0x9F, 0x0178},
-                             {0xA0, 0x00A0},
-                             {0xFF, 0x00FF},
-                         }));
+                             {"Undefined81", 0x81, 0x0081},
+                             {"Undefined8D", 0x8D, 0x008D},
+                             {"Undefined8F", 0x8F, 0x008F},
+                             {"Undefined90", 0x90, 0x0090},
+                             {"Undefined9D", 0x9D, 0x009D},
+                             {"CapitalSCaron", 0x8A, 0x0160},
+                             {"TradeMark", 0x99, 0x2122},
+                             {"CapitalYDiaeresis", 0x9F, 0x0178},
+                             {"NoBreakSpace", 0xA0, 0x00A0},
+                             {"SmallYDiaeresis", 0xFF, 0x00FF},
+                         }),
+                         CaseName());
 
 struct ConversionCase
 {
+    const char *name;
     const char16_t *control;
     std::string file;
 };
@@ -99,20 +103,21 @@ TEST_P(ControlTextToFile, StoresLineBreaksAsCrLfAndUnstorableAsQuestionMarks)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTextToFile,
                          ::testing::ValuesIn(std::vector<ConversionCase>{
-                             {u"", ""},
-                             {u"a\nb", "a\r\nb"},
-                             {u"\n\n", "\r\n\r\n"},
+                             {"Empty", u"", ""},
+                             {"LineBreak", u"a\nb", "a\r\nb"},
+                             {"TwoLineBreaks", u"\n\n", "\r\n\r\n"},
                              // A CR LF already there is one line break, not two.
-                             {u"a\r\nb", "a\r\nb"},
-                             {u"a\rb", "a\rb"},
-                             {u"\u20AC\u2026\u00E9", "\x80\x85\xE9"},
-                             {u"a\u03A9b", "a?b"},
+                             {"CrLfStaysOneLineBreak", u"a\r\nb", "a\r\nb"},
+                             {"LoneCr", u"a\rb", "a\rb"},
+                             {"Windows1252Letters", u"\u20AC\u2026\u00E9", "\x80\x85\xE9"},
+                             {"UnstorableLetter", u"a\u03A9b", "a?b"},
                              // U+0080 is a control character Windows-1252 has no byte for.
-                             {u"\u0080", "?"},
+                             {"ControlCharacter80", u"\u0080", "?"},
                              // A surrogate pair is one character and becomes one '?'.
-                             {u"x\U0001F600y", "x?y"},
-                             {u"\xD800", "?"},
-                         }));
+                             {"SurrogatePair", u"x\U0001F600y", "x?y"},
+                             {"LoneSurrogate", u"\xD800", "?"},
+                         }),
+                         CaseName());
 
 class ControlTextToControl : public ::testing::TestWithParam<ConversionCase>
 {
@@ -126,18 +131,20 @@ TEST_P(ControlTextToControl, ShowsCrLfAsOneLineBreak)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTextToControl,
                          ::testing::ValuesIn(std::vector<ConversionCase>{
-                             {u"", ""},
-                             {u"a\nb", "a\r\nb"},
-                             {u"\n\n", "\r\n\r\n"},
+                             {"Empty", u"", ""},
+                             {"LineBreak", u"a\nb", "a\r\nb"},
+                             {"TwoLineBreaks", u"\n\n", "\r\n\r\n"},
                              // Alone, they are shown by their symbols and keep their one byte.
-                             {u"a\u240Ab", "a\nb"},
-                             {u"a\u240Db", "a\rb"},
-                             {u"\u240D\n", "\r\r\n"},
-                             {u"\u20AC\u0081\u00E9", "\x80\x81\xE9"},
-                         }));
+                             {"LoneLfSymbol", u"a\u240Ab", "a\nb"},
+                             {"LoneCrSymbol", u"a\u240Db", "a\rb"},
+                             {"CrBeforeCrLf", u"\u240D\n", "\r\r\n"},
+                             {"Windows1252Bytes", u"\u20AC\u0081\u00E9", "\x80\x81\xE9"},
+                         }),
+                         CaseName());
 
 struct UnstorableCase
 {
+    const char *name;
     const char16_t *text;
     const char16_t *replaced;
 };
@@ -156,18 +163,21 @@ TEST_P(ControlTextUnstorable, BecomesQuestionMark)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTextUnstorable,
                          ::testing::ValuesIn(std::vector<UnstorableCase>{
-                             {u"plain text", u"plain text"},
-                             {u"line\nbreak\ttab", u"line\nbreak\ttab"},
-                             {u"\u20AC \u0160\u017E \u0081", u"\u20AC \u0160\u017E \u0081"},
-                             {u"a\u03A9b", u"a?b"},
-                             {u"\u0080\u009F", u"??"},
-                             {u"\u2029", u"?"},
-                             {u"x\U0001F600y", u"x?y"},
-                             {u"\xDC00", u"?"},
-                         }));
+                             {"PlainText", u"plain text", u"plain text"},
+                             {"LineBreakAndTab", u"line\nbreak\ttab", u"line\nbreak\ttab"},
+                             {"Windows1252Letters", u"\u20AC \u0160\u017E \u0081",
+                              u"\u20AC \u0160\u017E \u0081"},
+                             {"Omega", u"a\u03A9b", u"a?b"},
+                             {"C1Controls", u"\u0080\u009F", u"??"},
+                             {"ParagraphSeparator", u"\u2029", u"?"},
+                             {"SurrogatePair", u"x\U0001F600y", u"x?y"},
+                             {"LoneLowSurrogate", u"\xDC00", u"?"},
+                         }),
+                         CaseName());
 
 struct LengthCase
 {
+    const char *name;
     const char16_t *text;
     int fileLength;
 };
@@ -185,17 +195,19 @@ TEST_P(ControlTextLength, CountsAsTheFileWillStoreIt)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTextLength,
                          ::testing::ValuesIn(std::vector<LengthCase>{
-                             {u"", 0},
-                             {u"abc", 3},
-                             {u"a\nb", 4},
-                             {u"\n\n", 4},
-                             {u"a\r\nb", 4},
-                             {u"\u03A9", 1},
-                             {u"\U0001F600", 1},
-                         }));
+                             {"Empty", u"", 0},
+                             {"ThreeLetters", u"abc", 3},
+                             {"LineBreak", u"a\nb", 4},
+                             {"TwoLineBreaks", u"\n\n", 4},
+                             {"CrLf", u"a\r\nb", 4},
+                             {"Unstorable", u"\u03A9", 1},
+                             {"SurrogatePair", u"\U0001F600", 1},
+                         }),
+                         CaseName());
 
 struct CutCase
 {
+    const char *name;
     const char16_t *text;
     int maxFileLength;
     const char16_t *left;
@@ -214,20 +226,22 @@ TEST_P(ControlTextCut, KeepsTheLongestBeginningThatFits)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTextCut,
                          ::testing::ValuesIn(std::vector<CutCase>{
-                             {u"abcdef", 3, u"abc"},
-                             {u"abc", 10, u"abc"},
-                             {u"abc", 0, u""},
-                             {u"abc", -2, u""},
+                             {"Shortened", u"abcdef", 3, u"abc"},
+                             {"AlreadyFits", u"abc", 10, u"abc"},
+                             {"ZeroLength", u"abc", 0, u""},
+                             {"NegativeLength", u"abc", -2, u""},
                              // Half a line break is not stored.
-                             {u"ab\ncd", 3, u"ab"},
-                             {u"ab\ncd", 4, u"ab\n"},
-                             {u"ab\r\ncd", 3, u"ab"},
-                             {u"a\U0001F600b", 2, u"a\U0001F600"},
-                         }));
+                             {"HalfALineBreak", u"ab\ncd", 3, u"ab"},
+                             {"WholeLineBreak", u"ab\ncd", 4, u"ab\n"},
+                             {"HalfACrLf", u"ab\r\ncd", 3, u"ab"},
+                             {"SurrogatePairIsOne", u"a\U0001F600b", 2, u"a\U0001F600"},
+                         }),
+                         CaseName());
 
 // A selection is the same stretch of text in the control and in the file.
 struct SelectionCase
 {
+    const char *name;
     std::string file;
     int fileStart;
     int fileLength;
@@ -256,22 +270,23 @@ TEST_P(ControlTextSelection, MapsBetweenFileAndControl)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ControlTextSelection,
                          ::testing::ValuesIn(std::vector<SelectionCase>{
-                             {"ab\r\ncd", 0, 2, 0, 2, true},
-                             {"ab\r\ncd", 1, 4, 1, 3, true},
-                             {"ab\r\ncd", 2, 2, 2, 1, true},
-                             {"ab\r\ncd", 4, 2, 3, 2, true},
-                             {"ab\r\ncd", 6, 0, 5, 0, true},
-                             {"\r\n\r\nx", 4, 1, 2, 1, true},
-                             {"\xE9\x80 x", 2, 2, 2, 2, true},
+                             {"BeforeTheLineBreak", "ab\r\ncd", 0, 2, 0, 2, true},
+                             {"AcrossALineBreak", "ab\r\ncd", 1, 4, 1, 3, true},
+                             {"JustTheLineBreak", "ab\r\ncd", 2, 2, 2, 1, true},
+                             {"AfterTheLineBreak", "ab\r\ncd", 4, 2, 3, 2, true},
+                             {"EmptyAtTheEnd", "ab\r\ncd", 6, 0, 5, 0, true},
+                             {"AfterTwoLineBreaks", "\r\n\r\nx", 4, 1, 2, 1, true},
+                             {"EightBitLetters", "\xE9\x80 x", 2, 2, 2, 2, true},
                              // Inside a CR LF pair means at its line break.
-                             {"ab\r\ncd", 3, 1, 2, 1, false},
-                             {"ab\r\ncd", 0, 3, 0, 2, false},
+                             {"StartInsideACrLf", "ab\r\ncd", 3, 1, 2, 1, false},
+                             {"EndInsideACrLf", "ab\r\ncd", 0, 3, 0, 2, false},
                              // Outside the text is clamped to it.
-                             {"ab\r\ncd", 4, 99, 3, 2, false},
-                             {"ab\r\ncd", 99, 5, 5, 0, false},
-                             {"ab\r\ncd", -3, 2, 0, 2, false},
-                             {"ab", 1, -1, 1, 0, false},
-                         }));
+                             {"LengthPastTheEnd", "ab\r\ncd", 4, 99, 3, 2, false},
+                             {"StartPastTheEnd", "ab\r\ncd", 99, 5, 5, 0, false},
+                             {"NegativeStart", "ab\r\ncd", -3, 2, 0, 2, false},
+                             {"NegativeLength", "ab", 1, -1, 1, 0, false},
+                         }),
+                         CaseName());
 
 TEST(ControlTextPosition, SurrogatePairIsOneFileCharacter)
 {
@@ -299,6 +314,7 @@ TEST(ControlTextField, ShowsAFieldWithoutItsPadding)
 
 struct KeyCase
 {
+    const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char16_t *text;
@@ -318,20 +334,22 @@ TEST_P(ControlTextTypedKey, TypesOnlyPrintableTextWithoutShortcutModifiers)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ControlTextTypedKey,
                          ::testing::ValuesIn(std::vector<KeyCase>{
-                             {Qt::Key_A, Qt::NoModifier, u"a", u"a"},
-                             {Qt::Key_A, Qt::ShiftModifier, u"A", u"A"},
-                             {Qt::Key_Tab, Qt::NoModifier, u"\t", u"\t"},
-                             {Qt::Key_5, Qt::KeypadModifier, u"5", u"5"},
+                             {"Letter", Qt::Key_A, Qt::NoModifier, u"a", u"a"},
+                             {"ShiftedLetter", Qt::Key_A, Qt::ShiftModifier, u"A", u"A"},
+                             {"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", u"\t"},
+                             {"KeypadDigit", Qt::Key_5, Qt::KeypadModifier, u"5", u"5"},
                              // AltGr on some keyboards reports Ctrl+Alt and still types.
-                             {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, u"\u20AC", u"\u20AC"},
-                             {Qt::Key_C, Qt::ControlModifier, u"\x03", u""},
-                             {Qt::Key_C, Qt::ControlModifier, u"c", u""},
-                             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"Z", u""},
-                             {Qt::Key_Return, Qt::NoModifier, u"\r", u""},
-                             {Qt::Key_Backspace, Qt::NoModifier, u"\b", u""},
-                             {Qt::Key_Delete, Qt::NoModifier, u"\x7F", u""},
-                             {Qt::Key_Escape, Qt::NoModifier, u"\x1B", u""},
-                             {Qt::Key_Left, Qt::NoModifier, u"", u""},
-                         }));
+                             {"AltGrEuro", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, u"\u20AC",
+                              u"\u20AC"},
+                             {"CtrlCControlCode", Qt::Key_C, Qt::ControlModifier, u"\x03", u""},
+                             {"CtrlC", Qt::Key_C, Qt::ControlModifier, u"c", u""},
+                             {"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"Z", u""},
+                             {"Return", Qt::Key_Return, Qt::NoModifier, u"\r", u""},
+                             {"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", u""},
+                             {"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7F", u""},
+                             {"Escape", Qt::Key_Escape, Qt::NoModifier, u"\x1B", u""},
+                             {"LeftArrow", Qt::Key_Left, Qt::NoModifier, u"", u""},
+                         }),
+                         CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gui/platform/FileFilter.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,12 @@ namespace {
 
 struct FilterCase
 {
+    const char *name;
     const char *filter;
     const char *qtFilter;
 };
 
-// Names each case by its filter in the test list.
+// Shows a failing case by its filter.
 void PrintTo(const FilterCase &filterCase, std::ostream *os)
 {
     *os << '"' << filterCase.filter << '"';
@@ -31,14 +33,18 @@ TEST_P(FileFilterTest, ConvertsToQtFilter)
 INSTANTIATE_TEST_SUITE_P(
     Filters, FileFilterTest,
     ::testing::Values(
-        FilterCase{"KOV|*.kov", "KOV (*.kov) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+        FilterCase{"LowerCasePattern", "KOV|*.kov",
+                   "KOV (*.kov) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
         // The same spellings whichever case the pattern was written in; it is shown as written.
-        FilterCase{"KOV|*.KOV", "KOV (*.KOV) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
+        FilterCase{"UpperCasePattern", "KOV|*.KOV",
+                   "KOV (*.KOV) (*.kov *.koV *.kOv *.kOV *.Kov *.KoV *.KOv *.KOV)"},
         // Digits and punctuation have one spelling only.
-        FilterCase{"Backup|*.k1", "Backup (*.k1) (*.k1 *.K1)"},
-        FilterCase{"All files|*.*", "All files (*.*) (*.*)"},
-        FilterCase{"Text|*.tx;*.d", "Text (*.tx;*.d) (*.tx *.tX *.Tx *.TX *.d *.D)"},
-        FilterCase{"KOV|*.k|All files|*.*", "KOV (*.k) (*.k *.K);;All files (*.*) (*.*)"},
-        FilterCase{"All files|*.*|Dangling", "All files (*.*) (*.*)"}, FilterCase{"", ""}));
+        FilterCase{"Digit", "Backup|*.k1", "Backup (*.k1) (*.k1 *.K1)"},
+        FilterCase{"AllFiles", "All files|*.*", "All files (*.*) (*.*)"},
+        FilterCase{"TwoPatterns", "Text|*.tx;*.d", "Text (*.tx;*.d) (*.tx *.tX *.Tx *.TX *.d *.D)"},
+        FilterCase{"TwoFilters", "KOV|*.k|All files|*.*", "KOV (*.k) (*.k *.K);;All files (*.*) (*.*)"},
+        FilterCase{"DanglingName", "All files|*.*|Dangling", "All files (*.*) (*.*)"},
+        FilterCase{"Empty", "", ""}),
+    CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gui/platform/QtDialogs.h"
+#include "CaseName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@ enum class Leaving { Esc, CloseBox, Yes, No, Cancel, Enter };
 
 struct BoxCase
 {
+    const char *name;
     MessageButtons buttons;
     Leaving leaving;
     MessageAnswer expected;
@@ -85,17 +87,21 @@ TEST_P(MessageBoxTest, OnlyAButtonAnswersAQuestion)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxTest,
-    ::testing::Values(BoxCase{MessageButtons::YesNo, Leaving::Esc, MessageAnswer::NoButton},
-                      BoxCase{MessageButtons::YesNo, Leaving::CloseBox, MessageAnswer::NoButton},
-                      BoxCase{MessageButtons::YesNo, Leaving::Yes, MessageAnswer::Yes},
-                      BoxCase{MessageButtons::YesNo, Leaving::No, MessageAnswer::No},
-                      BoxCase{MessageButtons::YesNo, Leaving::Enter, MessageAnswer::Yes},
-                      BoxCase{MessageButtons::YesNoCancel, Leaving::Esc, MessageAnswer::NoButton},
-                      BoxCase{MessageButtons::YesNoCancel, Leaving::CloseBox, MessageAnswer::NoButton},
-                      BoxCase{MessageButtons::YesNoCancel, Leaving::Cancel, MessageAnswer::Cancel},
-                      BoxCase{MessageButtons::YesNoCancel, Leaving::No, MessageAnswer::No},
-                      BoxCase{MessageButtons::Ok, Leaving::Esc, MessageAnswer::Ok},
-                      BoxCase{MessageButtons::Ok, Leaving::CloseBox, MessageAnswer::Ok}));
+    ::testing::Values(
+        BoxCase{"YesNoEscape", MessageButtons::YesNo, Leaving::Esc, MessageAnswer::NoButton},
+        BoxCase{"YesNoCloseBox", MessageButtons::YesNo, Leaving::CloseBox, MessageAnswer::NoButton},
+        BoxCase{"YesNoYesButton", MessageButtons::YesNo, Leaving::Yes, MessageAnswer::Yes},
+        BoxCase{"YesNoNoButton", MessageButtons::YesNo, Leaving::No, MessageAnswer::No},
+        BoxCase{"YesNoEnter", MessageButtons::YesNo, Leaving::Enter, MessageAnswer::Yes},
+        BoxCase{"YesNoCancelEscape", MessageButtons::YesNoCancel, Leaving::Esc, MessageAnswer::NoButton},
+        BoxCase{"YesNoCancelCloseBox", MessageButtons::YesNoCancel, Leaving::CloseBox,
+                MessageAnswer::NoButton},
+        BoxCase{"YesNoCancelCancelButton", MessageButtons::YesNoCancel, Leaving::Cancel,
+                MessageAnswer::Cancel},
+        BoxCase{"YesNoCancelNoButton", MessageButtons::YesNoCancel, Leaving::No, MessageAnswer::No},
+        BoxCase{"OkEscape", MessageButtons::Ok, Leaving::Esc, MessageAnswer::Ok},
+        BoxCase{"OkCloseBox", MessageButtons::Ok, Leaving::CloseBox, MessageAnswer::Ok}),
+    CaseName());
 
 TEST(QtDialogsTest, AQuestionShowsOnlyItsOwnButtons)
 {

@@ -1,4 +1,5 @@
 #include "gui/printing/PrintCommand.h"
+#include "CaseName.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
@@ -93,13 +94,19 @@ protected:
     NewsWindowWatch newsWindow;
 };
 
-class DeclinedPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<MessageAnswer>
+struct DeclinedCase
+{
+    const char *name;
+    MessageAnswer answer;
+};
+
+class DeclinedPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<DeclinedCase>
 {
 };
 
 TEST_P(DeclinedPrintTest, OnlyYesToTheFirstQuestionPrints)
 {
-    answer({GetParam()});
+    answer({GetParam().answer});
     print();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Ready to Print?");
@@ -109,8 +116,10 @@ TEST_P(DeclinedPrintTest, OnlyYesToTheFirstQuestionPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeclinedPrintTest,
-                         ::testing::Values(MessageAnswer::No, MessageAnswer::Cancel,
-                                           MessageAnswer::NoButton));
+                         ::testing::Values(DeclinedCase{"No", MessageAnswer::No},
+                                           DeclinedCase{"Cancel", MessageAnswer::Cancel},
+                                           DeclinedCase{"Closed", MessageAnswer::NoButton}),
+                         CaseName());
 
 // Closing the article question is no answer to it: no print-out without the article either.
 TEST_F(PrintCommandTest, ArticleQuestionClosedUnansweredPrintsNothing)
@@ -238,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, PrinterFailureTest,
                              {"EmptyLineAfterTheBlock", 24, "Printer Error"},
                              {"EndOfTheDocument", 25, "Printer Error"},
                          }),
-                         [](const auto &test) { return std::string(test.param.name); });
+                         CaseName());
 
 TEST_F(PrintCommandTest, FailingNewPageEndsThePrintOut)
 {
@@ -371,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"UntitledWithASlash", "-Untitled-", "  Costs 2024/25  ", "Costs 2024-25.pdf"},
         {"UntitledWithoutATitle", "-Untitled-", "   ", "Tallowby.pdf"},
     }),
-    [](const auto &test) { return std::string(test.param.name); });
+    CaseName());
 
 // A PDF reader shows the project title for the file.
 TEST_F(PdfPrintTest, TheFileIsTitledWithTheProjectTitle)

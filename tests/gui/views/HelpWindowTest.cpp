@@ -1,4 +1,5 @@
 #include "gui/views/HelpWindow.h"
+#include "CaseName.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "gui/document/ProgramState.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                firstPage,
                                {{"Command1", "&More"}, {"Command2", "&What's New"}}},
                       PageCase{"MoreBackWhatsNew", {"Command1", "Command1", "Command2"}, whatsNewPage, {}}),
-    [](const ::testing::TestParamInfo<PageCase> &test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(HelpTest, ShowingAgainKeepsThePage)
 {
@@ -217,6 +219,10 @@ TEST_P(HelpScreenTest, FitsTheScreenWithItsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpScreenTest,
-                         ::testing::Values(QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080)));
+                         ::testing::Values(QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const auto &test) {
+                             return std::to_string(test.param.width()) + "x" +
+                                    std::to_string(test.param.height());
+                         });
 
 } // namespace

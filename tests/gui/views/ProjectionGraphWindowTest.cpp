@@ -1,4 +1,5 @@
 #include "gui/views/ProjectionGraphWindow.h"
+#include "CaseName.h"
 #include "core/document/FieldText.h"
 #include "core/graph/GraphRules.h"
 #include "fakes/Controls.h"
@@ -105,6 +106,7 @@ TEST_F(GraphWindowTest, DesignModeShowsTheEditorsAndTakesTheFocus)
 
 struct SpinCase
 {
+    const char *name;
     std::int16_t from;
     const char *arrow;
     std::int16_t to;
@@ -136,12 +138,16 @@ TEST_P(SpinClickTest, StoresTheValueResizesTheBarAndMarksOnlyAChange)
     EXPECT_EQ(state.document.record().barheight[bar + 1], 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SpinClickTest,
-                         ::testing::Values(SpinCase{99, "up", 100}, SpinCase{1, "down", 0},
-                                           SpinCase{50, "up", 52}, SpinCase{50, "down", 48},
-                                           SpinCase{100, "up", 100}, SpinCase{0, "down", 0},
-                                           SpinCase{150, "down", 148}, SpinCase{150, "up", 150},
-                                           SpinCase{-3, "up", -1}, SpinCase{-3, "down", -3}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SpinClickTest,
+    ::testing::Values(SpinCase{"UpToTheTop", 99, "up", 100}, SpinCase{"DownToZero", 1, "down", 0},
+                      SpinCase{"UpByTwo", 50, "up", 52}, SpinCase{"DownByTwo", 50, "down", 48},
+                      SpinCase{"UpStaysAtTheTop", 100, "up", 100}, SpinCase{"DownStaysAtZero", 0, "down", 0},
+                      SpinCase{"DownFromAboveTheTop", 150, "down", 148},
+                      SpinCase{"UpStaysAboveTheTop", 150, "up", 150},
+                      SpinCase{"UpFromBelowZero", -3, "up", -1},
+                      SpinCase{"DownStaysBelowZero", -3, "down", -3}),
+    CaseName());
 
 TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
 {
@@ -214,10 +220,12 @@ TEST_P(LoadingTest, FillsTheTextsAndKeepsTheChangedFlag)
     EXPECT_EQ(control<EightBitLineEdit>(graph, "graphlabel", 1)->text(), "Costs");
 }
 
-INSTANTIATE_TEST_SUITE_P(ChangedBefore, LoadingTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ChangedBefore, LoadingTest, ::testing::Bool(),
+                         [](const auto &test) { return test.param ? "Changed" : "Unchanged"; });
 
 struct EditCase
 {
+    const char *name;
     const char *box;
     const char *shown;
     int maxLength;
@@ -247,10 +255,11 @@ TEST_P(TextEditTest, FeedsTheShowLabelAtOnceAndMarksChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TextEditTest,
-                         ::testing::Values(EditCase{"Text2", "Label2", 40},
-                                           EditCase{"Textvert(1)", "Labelvert(1)", 7},
-                                           EditCase{"Text1(2)", "labelhoriz(2)", 10},
-                                           EditCase{"graphlabel(0)", "graphlabelshow(0)", 25}));
+                         ::testing::Values(EditCase{"Title", "Text2", "Label2", 40},
+                                           EditCase{"VerticalLabel", "Textvert(1)", "Labelvert(1)", 7},
+                                           EditCase{"HorizontalLabel", "Text1(2)", "labelhoriz(2)", 10},
+                                           EditCase{"Legend", "graphlabel(0)", "graphlabelshow(0)", 25}),
+                         CaseName());
 
 TEST_F(GraphWindowTest, ReturningFromTheMainWindowBringsShowMode)
 {
@@ -350,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_TRUE(main.close());
                                         EXPECT_EQ(main.graphWindow(), nullptr);
                                     }}),
-    [](const auto &test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST_F(GraphWindowTest, SavedTextsOutliveTheCloseBoxLaterTypingDoesNot)
 {

@@ -1,4 +1,5 @@
 #include "gui/widgets/EightBitLineEdit.h"
+#include "CaseName.h"
 
 #include "gui/platform/ControlText.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 struct PasteCase
 {
+    const char *name;
     const char *before;
     int cursor;
     const char16_t *pasted;
@@ -46,14 +48,15 @@ TEST_P(EightBitLineEditPaste, TurnsUnstorableIntoQuestionMarks)
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, EightBitLineEditPaste,
                          ::testing::ValuesIn(std::vector<PasteCase>{
-                             {"", 0, u"a\u03A9b", "a?b", 3},
-                             {"xy", 1, u"\u03A9\u03A9", "x??y", 3},
+                             {"UnstorableLetter", "", 0, u"a\u03A9b", "a?b", 3},
+                             {"IntoTheMiddle", "xy", 1, u"\u03A9\u03A9", "x??y", 3},
                              // A surrogate pair is two units in the box but one '?'.
-                             {"xy", 1, u"\U0001F600", "x?y", 2},
-                             {"", 0, u"\u20AC\u00E9", "\x80\xE9", 2},
+                             {"SurrogatePair", "xy", 1, u"\U0001F600", "x?y", 2},
+                             {"EightBitLetters", "", 0, u"\u20AC\u00E9", "\x80\xE9", 2},
                              // A line break would split the record the field is saved in.
-                             {"", 0, u"a\r\nb\nc\rd", "a?b?c?d", 7},
-                         }));
+                             {"LineBreaks", "", 0, u"a\r\nb\nc\rd", "a?b?c?d", 7},
+                         }),
+                         CaseName());
 
 TEST(EightBitLineEdit, UnstorableKeyIsRefused)
 {
@@ -124,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Limit5, EightBitLineEditTyping,
                              {"LongerTextTakesAsMuchAsIsReplaced", "abcdefgh", 2, 4, "123", nullptr,
                               "ab12efgh"},
                              {"LongerTextCanBeShortened", "abcdefgh", 0, 7, nullptr, "z", "zh"},
-                         }));
+                         }),
+                         CaseName());
 
 TEST(EightBitLineEdit, UndoGivesBackALongerTextTheProgramSet)
 {
