@@ -72,8 +72,6 @@ void HistoryDialog::choose()
         tell("File not present on system", MessageIcon::None);
         return;
     }
-    state.handoverText = fileName;
-    state.handoverFlag = true;
-    m_main.postRequest(Request::Open);
+    m_main.postRequest(Request::openFile(fileName));
     accept();
 }

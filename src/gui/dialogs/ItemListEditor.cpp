@@ -55,9 +55,9 @@ std::string enteredName(const QString &answer)
 } // namespace
 
 ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands,
-                               int section, QWidget *parent)
+                               int section, QWidget *parent, Opening opening)
     : QDialog(parent), m_main(main), m_platform(platform), m_commands(commands), m_state(main.state()),
-      m_section(section == 7 ? 7 : 8)
+      m_section(section == 7 ? 7 : 8), m_atMatch(opening == Opening::AtMatch)
 {
     setObjectName(Names::window);
     WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
@@ -206,10 +206,10 @@ void ItemListEditor::activationHandling()
     m_initialised = true;
     fillList();
     m_confidenceValue->setText(QString::number(m_confidenceSlider->value()));
-    const int first = m_state.openedBySearch && m_state.search.found ? m_state.search.item : 1;
+    const int first = m_atMatch && m_state.search.found ? m_state.search.item : 1;
     if (first >= 1 && first <= items().count())
         m_itemList->setCurrentRow(first - 1);
-    m_state.openedBySearch = false;
+    m_atMatch = false;
 }
 
 void ItemListEditor::fillList()
@@ -229,7 +229,7 @@ void ItemListEditor::showItem(int item)
         editing->show();
     setClipboardItemsEnabled(true);
     // Setting the text has left the caret at the start; a search hit is selected instead.
-    if (m_state.openedBySearch) {
+    if (m_atMatch) {
         const int length = int(m_state.search.text.size());
         m_noteBox->selectFileRange(m_state.search.position - 1 - length, length);
     }
@@ -332,16 +332,19 @@ void ItemListEditor::findNext()
 {
     if (m_commands.search.nextMatch() != SearchCommands::Step::Found)
         return;
-    m_main.postRequest(Request::ShowMatch);
+    m_main.postRequest(Request::showMatch());
     close();
 }
 
 void ItemListEditor::followDoubleClick()
 {
     DoubleClickCommand::run(m_main, m_platform, *m_noteBox, DoubleClickAction::Window::ItemListEditor,
-                            {[this] { findFirst(); },
-                             [this] {
-                                 m_main.postRequest(Request::Open);
+                            {[this](const std::string &word) {
+                                 if (m_commands.search.startSearch(word))
+                                     findNext();
+                             },
+                             [this](const QString &path) {
+                                 m_main.postRequest(Request::openFile(path.toStdString()));
                                  close();
                              }});
 }

@@ -37,12 +37,17 @@ public:
 
     // Tags, colours and captions the window for section 7 or 8 and positions its slider; the
     // list is filled when the window is first activated. It opens maximised.
+    // Opened by a search, it shows the item where the search stands, with the match selected.
+    enum class Opening { AtFirstItem, AtMatch };
     ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands, int section,
-                   QWidget *parent = nullptr);
+                   QWidget *parent = nullptr, Opening opening = Opening::AtFirstItem);
 
     // The title label shows the window's caption, so a new caption set with setWindowTitle
     // appears there on the next activation.
     int section() const { return m_section; }
+    // The controls the user edits, by their role.
+    LimitedTextBox *noteBox() const { return m_noteBox; }
+    QScrollBar *confidenceSlider() const { return m_confidenceSlider; }
 
 protected:
     bool event(QEvent *event) override;
@@ -79,6 +84,8 @@ private:
     const int m_section; // 7 or 8
     int m_current = 0;   // the item shown in the note box, 0 for none
     bool m_initialised = false;
+    // Until the first item has been shown.
+    bool m_atMatch = false;
     // Set on activation, so that showing an item's text does not reset the search.
     bool m_firstDisplay = false;
 

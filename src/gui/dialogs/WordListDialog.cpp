@@ -144,10 +144,7 @@ void WordListDialog::findWord()
     QListWidgetItem *chosen = m_wordList->currentItem();
     if (!chosen || !chosen->isSelected())
         return tell("Select word in list");
-    ProgramState &state = m_main.state();
-    state.handoverText = ControlText::toFileText(chosen->text());
-    state.handoverFlag = true;
-    m_main.postRequest(Request::FindFirst);
+    m_main.postRequest(Request::findFirst(ControlText::toFileText(chosen->text())));
     accept();
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void returnToMainView() = 0;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     virtual void openItemList(int section) = 0;
+    // The same, showing the item where the search stands, with the match selected.
+    virtual void openItemListAtMatch(int section) = 0;
 
     // The byline shows an owner's name being typed, which is not the document's until its
     // window closes; the preview ends then, and the byline shows the document's name again.

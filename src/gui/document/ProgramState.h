@@ -14,12 +14,9 @@ struct ProgramState
 {
     History history;
     Document document{history};
-    std::string handoverText;
-    bool handoverFlag = false;
     double screenWidth = 640;
     int screenHeight = 480;
     SearchState search;
-    bool openedBySearch = false;
     std::string messageText;
     std::string bylineCopy;
     std::array<std::int16_t, 3> newsValues{6, 6, 6};

@@ -24,6 +24,8 @@ class ConfidencePanel : public QObject
 public:
     ConfidencePanel(ProgramState &state, QWidget &window);
 
+    QScrollBar *ratingSlider() const { return m_ratingSlider; }
+    QScrollBar *sectionSlider() const { return m_confidenceSlider; }
     // Call once the window has been scaled.
     void takeFullLength();
 

@@ -194,7 +194,7 @@ void MainWindow::connectControls()
     connect(m_confidence, &ConfidencePanel::chartSwitchAsked, this, &MainWindow::switchChart);
 
     connect(m_newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
-    connect(m_openItem, &QAction::triggered, this, &MainWindow::openDocument);
+    connect(m_openItem, &QAction::triggered, &m_state.document, &Document::open);
     connect(m_saveItem, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
     connect(m_saveAsItem, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
     connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
@@ -258,17 +258,17 @@ void MainWindow::activationHandling()
     m_confidence->setSectionNames(names);
     if (m_views->isSectionTextShown(1))
         m_views->focusIdeaTitle();
-    if (m_request == Request::ShowMatch) {
-        m_request = Request::None;
+    if (m_request.kind == Request::Kind::ShowMatch) {
+        m_request = Request();
         m_searchCommands->showMatch();
     }
     update();
     // Cleared before it runs: carrying it out may open windows whose closing activates us again.
-    const Request request = std::exchange(m_request, Request::None);
-    if (request == Request::Open)
-        openDocument();
-    else if (request == Request::FindFirst)
-        m_searchCommands->findFirst();
+    const Request request = std::exchange(m_request, Request());
+    if (request.kind == Request::Kind::OpenFile)
+        m_state.document.openFile(QString::fromStdString(request.text));
+    else if (request.kind == Request::Kind::FindFirst)
+        m_searchCommands->findFirst(request.text);
     openPendingFiles();
 }
 
@@ -281,6 +281,14 @@ void MainWindow::controlReturned()
 void MainWindow::openItemList(int section)
 {
     ItemListEditor editor(*this, m_platform, {*m_searchCommands, *m_clipboardCommands}, section, this);
+    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
+    showModal(editor);
+}
+
+void MainWindow::openItemListAtMatch(int section)
+{
+    ItemListEditor editor(*this, m_platform, {*m_searchCommands, *m_clipboardCommands}, section, this,
+                          ItemListEditor::Opening::AtMatch);
     editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
     showModal(editor);
 }
@@ -312,7 +320,8 @@ void MainWindow::textKeyPressed(QKeyEvent *event)
 void MainWindow::textDoubleClicked(LimitedTextBox *box)
 {
     DoubleClickCommand::run(*this, m_platform, *box, DoubleClickAction::Window::MainWindow,
-                            {[this] { m_searchCommands->findFirst(); }, [this] { openDocument(); }});
+                            {[this](const std::string &word) { m_searchCommands->findFirst(word); },
+                             [this](const QString &path) { m_state.document.openFile(path); }});
 }
 
 void MainWindow::openFromOutside(const QString &path)
@@ -328,7 +337,7 @@ void MainWindow::openPendingFiles()
     if (m_openingPending || m_closing || !isVisible() || m_pendingOpens.empty())
         return;
     // A request of the modal window that has just closed runs first, and then opens these.
-    if (m_request != Request::None)
+    if (m_request.kind != Request::Kind::None)
         return;
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->installEventFilter(this);
@@ -387,15 +396,6 @@ std::string droppedNameBytes(const QMimeData *data)
 
 } // namespace
 
-void MainWindow::openDocument()
-{
-    // Taken at once, so that a name refused at the prompt does not linger for the next command.
-    if (std::exchange(m_state.handoverFlag, false))
-        m_state.document.openFile(QString::fromStdString(m_state.handoverText));
-    else
-        m_state.document.open();
-}
-
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedProject(event->mimeData()).isEmpty())
@@ -423,6 +423,26 @@ void MainWindow::showHistory()
         return tell("No files were loaded");
     HistoryDialog window(*this, m_platform);
     showModal(window);
+}
+
+LimitedTextBox *MainWindow::sectionText(int section)
+{
+    return m_views->sectionTextBox(section);
+}
+
+EightBitLineEdit *MainWindow::titleBox()
+{
+    return m_views->titleBox();
+}
+
+QScrollBar *MainWindow::ratingSlider() const
+{
+    return m_confidence->ratingSlider();
+}
+
+QScrollBar *MainWindow::sectionSlider() const
+{
+    return m_confidence->sectionSlider();
 }
 
 ShownDocument MainWindow::shownDocument() const

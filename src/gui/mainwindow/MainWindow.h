@@ -65,6 +65,7 @@ public:
     void returnToMainView() override;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     void openItemList(int section) override;
+    void openItemListAtMatch(int section) override;
 
     // The byline shows an owner's name being typed, until the preview ends.
     void previewByline(const QString &ownerName) override;
@@ -74,7 +75,7 @@ public:
     // control or the program is ending.
     void controlReturned() override;
     // A modal window asks for something to be done once it has closed.
-    void postRequest(Request request) override { m_request = request; }
+    void postRequest(Request request) override { m_request = std::move(request); }
     // Opens a file named from outside (command line, another start, a drop) as Open does, with
     // its prompt, checks and messages but no dialog. Files that arrive while a modal window is
     // open wait, in order, until it has closed and its own request has run.
@@ -89,6 +90,14 @@ public:
     HelpWindow &showGraphHelp();
     ProjectionGraphWindow *graphWindow() const;
     HelpWindow *helpWindow() const;
+
+    // The controls the user edits, by their role; a section's box and the title box are made
+    // when first asked for.
+    LimitedTextBox *sectionText(int section); // 1..6
+    EightBitLineEdit *titleBox();
+    QScrollBar *ratingSlider() const;
+    // The confidence slider of the open text view.
+    QScrollBar *sectionSlider() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -124,8 +133,6 @@ private:
     // windows.
     void activationHandling();
     void openPendingFiles();
-    // Open, or the file a link or the history handed over.
-    void openDocument();
     template <typename Window> void showModal(Window &window);
     HelpWindow &loadHelp();
 
@@ -139,7 +146,7 @@ private:
     std::unique_ptr<SearchCommands> m_searchCommands;
     std::unique_ptr<ClipboardCommands> m_clipboardCommands;
     std::unique_ptr<ToneWordIndicator> m_toneWords;
-    Request m_request = Request::None;
+    Request m_request;
 
     // Files from outside, kept apart from the requests and the search's hand-over.
     std::deque<QString> m_pendingOpens;

@@ -39,6 +39,8 @@ public:
 
     // A section's text box (1..6), made if it has not been yet.
     LimitedTextBox *sectionTextBox(int section);
+    // The Idea view's title box, made if it has not been yet.
+    EightBitLineEdit *titleBox() { return m_titleBox.get(); }
     // The box if it has been made, or nullptr.
     LimitedTextBox *madeSectionTextBox(int section) const;
     bool isSectionTextShown(int section) const;

@@ -1,7 +1,6 @@
 #include "gui/texttools/DoubleClickCommand.h"
 
 #include "gui/document/MainWindowInterface.h"
-#include "gui/document/ProgramState.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Platform.h"
@@ -51,7 +50,6 @@ void DoubleClickCommand::run(MainWindowInterface &main, Platform &platform, Limi
     const std::string selected =
         box.fileText().substr(std::size_t(box.fileSelectionStart()), std::size_t(box.fileSelectionLength()));
     const DoubleClickAction action = classifyDoubleClick(selected, window);
-    ProgramState &state = main.state();
     switch (action.kind) {
     case DoubleClickAction::Kind::Blank:
         platform.dialogs.message(QStringLiteral("Link Not Found"), MessageIcon::None, MessageButtons::Ok);
@@ -73,18 +71,14 @@ void DoubleClickCommand::run(MainWindowInterface &main, Platform &platform, Limi
         }
         if (!asked(platform, action.question, MessageIcon::Question, MessageButtons::YesNoCancel))
             return;
-        state.handoverText = ControlText::toControlText(action.path).toStdString();
-        state.handoverFlag = true;
-        followers.openFile();
+        followers.openFile(ControlText::toControlText(action.path));
         return;
     case DoubleClickAction::Kind::WordSearch: {
         const bool yes = asked(platform, action.question, MessageIcon::None, MessageButtons::YesNo);
         clearSelection(box);
         if (!yes)
             return;
-        state.handoverText = action.word;
-        state.handoverFlag = true;
-        followers.findFirst();
+        followers.findFirst(action.word);
         return;
     }
     }

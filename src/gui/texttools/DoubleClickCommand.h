@@ -2,7 +2,10 @@
 
 #include "core/links/DoubleClickAction.h"
 
+#include <QString>
+
 #include <functional>
+#include <string>
 
 class LimitedTextBox;
 class MainWindowInterface;
@@ -15,8 +18,8 @@ class DoubleClickCommand
 public:
     struct Followers
     {
-        std::function<void()> findFirst; // the hand-over holds the word
-        std::function<void()> openFile;  // the hand-over holds the file name
+        std::function<void(const std::string &word)> findFirst;
+        std::function<void(const QString &path)> openFile;
     };
 
     static void run(MainWindowInterface &main, Platform &platform, LimitedTextBox &box,

@@ -17,16 +17,14 @@ SearchCommands::SearchCommands(MainWindowInterface &main, Platform &platform)
 
 bool SearchCommands::startSearch()
 {
-    ProgramState &state = m_main.state();
-    std::string entry;
-    if (state.handoverFlag) {
-        state.handoverFlag = false;
-        entry = state.handoverText;
-    } else {
-        entry = ControlText::toFileText(m_platform.dialogs.input(
-            QStringLiteral("Find"), QStringLiteral("Find"), ControlText::toControlText(state.search.text)));
-    }
-    return DocumentSearch::begin(state.search, entry);
+    const SearchState &search = m_main.state().search;
+    return startSearch(ControlText::toFileText(m_platform.dialogs.input(
+        QStringLiteral("Find"), QStringLiteral("Find"), ControlText::toControlText(search.text))));
+}
+
+bool SearchCommands::startSearch(const std::string &word)
+{
+    return DocumentSearch::begin(m_main.state().search, word);
 }
 
 SearchCommands::Step SearchCommands::nextMatch()
@@ -52,8 +50,7 @@ void SearchCommands::showMatch()
         m_main.returnToMainView();
     const int section = state.search.section;
     if (section >= 7) {
-        state.openedBySearch = true;
-        m_main.openItemList(section);
+        m_main.openItemListAtMatch(section);
         return;
     }
     m_main.showSectionText(section, DocumentSearch::matchStart(state.search), int(state.search.text.size()));
@@ -65,12 +62,18 @@ void SearchCommands::findFirst()
         findNext();
 }
 
+void SearchCommands::findFirst(const std::string &word)
+{
+    if (startSearch(word))
+        findNext();
+}
+
 void SearchCommands::findNext()
 {
     const Step step = nextMatch();
     if (step == Step::NoSearch)
         return;
-    m_main.postRequest(Request::None);
+    m_main.postRequest(Request());
     if (step == Step::Found)
         showMatch();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class MainWindowInterface;
 struct Platform;
 
@@ -11,8 +13,10 @@ public:
 
     SearchCommands(MainWindowInterface &main, Platform &platform);
 
-    // Takes the hand-over or asks "Find"; false when nothing is to be searched for.
+    // Asks "Find", or takes the word a double click or the word list chose; false when nothing
+    // is to be searched for.
     bool startSearch();
+    bool startSearch(const std::string &word);
     // One step from where the search stands, with its messages.
     Step nextMatch();
     // Opens the match's section and selects it, or the item-list editor that shows it.
@@ -20,6 +24,7 @@ public:
 
     // The main window's commands.
     void findFirst();
+    void findFirst(const std::string &word);
     void findNext();
 
 private:

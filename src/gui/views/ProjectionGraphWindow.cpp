@@ -304,6 +304,14 @@ void ProjectionGraphWindow::designMode()
     m_titleBox->setFocus();
 }
 
+EightBitLineEdit *ProjectionGraphWindow::textBox(DocumentField field, int index) const
+{
+    for (const GraphText &text : m_texts)
+        if (text.field == field && text.index == index)
+            return text.box;
+    return nullptr;
+}
+
 void ProjectionGraphWindow::keepTexts()
 {
     for (GraphText &text : m_texts)

@@ -35,6 +35,10 @@ public:
     void showMode();
     void designMode();
     bool isShowMode() const;
+    // The controls the user edits, by their role: a text's box (the title's index is 0) and the
+    // arrows of a bar (0..8).
+    EightBitLineEdit *textBox(DocumentField field, int index) const;
+    SpinButton *barArrows(int bar) const { return m_barArrows.at(std::size_t(bar)); }
 
 signals:
     // Help was asked for: its graph page.

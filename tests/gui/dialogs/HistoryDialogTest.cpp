@@ -91,7 +91,6 @@ TEST_F(HistoryTest, ReopensTheChosenFileThroughTheMainWindow)
     control<QListWidget>(list, "List1")->setCurrentRow(1);
     QTest::mouseClick(control<QPushButton>(list, "Command2"), Qt::LeftButton);
     EXPECT_EQ(list.result(), QDialog::Accepted);
-    EXPECT_TRUE(state.handoverFlag);
 
     window.controlReturned();
     EXPECT_EQ(control<QLabel>(window, "Label8")->text(), "Beta");

@@ -28,9 +28,10 @@ namespace {
 class ItemListEditorTest : public ::testing::Test
 {
 protected:
-    void open(int section = 7)
+    void open(int section = 7, ItemListEditor::Opening opening = ItemListEditor::Opening::AtFirstItem)
     {
-        editor = std::make_unique<ItemListEditor>(main, fake.platform, commands.forEditor(), section);
+        editor = std::make_unique<ItemListEditor>(main, fake.platform, commands.forEditor(), section, nullptr,
+                                                  opening);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     }
@@ -443,12 +444,10 @@ TEST_F(ItemListEditorTest, OpenedBySearchShowsTheHitAndKeepsTheSearch)
     state.document.record().itemtext[0][1] = "the plan here";
     pendSearch();
     state.search.item = 2;
-    state.openedBySearch = true;
-    open();
+    open(7, ItemListEditor::Opening::AtMatch);
     EXPECT_EQ(itemList()->currentRow(), 1);
     EXPECT_EQ(noteBox()->textCursor().selectedText(), "plan");
     EXPECT_EQ(noteBox()->textCursor().selectionStart(), 4);
-    EXPECT_FALSE(state.openedBySearch);
     EXPECT_EQ(state.search.position, 9);
     EXPECT_TRUE(state.search.found);
 

@@ -191,13 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommandsTest, UnreadableHandOverIsRefusedWithoutADialog)
 {
-    state.handoverFlag = true;
-    state.handoverText = path("missing.kov").toStdString();
-    control<QAction>(window, "MENUOPEN")->trigger();
+    state.document.openFile(path("missing.kov"));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "Invalid file format");
     EXPECT_TRUE(fake.dialogs.openRequests.empty());
-    EXPECT_FALSE(state.handoverFlag);
 }
 
 TEST_F(FileCommandsTest, OpenDialogRetriesOnMissingFileAndBadExtension)
@@ -408,7 +405,6 @@ TEST_P(UnansweredPromptTest, EndsTheCommandWithTheWorkIntact)
     EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "unsaved work");
     EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(state.document.fileName(), path("plan.kov").toStdString());
-    EXPECT_FALSE(state.handoverFlag);
     EXPECT_EQ(fileBytes(path("plan.kov")), recordBytes(ProjectRecord()));
     EXPECT_TRUE(hasRecoveryCopy());
     EXPECT_TRUE(state.history.entries().empty());
@@ -431,9 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnansweredCase{"HistoryChoice",
                        [](MainWindow &window, const QString &other) {
                            window.show();
-                           window.state().handoverText = other.toStdString();
-                           window.state().handoverFlag = true;
-                           window.postRequest(Request::Open);
+                           window.postRequest(Request::openFile(other.toStdString()));
                            window.controlReturned();
                        }}),
     [](const auto &test) { return std::string(test.param.name); });

@@ -138,7 +138,6 @@ TEST_F(DesktopTest, FilesHandedOverWhileABoxIsOpenOpenInTheirOrderOnceItCloses)
     EXPECT_EQ(control<QLabel>(main, "Label8")->text(), "Second");
     EXPECT_EQ(mainState.document.fileName(), second.toStdString());
     EXPECT_TRUE(boxes.openRequests.empty());
-    EXPECT_FALSE(mainState.handoverFlag);
 }
 
 // A second start brings the window forward as it was: restored from the task bar only.
