@@ -129,8 +129,8 @@ TEST_F(OneStoreTest, EveryEditOfTheMainWindowIsInTheDocumentAtOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     std::map<QWidget *, Mapping> fields;
     for (int section = 1; section <= 6; ++section)
-        fields[main.sectionText(section)] = {[section](const ProjectRecord &r) { return r.sectiontext(section); },
-                                             section};
+        fields[main.sectionText(section)] = {
+            [section](const ProjectRecord &r) { return r.sectiontext(section); }, section};
     fields[main.titleBox()] = {[](const ProjectRecord &r) { return r.projecttitle; }, 1};
     fields[main.ratingSlider()] = {[](const ProjectRecord &r) { return number(r.rating); }};
     fields[main.sectionSlider()] = {[](const ProjectRecord &r) { return number(r.confidence(3)); }, 3};
