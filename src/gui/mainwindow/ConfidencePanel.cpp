@@ -5,9 +5,7 @@
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
-#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/views/ConfidenceChart.h"
-#include "gui/views/ConfidenceChartNames.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,26 +14,11 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-namespace Names = MainWindowNames;
-
-namespace {
-
-template <typename Control> Control *designed(const QWidget &window, const char *designName)
-{
-    return window.findChild<Control *>(QString::fromLatin1(designName));
-}
-
-} // namespace
-
-ConfidencePanel::ConfidencePanel(ProgramState &state, QWidget &window)
-    : QObject(&window), m_state(state), m_ratingSlider(designed<QScrollBar>(window, Names::ratingSlider)),
-      m_ratingValue(designed<QLabel>(window, Names::ratingValue)),
-      m_overallValue(designed<QLabel>(window, Names::overallValue)),
-      m_confidenceSlider(designed<QScrollBar>(window, Names::confidenceSlider)),
-      m_confidenceValue(designed<QLabel>(window, Names::confidenceValue)),
-      m_chart(designed<ConfidenceChart>(window, ConfidenceChartNames::chart)),
-      m_chartButton(designed<QPushButton>(window, Names::chartButton)),
-      m_chartItem(designed<QAction>(window, Names::chartItem))
+ConfidencePanel::ConfidencePanel(ProgramState &state, const Controls &controls, QObject *parent)
+    : QObject(parent), m_state(state), m_ratingSlider(controls.ratingSlider),
+      m_ratingValue(controls.ratingValue), m_overallValue(controls.overallValue),
+      m_confidenceSlider(controls.confidenceSlider), m_confidenceValue(controls.confidenceValue),
+      m_chart(controls.chart), m_chartButton(controls.chartButton), m_chartItem(controls.chartItem)
 {
     connect(m_ratingSlider, &QScrollBar::valueChanged, this, &ConfidencePanel::ratingSliderChanged);
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ConfidencePanel::sectionSliderChanged);

@@ -16,13 +16,25 @@ struct ProgramState;
 
 // The confidences on the main window: the project rating slider, the overall confidence, the
 // section confidence slider of the text views and the chart of all of them. The main window
-// makes their controls; the panel finds them by their design names and keeps what they show.
+// makes their controls and gives them to the panel, which keeps what they show.
 class ConfidencePanel : public QObject
 {
     Q_OBJECT
 
 public:
-    ConfidencePanel(ProgramState &state, QWidget &window);
+    struct Controls
+    {
+        QScrollBar *ratingSlider = nullptr;
+        QLabel *ratingValue = nullptr;
+        QLabel *overallValue = nullptr;
+        QScrollBar *confidenceSlider = nullptr;
+        QLabel *confidenceValue = nullptr;
+        ConfidenceChart *chart = nullptr;
+        QPushButton *chartButton = nullptr;
+        QAction *chartItem = nullptr;
+    };
+
+    ConfidencePanel(ProgramState &state, const Controls &controls, QObject *parent);
 
     QScrollBar *ratingSlider() const { return m_ratingSlider; }
     QScrollBar *sectionSlider() const { return m_confidenceSlider; }

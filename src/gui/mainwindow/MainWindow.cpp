@@ -100,15 +100,18 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
     // rather than changed to it: a text box lays its text out again in every font it is given.
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);
 
-    createHeader(client);
-    new ConfidenceChart(client);
-    createSectionButtons(client);
-    createTextViews(client);
+    ConfidencePanel::Controls panel;
+    SectionViews::Controls views;
+    createHeader(client, panel);
+    panel.chart = new ConfidenceChart(client);
+    createSectionButtons(client, panel);
+    createTextViews(client, panel, views);
     stackControls();
-    createMenus();
-    m_confidence = new ConfidencePanel(m_state, *this);
+    createMenus(panel);
+    giveViewsTheirControls(views);
+    m_confidence = new ConfidencePanel(m_state, panel, this);
     m_views = std::make_unique<SectionViews>(
-        m_state, *m_confidence, *this, [this](int section) { return makeSectionTextBox(section); },
+        m_state, *m_confidence, views, [this](int section) { return makeSectionTextBox(section); },
         [this] { return makeTitleBox(); });
     addShortcuts();
     connectControls();
@@ -193,52 +196,53 @@ void MainWindow::connectControls()
                 [this, section] { m_views->openSectionView(section); });
     connect(m_confidence, &ConfidencePanel::chartSwitchAsked, this, &MainWindow::switchChart);
 
-    connect(m_newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
-    connect(m_openItem, &QAction::triggered, &m_state.document, &Document::open);
-    connect(m_saveItem, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
-    connect(m_saveAsItem, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
-    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
-    connect(m_historyItem, &QAction::triggered, this, &MainWindow::showHistory);
-    connect(m_findItem, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
-    connect(m_findNextItem, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
-    connect(m_wordListItem, &QAction::triggered, this, [this] {
+    connect(m_menu.newItem, &QAction::triggered, &m_state.document, &Document::newDocument);
+    connect(m_menu.openItem, &QAction::triggered, &m_state.document, &Document::open);
+    connect(m_menu.saveItem, &QAction::triggered, &m_state.document, &Document::saveFromMenu);
+    connect(m_menu.saveAsItem, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
+    connect(m_menu.exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.historyItem, &QAction::triggered, this, &MainWindow::showHistory);
+    connect(m_menu.findItem, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
+    connect(m_menu.findNextItem, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
+    connect(m_menu.wordListItem, &QAction::triggered, this, [this] {
         WordListDialog words(*this, m_platform);
         showModal(words);
     });
-    m_clipboardCommands->connectEditItems(this, {m_selectAllItem, m_copyItem, m_cutItem, m_pasteItem},
-                                          [this]() -> LimitedTextBox & { return *m_views->shownTextBox(); });
+    m_clipboardCommands->connectEditItems(
+        this, {m_menu.selectAllItem, m_menu.copyItem, m_menu.cutItem, m_menu.pasteItem},
+        [this]() -> LimitedTextBox & { return *m_views->shownTextBox(); });
     connect(m_sectionButtons[5], &QPushButton::clicked, this, [this] { openItemList(7); });
-    connect(m_todoItem, &QAction::triggered, this, [this] { openItemList(8); });
-    connect(m_buttonNamesItem, &QAction::triggered, this, [this] {
+    connect(m_menu.todoItem, &QAction::triggered, this, [this] { openItemList(8); });
+    connect(m_menu.buttonNamesItem, &QAction::triggered, this, [this] {
         ButtonNamesDialog names(*this, m_platform, this);
         showModal(names);
     });
-    connect(m_ownerNameItem, &QAction::triggered, this, [this] {
+    connect(m_menu.ownerNameItem, &QAction::triggered, this, [this] {
         OwnerNameDialog owner(*this, m_platform, this);
         showModal(owner);
     });
-    connect(m_printItem, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
-    connect(m_storyItem, &QAction::triggered, this,
+    connect(m_menu.printItem, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
+    connect(m_menu.storyItem, &QAction::triggered, this,
             [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
     connect(m_storyButton, &QPushButton::clicked, this,
             [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
-    connect(m_graphItem, &QAction::triggered, this, [this] { showGraph(); });
+    connect(m_menu.graphItem, &QAction::triggered, this, [this] { showGraph(); });
     connect(m_graphButton, &QPushButton::clicked, this, [this] { showGraph(); });
-    connect(m_helpItem, &QAction::triggered, this, [this] { showHelp(); });
-    connect(m_blackboardItem, &QAction::triggered, this, [this] {
+    connect(m_menu.helpItem, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_menu.blackboardItem, &QAction::triggered, this, [this] {
         BlackboardWindow board(m_state, m_platform, this);
         showModal(board);
     });
-    connect(m_messageItem, &QAction::triggered, this, [this] {
+    connect(m_menu.messageItem, &QAction::triggered, this, [this] {
         MessageSignWindow sign(m_state, m_platform, this);
         showModal(sign);
     });
-    connect(m_reviewItem, &QAction::triggered, this, [this] {
+    connect(m_menu.reviewItem, &QAction::triggered, this, [this] {
         ReviewDialog review(*this, m_platform, this);
         showModal(review);
     });
-    connect(m_companyItem, &QAction::triggered, this, &MainWindow::askCompanyName);
-    connect(m_textBoxColourItem, &QAction::triggered, this, &MainWindow::toggleTextBoxColours);
+    connect(m_menu.companyItem, &QAction::triggered, this, &MainWindow::askCompanyName);
+    connect(m_menu.textBoxColourItem, &QAction::triggered, this, &MainWindow::toggleTextBoxColours);
 }
 
 template <typename Window> void MainWindow::showModal(Window &window)
@@ -515,7 +519,7 @@ void MainWindow::chooseBackground(int colourNumber)
 void MainWindow::toggleTextBoxColours()
 {
     // The action has already turned its own check mark.
-    const bool coloured = m_textBoxColourItem->isChecked();
+    const bool coloured = m_menu.textBoxColourItem->isChecked();
     // Boxes not made yet take the option as it stands when they are.
     for (int section = 2; section <= 6; ++section)
         if (LimitedTextBox *box = m_views->madeSectionTextBox(section))
@@ -531,7 +535,7 @@ void MainWindow::readColorFile()
 {
     const QString file = UserFiles::colourFile();
     if (!ColorFileFormat::boxesColoured(ColorFile::read(QFile::encodeName(file).toStdString())))
-        m_textBoxColourItem->setChecked(false);
+        m_menu.textBoxColourItem->setChecked(false);
 }
 
 void MainWindow::askCompanyName()
@@ -612,7 +616,7 @@ void MainWindow::showField(DocumentField field, int number)
 void MainWindow::showSectionName(int section, const QString &caption)
 {
     if (section == 8) {
-        m_todoItem->setText(caption);
+        m_menu.todoItem->setText(caption);
         return;
     }
     sectionButton(section)->setText(caption);

@@ -5,6 +5,9 @@
 #include "gui/document/DocumentField.h"
 #include "gui/document/DocumentWindow.h"
 #include "gui/document/MainWindowInterface.h"
+#include "gui/mainwindow/ConfidencePanel.h"
+#include "gui/mainwindow/MainWindowMenu.h"
+#include "gui/mainwindow/SectionViews.h"
 
 #include <QMainWindow>
 
@@ -106,13 +109,16 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void createHeader(QWidget *client);
-    void createSectionButtons(QWidget *client);
-    void createTextViews(QWidget *client);
+    // The makers of the controls also hand those of the confidence panel and the views over.
+    void createHeader(QWidget *client, ConfidencePanel::Controls &panel);
+    void createSectionButtons(QWidget *client, ConfidencePanel::Controls &panel);
+    void createTextViews(QWidget *client, ConfidencePanel::Controls &panel, SectionViews::Controls &views);
     void stackControls();
+    // The views' controls that the window keeps too.
+    void giveViewsTheirControls(SectionViews::Controls &views) const;
     LimitedTextBox *makeSectionTextBox(int section);
     EightBitLineEdit *makeTitleBox();
-    void createMenus();
+    void createMenus(ConfidencePanel::Controls &panel);
     void addShortcuts();
     void connectControls();
 
@@ -176,33 +182,7 @@ private:
     QFrame *m_firstSectionsFrame = nullptr;
     QFrame *m_laterSectionsFrame = nullptr;
 
-    QAction *m_newItem = nullptr;
-    QAction *m_openItem = nullptr;
-    QAction *m_saveItem = nullptr;
-    QAction *m_saveAsItem = nullptr;
-    QAction *m_historyItem = nullptr;
-    QAction *m_companyItem = nullptr;
-    QAction *m_ownerNameItem = nullptr;
-    QAction *m_reviewItem = nullptr;
-    QAction *m_messageItem = nullptr;
-    QMenu *m_backgroundMenu = nullptr;
-    std::array<QAction *, 15> m_backgroundItems{}; // indices 0..7 and 14
-    QAction *m_textBoxColourItem = nullptr;
-    QAction *m_printItem = nullptr;
-    QAction *m_exitItem = nullptr;
-    QAction *m_findItem = nullptr;
-    QAction *m_findNextItem = nullptr;
-    QAction *m_wordListItem = nullptr;
-    QAction *m_selectAllItem = nullptr;
-    QAction *m_copyItem = nullptr;
-    QAction *m_pasteItem = nullptr;
-    QAction *m_cutItem = nullptr;
-    QAction *m_buttonNamesItem = nullptr;
-    QAction *m_storyItem = nullptr;
-    QAction *m_graphItem = nullptr;
-    QAction *m_blackboardItem = nullptr;
-    QAction *m_todoItem = nullptr;
-    QAction *m_helpItem = nullptr;
+    MainWindowMenu m_menu;
 
     // Windows of their own (no parent, so the window manager does not keep them above this
     // one), owned here and gone before this window's controls.

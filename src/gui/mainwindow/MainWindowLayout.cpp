@@ -37,7 +37,7 @@ Slider *addSlider(QWidget *parent, const char *name, const QRect &twips)
 
 } // namespace
 
-void MainWindow::createHeader(QWidget *client)
+void MainWindow::createHeader(QWidget *client, ConfidencePanel::Controls &panel)
 {
     addLabel(client, Names::overallCaption, {3000, 0, 1215, 255}, QStringLiteral("Confidence"));
     auto *overallValue = addLabel(client, Names::overallValue, {4320, 0, 495, 255});
@@ -46,6 +46,9 @@ void MainWindow::createHeader(QWidget *client)
     auto *ratingValue = addLabel(client, Names::ratingValue, {6960, 0, 495, 255});
     ratingValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *ratingSlider = addSlider(client, Names::ratingSlider, {7560, 0, 1695, 255});
+    panel.overallValue = overallValue;
+    panel.ratingValue = ratingValue;
+    panel.ratingSlider = ratingSlider;
     auto *fromCaption = addLabel(client, Names::fromCaption, {480, 720, 615, 255}, QStringLiteral("From"));
     setDesignFont(fromCaption, 12);
     m_companyLabel =
@@ -84,7 +87,7 @@ void MainWindow::createHeader(QWidget *client)
         AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
 }
 
-void MainWindow::createSectionButtons(QWidget *client)
+void MainWindow::createSectionButtons(QWidget *client, ConfidencePanel::Controls &panel)
 {
     m_sectionButtons[5] =
         addButton(client, Names::sectionButtons[5], {6600, 960, 1695, 375}, DefaultTexts::sectionNames[5]);
@@ -113,6 +116,7 @@ void MainWindow::createSectionButtons(QWidget *client)
                                     DefaultTexts::sectionNames[4]);
     // These three only hold state; the Window menu reaches what they did.
     auto *chartButton = addButton(client, Names::chartButton, {}, chartOffCaption);
+    panel.chartButton = chartButton;
     m_storyButton = addButton(client, Names::storyButton, {}, QStringLiteral("&Story"));
     m_graphButton = addButton(client, Names::graphButton, {}, QStringLiteral("Pro&j."));
     for (QPushButton *hidden : {chartButton, m_storyButton, m_graphButton})
@@ -121,7 +125,8 @@ void MainWindow::createSectionButtons(QWidget *client)
 
 // The section text boxes and the title box are made when first needed (see makeSectionTextBox
 // and makeTitleBox); the rest of the text views is made with the window.
-void MainWindow::createTextViews(QWidget *client)
+void MainWindow::createTextViews(QWidget *client, ConfidencePanel::Controls &panel,
+                                 SectionViews::Controls &views)
 {
     m_sectionNameLabel = addLabel(client, Names::sectionName, {360, 2880, 2655, 255});
     setDesignFont(m_sectionNameLabel, 9.75);
@@ -136,6 +141,10 @@ void MainWindow::createTextViews(QWidget *client)
     auto *confidenceValue = addLabel(client, Names::confidenceValue, {3480, 6120, 615, 255});
     confidenceValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *confidenceSlider = addSlider(client, Names::confidenceSlider, {4320, 6120, 1815, 255});
+    panel.confidenceValue = confidenceValue;
+    panel.confidenceSlider = confidenceSlider;
+    views.textLimitNote = textLimitNote;
+    views.confidenceCaption = confidenceCaption;
     for (QWidget *hidden : std::initializer_list<QWidget *>{textLimitNote, confidenceCaption, confidenceValue,
                                                             confidenceSlider})
         hidden->hide();
@@ -154,85 +163,101 @@ void MainWindow::stackControls()
     m_sectionNameLabel->stackUnder(m_sectionTitleLabel);
 }
 
-void MainWindow::createMenus()
+void MainWindow::giveViewsTheirControls(SectionViews::Controls &views) const
+{
+    views.ideaButton = m_ideaButton;
+    views.sectionButtons = m_sectionButtons;
+    views.firstSectionsFrame = m_firstSectionsFrame;
+    views.laterSectionsFrame = m_laterSectionsFrame;
+    views.reviewLabel = m_reviewLabel;
+    views.titleLabel = m_titleLabel;
+    views.sectionNameLabel = m_sectionNameLabel;
+    views.sectionTitleLabel = m_sectionTitleLabel;
+    views.toneWordLabel = m_toneWordLabel;
+    views.clipboardItems = {m_menu.copyItem, m_menu.pasteItem, m_menu.cutItem, m_menu.selectAllItem};
+}
+
+void MainWindow::createMenus(ConfidencePanel::Controls &panel)
 {
     const auto action = DesignedControls::addAction;
     QMenu *file = DesignedControls::addMenu(menuBar(), Names::fileMenu, QStringLiteral("&File"));
-    m_newItem = action(file, Names::newItem, QStringLiteral("&New"));
-    m_openItem = action(file, Names::openItem, QStringLiteral("&Open"));
-    m_saveItem = action(file, Names::saveItem, QStringLiteral("&Save"));
-    m_saveAsItem = action(file, Names::saveAsItem, QStringLiteral("Save &As..."));
-    m_historyItem = action(file, Names::historyItem, QStringLiteral("&History"));
+    m_menu.newItem = action(file, Names::newItem, QStringLiteral("&New"));
+    m_menu.openItem = action(file, Names::openItem, QStringLiteral("&Open"));
+    m_menu.saveItem = action(file, Names::saveItem, QStringLiteral("&Save"));
+    m_menu.saveAsItem = action(file, Names::saveAsItem, QStringLiteral("Save &As..."));
+    m_menu.historyItem = action(file, Names::historyItem, QStringLiteral("&History"));
     file->addSeparator();
-    m_companyItem = action(file, Names::companyItem, QStringLiteral("Co&mpany Name"));
-    m_ownerNameItem = action(file, Names::ownerNameItem, QStringLiteral("&Your Name"));
-    m_reviewItem = action(file, Names::reviewItem, QStringLiteral("&Review"));
-    m_messageItem = action(file, Names::messageItem, QStringLiteral("&Message"));
+    m_menu.companyItem = action(file, Names::companyItem, QStringLiteral("Co&mpany Name"));
+    m_menu.ownerNameItem = action(file, Names::ownerNameItem, QStringLiteral("&Your Name"));
+    m_menu.reviewItem = action(file, Names::reviewItem, QStringLiteral("&Review"));
+    m_menu.messageItem = action(file, Names::messageItem, QStringLiteral("&Message"));
     file->addSeparator();
-    m_backgroundMenu =
+    m_menu.backgroundMenu =
         DesignedControls::addMenu(file, Names::backgroundMenu, QStringLiteral("&Background Color"));
     const std::pair<int, const char *> colours[] = {
         {0, "&Blue"},  {1, "&Green"},      {2, "&Cyan"}, {3, "&Red"},         {4, "&Magenta"},
         {5, "Br&own"}, {6, "&Light Gray"}, {7, "Gra&y"}, {14, "Br&ite White"}};
     for (const auto &[index, caption] : colours) {
-        m_backgroundItems[index] = m_backgroundMenu->addAction(QString::fromLatin1(caption));
-        m_backgroundItems[index]->setObjectName(
+        m_menu.backgroundItems[index] = m_menu.backgroundMenu->addAction(QString::fromLatin1(caption));
+        m_menu.backgroundItems[index]->setObjectName(
             QStringLiteral("%1(%2)").arg(QString::fromLatin1(Names::backgroundItems)).arg(index));
-        connect(m_backgroundItems[index], &QAction::triggered, this,
+        connect(m_menu.backgroundItems[index], &QAction::triggered, this,
                 [this, index = index] { chooseBackground(index + 1); });
     }
-    m_textBoxColourItem = action(file, Names::textBoxColourItem, QStringLiteral("&Textbox Color"));
-    m_textBoxColourItem->setCheckable(true);
-    m_textBoxColourItem->setChecked(true);
+    m_menu.textBoxColourItem = action(file, Names::textBoxColourItem, QStringLiteral("&Textbox Color"));
+    m_menu.textBoxColourItem->setCheckable(true);
+    m_menu.textBoxColourItem->setChecked(true);
     file->addSeparator();
-    m_printItem = action(file, Names::printItem, QStringLiteral("&Print"));
+    m_menu.printItem = action(file, Names::printItem, QStringLiteral("&Print"));
     file->addSeparator();
-    m_exitItem = action(file, Names::exitItem, QStringLiteral("E&xit"));
+    m_menu.exitItem = action(file, Names::exitItem, QStringLiteral("E&xit"));
 
     QMenu *edit = DesignedControls::addMenu(menuBar(), Names::editMenu, QStringLiteral("&Edit"));
-    m_findItem = action(edit, Names::findItem, QStringLiteral("&Find first"));
-    m_findNextItem = action(edit, Names::findNextItem, QStringLiteral("Find &Next"));
-    m_wordListItem = action(edit, Names::wordListItem, QStringLiteral("&Word List"));
+    m_menu.findItem = action(edit, Names::findItem, QStringLiteral("&Find first"));
+    m_menu.findNextItem = action(edit, Names::findNextItem, QStringLiteral("Find &Next"));
+    m_menu.wordListItem = action(edit, Names::wordListItem, QStringLiteral("&Word List"));
     edit->addSeparator();
-    m_selectAllItem = action(edit, Names::selectAllItem, QStringLiteral("Select &All"));
-    m_copyItem = action(edit, Names::copyItem, QStringLiteral("&Copy"));
-    m_pasteItem = action(edit, Names::pasteItem, QStringLiteral("&Paste"));
-    m_cutItem = action(edit, Names::cutItem, QStringLiteral("Cu&t"));
-    m_buttonNamesItem = action(edit, Names::buttonNamesItem, QStringLiteral("&Button Name"));
+    m_menu.selectAllItem = action(edit, Names::selectAllItem, QStringLiteral("Select &All"));
+    m_menu.copyItem = action(edit, Names::copyItem, QStringLiteral("&Copy"));
+    m_menu.pasteItem = action(edit, Names::pasteItem, QStringLiteral("&Paste"));
+    m_menu.cutItem = action(edit, Names::cutItem, QStringLiteral("Cu&t"));
+    m_menu.buttonNamesItem = action(edit, Names::buttonNamesItem, QStringLiteral("&Button Name"));
     // The Edit menu's clipboard commands work in the text views only.
-    for (QAction *item : {m_copyItem, m_pasteItem, m_cutItem, m_selectAllItem})
+    for (QAction *item : {m_menu.copyItem, m_menu.pasteItem, m_menu.cutItem, m_menu.selectAllItem})
         item->setEnabled(false);
 
     QMenu *window = DesignedControls::addMenu(menuBar(), Names::windowMenu, QStringLiteral("&Window"));
-    m_storyItem = action(window, Names::storyItem, QStringLiteral("&News Story"));
-    m_graphItem = action(window, Names::graphItem, QStringLiteral("&Projection graph"));
-    m_blackboardItem = action(window, Names::blackboardItem, QStringLiteral("&Blackboard"));
-    action(window, Names::chartItem, QStringLiteral("&Confidence Ratings"))->setCheckable(true);
+    m_menu.storyItem = action(window, Names::storyItem, QStringLiteral("&News Story"));
+    m_menu.graphItem = action(window, Names::graphItem, QStringLiteral("&Projection graph"));
+    m_menu.blackboardItem = action(window, Names::blackboardItem, QStringLiteral("&Blackboard"));
+    m_menu.chartItem = action(window, Names::chartItem, QStringLiteral("&Confidence Ratings"));
+    m_menu.chartItem->setCheckable(true);
+    panel.chartItem = m_menu.chartItem;
 
-    m_todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
-    m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
-    m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
-    m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
+    m_menu.todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
+    m_menu.todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
+    m_menu.helpItem = menuBar()->addAction(QStringLiteral("&Help"));
+    m_menu.helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
 }
 
 void MainWindow::addShortcuts()
 {
     // Beside the access keys; the text boxes keep their own editing keys.
     const std::pair<QAction *, QKeySequence> shortcuts[] = {
-        {m_newItem, QKeySequence::New},
-        {m_openItem, QKeySequence::Open},
-        {m_saveItem, QKeySequence::Save},
-        {m_printItem, QKeySequence::Print},
-        {m_exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {m_findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {m_findNextItem, QKeySequence(Qt::Key_F3)},
+        {m_menu.newItem, QKeySequence::New},
+        {m_menu.openItem, QKeySequence::Open},
+        {m_menu.saveItem, QKeySequence::Save},
+        {m_menu.printItem, QKeySequence::Print},
+        {m_menu.exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {m_menu.findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {m_menu.findNextItem, QKeySequence(Qt::Key_F3)},
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);
     // The desktop's own Save As keys; where it names none (Qt's generic and offscreen desktops),
     // the Ctrl+Shift+S that the others use.
     const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    m_saveAsItem->setShortcuts(
+    m_menu.saveAsItem->setShortcuts(
         saveAs.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : saveAs);
 }
 
@@ -248,7 +273,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     WindowScaler::scaleControl(box, m_scaling, m_twipsPerPixel);
     // Where it would be had it been made with the window: under the labels made after it.
     box->stackUnder(m_sectionNameLabel);
-    WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
+    WindowColours::colourTextBox(box, section, m_menu.textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
 
     box->setFileText(m_state.document.record().sectiontext(section));

@@ -6,7 +6,6 @@
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/ConfidencePanel.h"
 #include "gui/mainwindow/MainWindowCaptions.h"
-#include "gui/mainwindow/MainWindowNames.h"
 #include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/EightBitLineEdit.h"
@@ -20,15 +19,9 @@
 #include <initializer_list>
 #include <utility>
 
-namespace Names = MainWindowNames;
 using namespace MainWindowCaptions;
 
 namespace {
-
-template <typename Control> Control *designed(const QWidget &window, const char *designName)
-{
-    return window.findChild<Control *>(QString::fromLatin1(designName));
-}
 
 QString fromFile(const std::string &text)
 {
@@ -42,26 +35,16 @@ std::string toFile(const QString &text)
 
 } // namespace
 
-SectionViews::SectionViews(ProgramState &state, ConfidencePanel &confidence, QWidget &window,
+SectionViews::SectionViews(ProgramState &state, ConfidencePanel &confidence, const Controls &controls,
                            const BoxMaker &makeBox, TitleBoxMaker makeTitleBox)
-    : m_state(state), m_confidence(confidence),
-      m_ideaButton(designed<QPushButton>(window, Names::ideaButton)),
-      m_firstSectionsFrame(designed<QFrame>(window, Names::firstSectionsFrame)),
-      m_laterSectionsFrame(designed<QFrame>(window, Names::laterSectionsFrame)),
-      m_reviewLabel(designed<QLabel>(window, Names::review)),
-      m_titleLabel(designed<QLabel>(window, Names::title)),
-      m_sectionNameLabel(designed<QLabel>(window, Names::sectionName)),
-      m_sectionTitleLabel(designed<QLabel>(window, Names::sectionTitle)),
-      m_textLimitNote(designed<QLabel>(window, Names::textLimitNote)),
-      m_confidenceCaption(designed<QLabel>(window, Names::confidenceCaption)),
-      m_toneWordLabel(designed<QLabel>(window, Names::toneWord)),
-      m_clipboardItems{designed<QAction>(window, Names::copyItem),
-                       designed<QAction>(window, Names::pasteItem), designed<QAction>(window, Names::cutItem),
-                       designed<QAction>(window, Names::selectAllItem)},
-      m_titleBox(std::move(makeTitleBox))
+    : m_state(state), m_confidence(confidence), m_ideaButton(controls.ideaButton),
+      m_sectionButtons(controls.sectionButtons), m_firstSectionsFrame(controls.firstSectionsFrame),
+      m_laterSectionsFrame(controls.laterSectionsFrame), m_reviewLabel(controls.reviewLabel),
+      m_titleLabel(controls.titleLabel), m_sectionNameLabel(controls.sectionNameLabel),
+      m_sectionTitleLabel(controls.sectionTitleLabel), m_textLimitNote(controls.textLimitNote),
+      m_confidenceCaption(controls.confidenceCaption), m_toneWordLabel(controls.toneWordLabel),
+      m_clipboardItems(controls.clipboardItems), m_titleBox(std::move(makeTitleBox))
 {
-    for (std::size_t index = 0; index < m_sectionButtons.size(); ++index)
-        m_sectionButtons[index] = designed<QPushButton>(window, Names::sectionButtons[index]);
     for (int section = 1; section <= 6; ++section)
         m_sectionBoxes.emplace_back([makeBox, section] { return makeBox(section); });
 }

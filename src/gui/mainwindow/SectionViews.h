@@ -21,16 +21,33 @@ struct ProgramState;
 
 // The main window's views: the main view with the section buttons, and the text views of the
 // Idea (section 1, with the title box) and of sections 2 to 6. The main window makes the
-// controls; the views find them by their design names, and make a section's text box and the
-// title box when first needed, through the window's makers.
+// controls and gives them to the views, which make a section's text box and the title box when
+// first needed, through the window's makers.
 class SectionViews
 {
 public:
     using BoxMaker = std::function<LimitedTextBox *(int section)>;
     using TitleBoxMaker = std::function<EightBitLineEdit *()>;
 
-    SectionViews(ProgramState &state, ConfidencePanel &confidence, QWidget &window, const BoxMaker &makeBox,
-                 TitleBoxMaker makeTitleBox);
+    struct Controls
+    {
+        QPushButton *ideaButton = nullptr;
+        std::array<QPushButton *, 6> sectionButtons{}; // sections 2 to 7
+        QFrame *firstSectionsFrame = nullptr;
+        QFrame *laterSectionsFrame = nullptr;
+        QLabel *reviewLabel = nullptr;
+        QLabel *titleLabel = nullptr;
+        QLabel *sectionNameLabel = nullptr;
+        QLabel *sectionTitleLabel = nullptr;
+        QLabel *textLimitNote = nullptr;
+        QLabel *confidenceCaption = nullptr;
+        QLabel *toneWordLabel = nullptr;
+        // The Edit menu's Copy, Paste, Cut and Select All, which work in the text views only.
+        std::array<QAction *, 4> clipboardItems{};
+    };
+
+    SectionViews(ProgramState &state, ConfidencePanel &confidence, const Controls &controls,
+                 const BoxMaker &makeBox, TitleBoxMaker makeTitleBox);
 
     bool isTextViewOpen() const { return m_shownSection != 0; }
     void openIdeaView();
