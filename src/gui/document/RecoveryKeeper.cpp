@@ -11,7 +11,7 @@ RecoveryKeeper::RecoveryKeeper(Document &document) : m_document(document)
 {
     for (QTimer *timer : {&m_pause, &m_longestWait}) {
         timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
+        connect(timer, &QTimer::timeout, this, &RecoveryKeeper::keepAtPause);
     }
     m_pause.setInterval(pauseMs);
     m_longestWait.setInterval(longestWaitMs);
@@ -29,12 +29,25 @@ void RecoveryKeeper::documentChanged()
 
 void RecoveryKeeper::keepIfChanged()
 {
+    static_cast<void>(copyIfChanged());
+}
+
+bool RecoveryKeeper::copyIfChanged()
+{
     stop();
     if (!m_document.isChanged())
-        return;
+        return true;
     // What the open windows hold is unsaved work too. A copy that cannot be written has been
     // logged, and is tried again after the next edit.
-    static_cast<void>(m_copy.write(m_document.collectedRecord(), m_document.fileName()));
+    return m_copy.write(m_document.collectedRecord(), m_document.fileName());
+}
+
+void RecoveryKeeper::keepAtPause()
+{
+    if (copyIfChanged() || m_toldOfFailure)
+        return;
+    m_toldOfFailure = true;
+    emit cannotCopy(m_copy.failure());
 }
 
 void RecoveryKeeper::discard()

@@ -25,9 +25,19 @@ public:
     // No copy is due any more; the one on disk stays.
     void stop();
 
+signals:
+    // The copy due at a pause could not be written, the first time in this run: the user must
+    // know that only Save keeps the work. Later failures are only logged.
+    void cannotCopy(const QString &reason);
+
 private:
+    // False when a copy was due and could not be written.
+    bool copyIfChanged();
+    void keepAtPause();
+
     Document &m_document;
     RecoveryFile m_copy;
     QTimer m_pause;
     QTimer m_longestWait;
+    bool m_toldOfFailure = false;
 };

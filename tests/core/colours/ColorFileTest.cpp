@@ -60,13 +60,17 @@ TEST_F(ColorFileTest, PipeCountsAsMissingAndIsNeverWrittenTo)
     EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
-TEST_F(ColorFileTest, DeviceCountsAsMissingAndIsNeverWrittenTo)
+// A link to a device is no dotfile setup: the device is never read or written, and the link gives
+// way to a file of the program's own.
+TEST_F(ColorFileTest, DeviceCountsAsMissingAndALinkToItIsReplaced)
 {
     // /dev/zero would read as 0, which turns the section colours off.
     std::filesystem::create_symlink("/dev/zero", path);
     EXPECT_FALSE(ColorFile::read(path));
-    EXPECT_FALSE(ColorFile::write(path, 0));
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(ColorFile::write(path, 0));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
+    EXPECT_EQ(ColorFile::read(path), 0);
 }
 
 TEST(Palette, ColoursAndTheirText)

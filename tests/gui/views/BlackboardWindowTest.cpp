@@ -274,7 +274,8 @@ TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
     drag(surface(*board), {{30, 30}, {60, 30}});
     control<QAction>(*board, "menuexit")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\nNot a regular file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_FALSE(board->isVisible());
 }
@@ -293,11 +294,14 @@ TEST_F(BlackboardTest, APipeAtTheBoardFileIsNeitherReadNorWritten)
     EXPECT_FALSE(pipe.readerWaited());
     EXPECT_FALSE(pipe.writerWaited());
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\nNot a regular file");
     EXPECT_FALSE(board->isVisible());
 }
 
-TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
+// A link to a device is no dotfile setup: the device is neither read nor written, and the board
+// takes the link's place.
+TEST_F(BlackboardTest, ALinkToADeviceAtTheBoardFileIsReplacedByTheBoard)
 {
     ASSERT_TRUE(makeDataFolder());
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), boardFile()));
@@ -305,8 +309,10 @@ TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
     EXPECT_TRUE(isEmpty(surface(*board)->image()));
     drag(surface(*board), {{30, 30}, {60, 30}});
     control<QAction>(*board, "menuexit")->trigger();
-    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_FALSE(QFileInfo(boardFile()).isSymLink());
+    EXPECT_FALSE(isEmpty(savedBoard()));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
 }
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
