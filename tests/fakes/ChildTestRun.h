@@ -67,9 +67,9 @@ public:
         child.setProcessEnvironment(childEnvironment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(program, wrapper.mid(1) + QStringList{QCoreApplication::applicationFilePath(),
-                                                          QStringLiteral("--gtest_filter=%1.%2").arg(
-                                                              QString::fromUtf8(test->test_suite_name()),
-                                                              QString::fromUtf8(test->name()))});
+                                                          QStringLiteral("--gtest_filter=%1.%2")
+                                                              .arg(QString::fromUtf8(test->test_suite_name()),
+                                                                   QString::fromUtf8(test->name()))});
         if (!child.waitForFinished(120000))
             child.kill();
         child.waitForFinished(5000);

@@ -19,7 +19,8 @@ public:
 
     bool contain(const QString &text) const
     {
-        return std::any_of(lines().begin(), lines().end(), [&](const QString &line) { return line.contains(text); });
+        return std::any_of(lines().begin(), lines().end(),
+                           [&](const QString &line) { return line.contains(text); });
     }
     QString all() const { return lines().join(QLatin1Char('\n')); }
 
