@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,7 +100,8 @@ TEST_P(FullDiskExport, FailsWithTheReasonAndKeepsTheOldFile)
     const QString output = disk->filePath(QString::fromLatin1(GetParam().output));
     // How large the print-out is, where there is room for it.
     QProcess sizing;
-    sizing.start(QStringLiteral(TALLOWBY_EXECUTABLE), {"--print-to", dir.filePath(GetParam().output), project});
+    sizing.start(QStringLiteral(TALLOWBY_EXECUTABLE),
+                 {"--print-to", dir.filePath(GetParam().output), project});
     ASSERT_TRUE(sizing.waitForFinished(30000));
     const qint64 size = QFile(dir.filePath(GetParam().output)).size();
     ASSERT_GT(size, GetParam().free) << "the case needs a larger print-out";
@@ -113,7 +114,8 @@ TEST_P(FullDiskExport, FailsWithTheReasonAndKeepsTheOldFile)
     ASSERT_TRUE(run.waitForFinished(30000));
     const QByteArray errors = run.readAllStandardError();
     EXPECT_EQ(run.exitCode(), 1) << size << " bytes: " << errors.toStdString();
-    EXPECT_TRUE(errors.contains(("tallowby: could not write " + output.toStdString() + ": " + noSpace + "\n").c_str()))
+    EXPECT_TRUE(errors.contains(
+        ("tallowby: could not write " + output.toStdString() + ": " + noSpace + "\n").c_str()))
         << errors.toStdString();
     EXPECT_EQ(contents(output), old);
     EXPECT_EQ(QDir(disk->path()).entryList(QDir::Files).size(), 1) << "a temporary file was left";

@@ -1,7 +1,9 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/LoggedWarnings.h"
 #include "fakes/MainWindowControls.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/OddLockFiles.h"
 #include "fakes/ProjectFiles.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/Document.h"
@@ -27,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -285,8 +289,102 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
                          ::testing::Values(OddCopyCase{"RecordIsAPipe", "gone.kov", true},
-                                           OddCopyCase{"NameIsAPipe", "gone.name", true},
                                            OddCopyCase{"RecordIsADevice", "gone.kov", false}),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// A copy left by a run that crashed, and the path of one of its files.
+class CrashedCopy : public RecoveryTest
+{
+protected:
+    QString leaveCopy(const char *extension)
+    {
+        {
+            ProgramState state;
+            MainWindow window(state, fake.platform);
+            state.document.setFileName(dir.filePath("plan.kov").toStdString());
+            typeIntoPlus(window, "typed before the crash");
+        }
+        EXPECT_EQ(copies().size(), 1);
+        return QDir(RecoveryFile::directory()).filePath(copies().value(0).replace(".kov", extension));
+    }
+    // The copy is offered and comes back; false when it was not offered.
+    void expectRestored(const char *fileName)
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+        state.document.offerRecovery();
+        ASSERT_EQ(fake.dialogs.messages.size(), 1u) << "the copy was not offered";
+        EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
+        EXPECT_EQ(state.document.fileName(), fileName);
+        EXPECT_EQ(setAsideCopies(), 0);
+    }
+};
+
+// Whatever stands at a gone instance's lock, its copy is offered: nothing there can freeze the
+// start or hide the copy.
+class OddRecoveryLock : public CrashedCopy, public ::testing::WithParamInterface<OddLockFiles::Case>
+{
+};
+
+TEST_P(OddRecoveryLock, NeverHidesItsCopy)
+{
+    const QString lock = leaveCopy(".lock");
+    ASSERT_FALSE(QFileInfo::exists(lock));
+    ASSERT_TRUE(GetParam().make(lock));
+    expectRestored(dir.filePath("plan.kov").toUtf8().constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryLock, ::testing::ValuesIn(OddLockFiles::all()),
+                         OddLockFiles::nameOf);
+
+struct NameFileCase
+{
+    const char *name;
+    std::function<void(const QString &path)> damage;
+};
+
+void PrintTo(const NameFileCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class DamagedNameFile : public CrashedCopy, public ::testing::WithParamInterface<NameFileCase>
+{
+};
+
+// The copy without a name it can trust comes back untitled, so Save asks where to write; it is
+// neither hidden nor set aside unasked, and the name file is read no further than a name can be long.
+TEST_P(DamagedNameFile, LeavesTheCopyUntitled)
+{
+    const QString name = leaveCopy(".name");
+    GetParam().damage(name);
+    LoggedWarnings warnings;
+    expectRestored("-Untitled-");
+    EXPECT_TRUE(warnings.contain("no name for the copy")) << warnings.all().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedNameFile,
+                         ::testing::ValuesIn(std::vector<NameFileCase>{
+                             {"Missing", [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); }},
+                             {"Pipe",
+                              [](const QString &path) {
+                                  ASSERT_TRUE(QFile::remove(path));
+                                  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                              }},
+                             {"Directory",
+                              [](const QString &path) {
+                                  ASSERT_TRUE(QFile::remove(path));
+                                  ASSERT_TRUE(QDir().mkdir(path));
+                              }},
+                             {"LongerThanAnyName",
+                              [](const QString &path) {
+                                  QFile file(path);
+                                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                  file.write("/" + QByteArray(4096, 'a'));
+                              }},
+                         }),
                          [](const auto &test) { return std::string(test.param.name); });
 
 // Typing and then a crash: the copy is there about a second after the last key, with no view
