@@ -55,6 +55,20 @@ public:
         return false;
     }
 
+    // here() with the child's address space bounded to 1 GiB: a fault that reads a huge file whole
+    // fails there at once instead of taking the machine's memory. A sanitizer build reserves
+    // terabytes of shadow memory, which no such bound allows: there the test is skipped, and the
+    // plain build runs it.
+    static bool hereWithinOneGigabyte()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        [] { GTEST_SKIP() << "a sanitizer build cannot run within a bounded address space"; }();
+        return false;
+#else
+        return here({"prlimit", "--as=1073741824"});
+#endif
+    }
+
     static Outcome run(const QStringList &wrapper)
     {
         const QString program = QStandardPaths::findExecutable(wrapper.front());

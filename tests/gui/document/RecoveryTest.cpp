@@ -1,3 +1,4 @@
+#include "fakes/ChildTestRun.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/LoggedWarnings.h"
@@ -386,6 +387,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedNameFile,
                               }},
                          }),
                          [](const auto &test) { return std::string(test.param.name); });
+
+// A sparse name file of 4 GiB is read no further than a name can be long: the start neither
+// takes gigabytes of memory nor seconds, and the copy comes back untitled.
+TEST_F(CrashedCopy, AHugeSparseNameFileIsNotReadWhole)
+{
+    if (!ChildTestRun::hereWithinOneGigabyte())
+        return;
+    ASSERT_TRUE(QFile::resize(leaveCopy(".name"), qint64(4) << 30));
+    LoggedWarnings warnings;
+    expectRestored("-Untitled-");
+    EXPECT_TRUE(warnings.contain("no name for the copy")) << warnings.all().toStdString();
+}
 
 // Typing and then a crash: the copy is there about a second after the last key, with no view
 // switch to write it.

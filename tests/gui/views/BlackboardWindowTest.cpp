@@ -1,5 +1,7 @@
 #include "gui/views/BlackboardWindow.h"
+#include "fakes/ChildTestRun.h"
 #include "fakes/Controls.h"
+#include "fakes/LoggedWarnings.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
@@ -313,6 +315,28 @@ TEST_F(BlackboardTest, ALinkToADeviceAtTheBoardFileIsReplacedByTheBoard)
     EXPECT_FALSE(QFileInfo(boardFile()).isSymLink());
     EXPECT_FALSE(isEmpty(savedBoard()));
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
+// No board is larger than about 16 MiB: a sparse file of 2 GiB is never read into memory, and is
+// left as it is until the user draws and exits.
+TEST_F(BlackboardTest, AHugeBoardFileIsLeftUnreadAndTheBoardStartsEmpty)
+{
+    if (!ChildTestRun::hereWithinOneGigabyte())
+        return;
+    ASSERT_TRUE(makeDataFolder());
+    {
+        QFile huge(boardFile());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("BM");
+        ASSERT_TRUE(huge.resize(qint64(2) << 30));
+    }
+    LoggedWarnings warnings;
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
+    EXPECT_TRUE(warnings.contain("larger than any board")) << warnings.all().toStdString();
+    EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30);
+    control<QAction>(*board, "menuexit")->trigger();
+    EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30) << "an unchanged board is not written";
 }
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
