@@ -41,7 +41,8 @@ inline bool leftLongAgo(const QString &path, const QByteArray &bytes)
 inline std::vector<Case> all()
 {
     return {
-        {"Fifo", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"Fifo",
+         [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
         {"LinkToDevZero", [](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
         {"Garbage", [](const QString &path) { return leftLongAgo(path, "\x01\x02garbage\xFF\n"); }},
         {"Empty", [](const QString &path) { return leftLongAgo(path, {}); }},
@@ -51,7 +52,8 @@ inline std::vector<Case> all()
              return file.open(QIODevice::WriteOnly) && file.resize(100 * 1024 * 1024);
          }},
         {"EmptyDirectory", [](const QString &path) { return QDir().mkdir(path); }},
-        {"DanglingLink", [](const QString &path) { return QFile::link(path + QStringLiteral(".nowhere"), path); }},
+        {"DanglingLink",
+         [](const QString &path) { return QFile::link(path + QStringLiteral(".nowhere"), path); }},
         {"DeadProcessOnAnotherHost",
          [](const QString &path) { return leftLongAgo(path, "999999\ntallowby\nsomewhere-else.example\n"); }},
     };

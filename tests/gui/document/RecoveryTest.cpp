@@ -400,6 +400,83 @@ TEST_F(CrashedCopy, AHugeSparseNameFileIsNotReadWhole)
     EXPECT_TRUE(warnings.contain("no name for the copy")) << warnings.all().toStdString();
 }
 
+struct FolderCase
+{
+    const char *name;
+    // Puts something in place of the recovery folder; `elsewhere` is another folder of the user's.
+    std::function<bool(const QString &recovery, const QString &elsewhere)> make;
+};
+
+void PrintTo(const FolderCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class OddRecoveryFolder : public RecoveryTest, public ::testing::WithParamInterface<FolderCase>
+{
+};
+
+// No copy can be written: the user is told once, at the typing pause, that only Save keeps the
+// work. Nothing is written into, or changes the mode of, a folder the program did not make.
+TEST_P(OddRecoveryFolder, SaysOnceThatTheWorkCannotBeCopied)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryFile::directory()).absolutePath()));
+    ASSERT_TRUE(GetParam().make(RecoveryFile::directory(), elsewhere.path()));
+    const QFileDevice::Permissions mode = QFileInfo(elsewhere.path()).permissions();
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    openSection(window, 2);
+    for (const char *text : {"first", " second"}) {
+        QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), text);
+        QTest::qWait(1500);
+    }
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "Unsaved work cannot be copied aside: " + RecoveryFile::directory().toStdString() +
+                  " is not a folder of this user. Save to keep it.");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(elsewhere.path()).permissions(), mode);
+    QFile::remove(RecoveryFile::directory());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryFolder,
+                         ::testing::ValuesIn(std::vector<FolderCase>{
+                             {"File",
+                              [](const QString &recovery, const QString &) {
+                                  return ProjectFiles::write(recovery, ProjectRecord()) == recovery &&
+                                         QFileInfo(recovery).isFile();
+                              }},
+                             {"Fifo",
+                              [](const QString &recovery, const QString &) {
+                                  return ::mkfifo(QFile::encodeName(recovery).constData(), 0600) == 0;
+                              }},
+                             {"LinkToAnotherFolder",
+                              [](const QString &recovery, const QString &elsewhere) {
+                                  return QFile::link(elsewhere, recovery);
+                              }},
+                         }),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// A folder of the user's that the program finds there keeps its mode.
+TEST_F(RecoveryTest, AnExistingFolderKeepsItsMode)
+{
+    ASSERT_TRUE(QDir().mkpath(RecoveryFile::directory()));
+    const QByteArray folder = QFile::encodeName(RecoveryFile::directory());
+    ASSERT_EQ(::chmod(folder.constData(), 0750), 0);
+    RecoveryFile copy;
+    ASSERT_TRUE(copy.write(ProjectRecord(), "/home/plan.kov"));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(folder.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0750u);
+}
+
 // Typing and then a crash: the copy is there about a second after the last key, with no view
 // switch to write it.
 TEST_F(RecoveryTest, TheCopyFollowsTypingWhenItPauses)

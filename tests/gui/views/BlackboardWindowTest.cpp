@@ -1,8 +1,8 @@
 #include "gui/views/BlackboardWindow.h"
 #include "fakes/ChildTestRun.h"
 #include "fakes/Controls.h"
-#include "fakes/LoggedWarnings.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/LoggedWarnings.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
 #include "gui/document/ProgramState.h"
@@ -337,6 +337,48 @@ TEST_F(BlackboardTest, AHugeBoardFileIsLeftUnreadAndTheBoardStartsEmpty)
     EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30);
     control<QAction>(*board, "menuexit")->trigger();
     EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30) << "an unchanged board is not written";
+}
+
+// A dotfile setup's link to a file of the user's is written through and stays a link; a link that
+// leads nowhere is replaced, and makes nothing where it pointed.
+TEST_F(BlackboardTest, ALinkIsWrittenThroughOnlyToAFileOfTheUsers)
+{
+    ASSERT_TRUE(makeDataFolder());
+    const QString kept = workDir.filePath(QStringLiteral("boards/mine.bmp"));
+    ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("boards")));
+    for (const bool targetExists : {true, false}) {
+        QFile::remove(boardFile());
+        QFile::remove(kept);
+        if (targetExists) {
+            ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(kept, "BMP"));
+        }
+        ASSERT_TRUE(QFile::link(kept, boardFile()));
+        auto board = openBoard();
+        drag(surface(*board), {{30, 30}, {60, 30}});
+        control<QAction>(*board, "menuexit")->trigger();
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+        EXPECT_EQ(QFileInfo(boardFile()).isSymLink(), targetExists);
+        EXPECT_EQ(QFileInfo::exists(kept), targetExists);
+        EXPECT_EQ(savedBoard().size(), surface(*board)->size()) << targetExists;
+    }
+}
+
+// The program's folder as a link to another: the board is not written there.
+TEST_F(BlackboardTest, AFolderThatIsALinkIsNotWrittenInto)
+{
+    QTemporaryDir elsewhere;
+    const QString folder = QFileInfo(boardFile()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    auto board = openBoard();
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    control<QAction>(*board, "menuexit")->trigger();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\n" + folder.toStdString() +
+                  " is not a folder of this user");
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    QFile::remove(folder);
 }
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
