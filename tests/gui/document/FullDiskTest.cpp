@@ -1,6 +1,7 @@
 #include "core/document/ProjectRecord.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileContents.h"
 #include "fakes/MainWindowControls.h"
 #include "fakes/ProjectFiles.h"
 #include "fakes/ScratchFileSystem.h"
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +35,6 @@
 // system's reason, and the old file is left byte for byte as it was. Each test runs in a child with
 // a small file system of its own (ScratchFileSystem).
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool put(const QString &path, const QByteArray &bytes)
 {
@@ -117,7 +114,7 @@ TEST_P(FullDiskExport, FailsWithTheReasonAndKeepsTheOldFile)
     EXPECT_TRUE(errors.contains(
         ("tallowby: could not write " + output.toStdString() + ": " + noSpace + "\n").c_str()))
         << errors.toStdString();
-    EXPECT_EQ(contents(output), old);
+    EXPECT_EQ(fileContents(output), old);
     EXPECT_EQ(QDir(disk->path()).entryList(QDir::Files).size(), 1) << "a temporary file was left";
 }
 
@@ -134,11 +131,15 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FullDiskExport,
 class FullDiskTest : public ::testing::Test
 {
 protected:
-    // The user's folders on the scratch file system.
-    void putUserFoldersOn(const ScratchFileSystem &disk)
+    // In the child, the scratch file system with the user's folders on it (ScratchFileSystem::inChild).
+    static std::unique_ptr<ScratchFileSystem> userFoldersOnScratchDisk()
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath("data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.filePath("config")));
+        auto disk = ScratchFileSystem::inChild();
+        if (disk) {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(disk->filePath("data")));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk->filePath("config")));
+        }
+        return disk;
     }
     void typeIntoPlus(MainWindow &window, const char *text)
     {
@@ -154,10 +155,9 @@ protected:
 // it fails again, and the last copy that could be written stays as it was.
 TEST_F(FullDiskTest, RecoveryCopySaysOnceThatItCannotBeWritten)
 {
-    const auto disk = ScratchFileSystem::inChild();
+    const auto disk = userFoldersOnScratchDisk();
     if (!disk)
         return;
-    putUserFoldersOn(*disk);
     ProgramState state;
     MainWindow window(state, fake.platform);
     typeIntoPlus(window, "first words");
@@ -166,7 +166,7 @@ TEST_F(FullDiskTest, RecoveryCopySaysOnceThatItCannotBeWritten)
     ASSERT_EQ(files.size(), 3) << files.join(' ').toStdString();
     std::map<QString, QByteArray> before;
     for (const QString &file : files)
-        before[file] = contents(QDir(RecoveryFile::directory()).filePath(file));
+        before[file] = fileContents(QDir(RecoveryFile::directory()).filePath(file));
 
     ASSERT_TRUE(disk->leaveFree(0));
     for (const char *more : {" and more", " and yet more"}) {
@@ -180,7 +180,7 @@ TEST_F(FullDiskTest, RecoveryCopySaysOnceThatItCannotBeWritten)
     EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(recoveryFiles(), files);
     for (const auto &[file, bytes] : before)
-        EXPECT_EQ(contents(QDir(RecoveryFile::directory()).filePath(file)), bytes) << file.toStdString();
+        EXPECT_EQ(fileContents(QDir(RecoveryFile::directory()).filePath(file)), bytes) << file.toStdString();
 
     // Copies work again, then fail again: still nothing more is said.
     ASSERT_TRUE(QFile::remove(disk->filePath(".filler")));
@@ -194,10 +194,9 @@ TEST_F(FullDiskTest, RecoveryCopySaysOnceThatItCannotBeWritten)
 
 TEST_F(FullDiskTest, BlackboardExitReportsTheReasonAndKeepsTheOldBoard)
 {
-    const auto disk = ScratchFileSystem::inChild();
+    const auto disk = userFoldersOnScratchDisk();
     if (!disk)
         return;
-    putUserFoldersOn(*disk);
     ProgramState state;
     const auto drawAndExit = [&] {
         BlackboardWindow board(state, fake.platform);
@@ -210,7 +209,7 @@ TEST_F(FullDiskTest, BlackboardExitReportsTheReasonAndKeepsTheOldBoard)
     };
     drawAndExit();
     ASSERT_TRUE(fake.dialogs.messages.empty());
-    const QByteArray old = contents(UserFiles::boardFile());
+    const QByteArray old = fileContents(UserFiles::boardFile());
     ASSERT_FALSE(old.isEmpty());
 
     ASSERT_TRUE(disk->leaveFree(4096));
@@ -218,7 +217,7 @@ TEST_F(FullDiskTest, BlackboardExitReportsTheReasonAndKeepsTheOldBoard)
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
               "The blackboard could not be saved as black.bmp.\r\n" + noSpace);
-    EXPECT_EQ(contents(UserFiles::boardFile()), old);
+    EXPECT_EQ(fileContents(UserFiles::boardFile()), old);
 }
 
 } // namespace
