@@ -38,7 +38,22 @@ bool isPattern(const QString &name)
 
 } // namespace
 
-Document::Document(History &history) : m_history(history), m_recovery(*this) {}
+Document::Document(History &history) : m_history(history), m_recovery(*this)
+{
+    connect(&m_recovery, &RecoveryKeeper::cannotCopy, this, &Document::warnCannotCopy);
+}
+
+// Where the system gives no reason, the folder is what could not be written.
+void Document::warnCannotCopy(const QString &reason)
+{
+    if (!m_dialogs)
+        return;
+    const QString why = reason.isEmpty()
+                            ? QStringLiteral("the folder %1 cannot be written").arg(RecoveryFile::directory())
+                            : reason;
+    m_dialogs->message(QStringLiteral("Unsaved work cannot be copied aside: %1. Save to keep it.").arg(why),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
+}
 
 Document::~Document() = default;
 
@@ -292,8 +307,9 @@ bool Document::saveUnderChosenName(const QString &initialName)
 bool Document::writeDocument(const QString &path)
 {
     m_record = collectedRecord();
-    if (!ProjectFile::write(path, m_record)) {
-        showStop(QStringLiteral("Could not save file by that name"));
+    QString failure;
+    if (!ProjectFile::write(path, m_record, failure)) {
+        showStop(QStringLiteral("Could not save file by that name\r\n") + failure);
         return false;
     }
     setChanged(false);

@@ -86,6 +86,7 @@ private:
     std::optional<QString> chooseOpenName();
     std::optional<QString> chooseSaveName(const QString &initialName);
     void showStop(const QString &text);
+    void warnCannotCopy(const QString &reason);
     DocumentWindow &window() const;
     Dialogs &dialogs() const;
 
