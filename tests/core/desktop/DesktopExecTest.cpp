@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,14 @@ struct ExecCase
 {
     std::string name;
     std::string installedPath;
-    std::string commandLine;   // what DesktopExec::program gives
+    std::string commandLine;  // what DesktopExec::program gives
     std::string keyFileValue; // and what the desktop entry holds of it
 };
+
+void PrintTo(const ExecCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class DesktopExecTest : public ::testing::TestWithParam<ExecCase>
 {
@@ -38,10 +44,13 @@ const std::vector<ExecCase> execCases = {
     {"Blank", "/home/Ann Lee/.local/bin/tallowby", R"("/home/Ann Lee/.local/bin/tallowby")",
      R"("/home/Ann Lee/.local/bin/tallowby")"},
     {"Percent", "/home/100%/bin/tallowby", R"("/home/100%%/bin/tallowby")", R"("/home/100%%/bin/tallowby")"},
-    {"DoubleQuote", R"(/home/a"b/bin/tallowby)", R"("/home/a\"b/bin/tallowby")", R"("/home/a\\"b/bin/tallowby")"},
+    {"DoubleQuote", R"(/home/a"b/bin/tallowby)", R"("/home/a\"b/bin/tallowby")",
+     R"("/home/a\\"b/bin/tallowby")"},
     {"Backquote", "/home/a`b/bin/tallowby", R"("/home/a\`b/bin/tallowby")", R"("/home/a\\`b/bin/tallowby")"},
-    {"Dollar", "/home/$HOME/bin/tallowby", R"("/home/\$HOME/bin/tallowby")", R"("/home/\\$HOME/bin/tallowby")"},
-    {"Backslash", R"(/home/a\b/bin/tallowby)", R"("/home/a\\b/bin/tallowby")", R"("/home/a\\\\b/bin/tallowby")"},
+    {"Dollar", "/home/$HOME/bin/tallowby", R"("/home/\$HOME/bin/tallowby")",
+     R"("/home/\\$HOME/bin/tallowby")"},
+    {"Backslash", R"(/home/a\b/bin/tallowby)", R"("/home/a\\b/bin/tallowby")",
+     R"("/home/a\\\\b/bin/tallowby")"},
     {"SingleQuoteAndSemicolon", "/home/o'neil;x/bin/tallowby", R"("/home/o'neil;x/bin/tallowby")",
      R"("/home/o'neil;x/bin/tallowby")"},
 };
