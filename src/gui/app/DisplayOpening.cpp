@@ -70,8 +70,9 @@ void DisplayOpening::hold(QtMsgType type, const QMessageLogContext &context, con
 {
     DisplayOpening &self = *holding;
     if (type != QtFatalMsg) {
-        self.m_held.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
-                               context.function ? context.function : "", context.line, text});
+        self.m_held.push_back({type, context.category ? context.category : "",
+                               context.file ? context.file : "", context.function ? context.function : "",
+                               context.line, text});
         return;
     }
     // The X11 plugin says it could not connect before Qt gives up on every platform.

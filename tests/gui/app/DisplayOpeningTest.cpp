@@ -100,8 +100,8 @@ TEST_F(DisplayOpeningTest, ExportsNeedNoDisplay)
         process.setProcessEnvironment(withoutDisplay());
         process.start(QStringLiteral(TALLOWBY_EXECUTABLE), arguments);
         ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
-                                         << process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitCode(), 0)
+            << arguments.join(' ').toStdString() << ": " << process.readAllStandardError().toStdString();
         EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
     }
 }
