@@ -53,21 +53,23 @@ std::optional<BookmarkFile> readList(const QString &list, mode_t &mode)
     return bookmarks;
 }
 
-void addToList(const QString &list, const QString &path, const std::string &exec)
+void addToList(const QString &list, const QStringList &paths, const std::string &exec)
 {
     mode_t mode = 0;
     const std::optional<BookmarkFile> bookmarks = readList(list, mode);
     if (!bookmarks)
         return;
-    const std::unique_ptr<gchar, decltype(&g_free)> uri(
-        g_filename_to_uri(QFile::encodeName(path).constData(), nullptr, nullptr), g_free);
-    if (!uri)
-        return;
-    g_bookmark_file_set_mime_type(bookmarks->get(), uri.get(), "application/x-tallowby-project");
-    g_bookmark_file_add_application(bookmarks->get(), uri.get(), "Tallowby", exec.c_str());
+    for (const QString &path : paths) {
+        const std::unique_ptr<gchar, decltype(&g_free)> uri(
+            g_filename_to_uri(QFile::encodeName(path).constData(), nullptr, nullptr), g_free);
+        if (!uri)
+            continue;
+        g_bookmark_file_set_mime_type(bookmarks->get(), uri.get(), "application/x-tallowby-project");
+        g_bookmark_file_add_application(bookmarks->get(), uri.get(), "Tallowby", exec.c_str());
+    }
     gsize length = 0;
-    const std::unique_ptr<gchar, decltype(&g_free)> data(g_bookmark_file_to_data(bookmarks->get(), &length, nullptr),
-                                                          g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> data(
+        g_bookmark_file_to_data(bookmarks->get(), &length, nullptr), g_free);
     // A new file renamed over the list, with the list's own mode, so a reader never sees half of it.
     if (data)
         g_file_set_contents_full(QFile::encodeName(list).constData(), data.get(), gssize(length),
@@ -80,11 +82,33 @@ RecentlyUsedFiles::RecentlyUsedFiles()
     : m_exec(DesktopExec::program(QCoreApplication::applicationFilePath().toStdString()) + " %u")
 {
     m_writer.setMaxThreadCount(1);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(1000);
+    m_pause.callOnTimeout([this] { write(); });
+}
+
+RecentlyUsedFiles::~RecentlyUsedFiles()
+{
+    write();
+    m_writer.waitForDone();
 }
 
 void RecentlyUsedFiles::add(const QString &path)
 {
-    const QString list =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel");
-    m_writer.start([list, path, exec = m_exec] { addToList(list, path, exec); });
+    const QString list = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/recently-used.xbel");
+    if (list != m_list)
+        write();
+    m_list = list;
+    m_waiting.append(path);
+    m_pause.start();
+}
+
+void RecentlyUsedFiles::write()
+{
+    m_pause.stop();
+    if (m_waiting.isEmpty())
+        return;
+    m_writer.start([list = m_list, paths = m_waiting, exec = m_exec] { addToList(list, paths, exec); });
+    m_waiting.clear();
 }

@@ -149,7 +149,8 @@ TEST_F(RecentlyUsedFilesTest, OpenedAndSavedProjectsJoinTheDesktopsList)
     {
         Session session;
         openAndSave(session, opened, saved);
-        ASSERT_TRUE(session.fake.dialogs.messages.empty()) << session.fake.dialogs.messages[0].text.toStdString();
+        ASSERT_TRUE(session.fake.dialogs.messages.empty())
+            << session.fake.dialogs.messages[0].text.toStdString();
     }
     const BookmarkFile read(g_bookmark_file_new(), g_bookmark_file_free);
     ASSERT_TRUE(g_bookmark_file_load_from_file(read.get(), QFile::encodeName(list()).constData(), nullptr));
@@ -237,8 +238,11 @@ const std::vector<ListCase> listCases = {
     {"NamedPipe", [](const QString &list) { return std::make_unique<NamedPipe>(list.toStdString()); }},
     {"TwoMebibytes", tooLarge},
     {"CutShort",
-     [](const QString &list) { return written(list, "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark"); }},
-    {"NotXmlAtAll", [](const QString &list) { return written(list, QByteArray("\x00\xff\x13 not a list", 15)); }},
+     [](const QString &list) {
+         return written(list, "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark");
+     }},
+    {"NotXmlAtAll",
+     [](const QString &list) { return written(list, QByteArray("\x00\xff\x13 not a list", 15)); }},
     {"ReadOnly", [](const QString &list) { return written(list, otherProgramsList(), QFile::ReadOwner); }},
     {"SymbolicLink",
      [](const QString &list) {
