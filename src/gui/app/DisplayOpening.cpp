@@ -69,6 +69,7 @@ void DisplayOpening::opened()
 void DisplayOpening::hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     DisplayOpening &self = *holding;
+    const std::lock_guard<std::mutex> locked(self.m_lock);
     if (type != QtFatalMsg) {
         self.m_held.push_back({type, context.category ? context.category : "",
                                context.file ? context.file : "", context.function ? context.function : "",
@@ -84,11 +85,17 @@ void DisplayOpening::hold(QtMsgType type, const QMessageLogContext &context, con
         std::_Exit(1);
     }
     // Anything else ends as Qt ends it, with what led up to it.
-    self.passOn();
+    self.passHeldOn();
     self.m_previous(type, context, text);
 }
 
 void DisplayOpening::passOn()
+{
+    const std::lock_guard<std::mutex> locked(m_lock);
+    passHeldOn();
+}
+
+void DisplayOpening::passHeldOn()
 {
     for (const Held &held : m_held) {
         const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function),

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,13 @@ private:
     };
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text);
     void passOn();
+    // With m_lock held.
+    void passHeldOn();
 
     bool m_x11;
     std::string m_display;
     QtMessageHandler m_previous = nullptr;
+    // The X11 plugin's own thread may speak while the application object is made.
+    std::mutex m_lock;
     std::vector<Held> m_held;
 };

@@ -20,7 +20,7 @@
 namespace {
 
 // A list larger than this is someone else's business, and reading it would only take time.
-constexpr qint64 maxListSize = 1024 * 1024;
+constexpr qint64 maxListSize = qint64(1024) * 1024;
 
 using BookmarkFile = std::unique_ptr<GBookmarkFile, decltype(&g_bookmark_file_free)>;
 
