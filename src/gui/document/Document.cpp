@@ -179,6 +179,7 @@ void Document::openNamed(const std::optional<QString> &name)
     }
     m_recovery.discard();
     qCInfo(documentLog).noquote() << "opened" << *chosen;
+    m_recentlyUsed.add(QFileInfo(*chosen).absoluteFilePath());
 }
 
 bool Document::load(const QString &path)
@@ -314,6 +315,7 @@ bool Document::writeDocument(const QString &path)
     }
     setChanged(false);
     m_recovery.discard();
+    m_recentlyUsed.add(QFileInfo(path).absoluteFilePath());
     return true;
 }
 

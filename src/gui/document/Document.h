@@ -3,6 +3,7 @@
 #include "core/document/DefaultTexts.h"
 #include "core/document/ProjectRecord.h"
 #include "gui/document/RecoveryKeeper.h"
+#include "gui/platform/RecentlyUsedFiles.h"
 
 #include <QObject>
 #include <QString>
@@ -97,4 +98,6 @@ private:
     DocumentWindow *m_window = nullptr;
     Dialogs *m_dialogs = nullptr;
     RecoveryKeeper m_recovery;
+    // Every project opened or saved, for the desktop's Recent.
+    RecentlyUsedFiles m_recentlyUsed;
 };
