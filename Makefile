@@ -51,7 +51,7 @@ bench:
 # unless DESTDIR is set.
 PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

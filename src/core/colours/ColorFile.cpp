@@ -1,6 +1,8 @@
 #include "core/colours/ColorFile.h"
 
 #include "core/colours/ColorFileFormat.h"
+#include "core/document/DescriptorWriter.h"
+#include "core/document/OwnFileLink.h"
 #include "core/document/RegularFileDescriptor.h"
 
 #include <fcntl.h>
@@ -23,10 +25,12 @@ bool write(const std::string &path, std::int16_t value)
 {
     const auto bytes = ColorFileFormat::bytesOf(value);
     // Written in place at the start, so bytes beyond the first two survive; a missing file is created.
-    const int file = RegularFileDescriptor::open(path.c_str(), O_WRONLY | O_CREAT);
+    const int file = RegularFileDescriptor::open(OwnFileLink::writablePath(path).c_str(), O_WRONLY | O_CREAT);
     if (file < 0)
         return false;
-    const bool written = pwrite(file, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    // A full disk shows at the write or only at the sync; either is a failure.
+    const bool written =
+        DescriptorWriter::writeAll(file, bytes.data(), bytes.size()) == 0 && ::fsync(file) == 0;
     return ::close(file) == 0 && written;
 }
 

@@ -69,6 +69,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     line.usage = parser.helpText().toStdString();
     if (!parser.parse(arguments))
         return refused(line, parser.errorText());
+    line.platform = parser.value(QStringLiteral("platform")).toStdString();
+    line.display = parser.value(QStringLiteral("display")).toStdString();
     if (parser.isSet(help)) {
         line.mode = Mode::Help;
         return line;

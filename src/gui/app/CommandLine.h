@@ -18,6 +18,9 @@ struct CommandLine
     std::optional<unsigned> seed;
     std::string error; // why the arguments were refused
     std::string usage; // the help text, for --help and after a refusal
+    // Qt's own -platform and -display, as given; empty when not given.
+    std::string platform;
+    std::string display;
 
     // All the arguments, the program's own name first, as QCoreApplication::arguments() gives
     // them; needs an application object for the usage text. Qt's own window-system options

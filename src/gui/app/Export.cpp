@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace {
@@ -74,15 +75,18 @@ QByteArray asText(const std::vector<std::vector<std::string>> &pages)
     return text;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+// The reason when the file could not be written, nothing when it was.
+std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 {
     OutputFile file(path);
-    return file.open() && file.write(bytes.constData(), bytes.size()) && file.commit();
+    if (file.open() && file.write(bytes.constData(), bytes.size()) && file.commit())
+        return std::nullopt;
+    return file.failure();
 }
 
-int cannotWrite(const std::string &output)
+int cannotWrite(const std::string &output, const QString &reason)
 {
-    std::fprintf(stderr, "tallowby: could not write %s\n", output.c_str());
+    std::fprintf(stderr, "tallowby: could not write %s: %s\n", output.c_str(), qPrintable(reason));
     return 1;
 }
 
@@ -102,12 +106,13 @@ int Export::printTo(const CommandLine &line)
         const PrintFailure failure = PrintCommand::printNotebook(
             shown, state, line.article, NotebookPrintout::pageLengthFor(pdf.linesPerPage()), sink,
             drawFor(line));
-        return failure == PrintFailure::None ? 0 : cannotWrite(line.output);
+        return failure == PrintFailure::None ? 0 : cannotWrite(line.output, pdf.failure());
     }
     PrintPages pages;
     PrintCommand::printNotebook(shown, state, line.article, NotebookPrintout::pageLengthFor(textPageLines),
                                 pages, drawFor(line));
-    return writeFile(output, asText(pages.pages())) ? 0 : cannotWrite(line.output);
+    const std::optional<QString> failure = writeFile(output, asText(pages.pages()));
+    return failure ? cannotWrite(line.output, *failure) : 0;
 }
 
 int Export::story(const CommandLine &line)

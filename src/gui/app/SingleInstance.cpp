@@ -89,15 +89,22 @@ SingleInstance::Start SingleInstance::start(const HandOverMessage &message)
     if (!folder)
         return Start::Failed;
     const QString socketPath = *folder + QLatin1Char('/') + socketName;
-    m_lock = std::make_unique<QLockFile>(*folder + QLatin1Char('/') + lockName);
-    // The lock is held for the whole run: only a dead owner makes it stale, never its age.
-    m_lock->setStaleLockTime(0);
+    const QString lockPath = *folder + QLatin1Char('/') + lockName;
+    // Held for the whole run: only a dead owner makes it stale, never its age.
+    m_lock = std::make_unique<LockFile>(lockPath);
     const QDeadlineTimer patience(patienceMs);
     for (;;) {
         if (LocalChannel::send(socketPath, message, patience))
             return Start::HandedOver;
-        if (m_lock->tryLock(0))
+        switch (m_lock->tryLock()) {
+        case LockFile::Try::Taken:
             return serve(socketPath) ? Start::Serving : Start::Failed;
+        case LockFile::Try::Unusable:
+            m_failure = QStringLiteral("cannot use the lock file %1: %2").arg(lockPath, m_lock->failure());
+            return Start::Failed;
+        case LockFile::Try::HeldByAnother:
+            break;
+        }
         if (patience.hasExpired()) {
             m_failure = QStringLiteral("the running Tallowby does not answer; try again in a moment");
             return Start::Failed;

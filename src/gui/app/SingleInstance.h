@@ -2,8 +2,8 @@
 
 #include "core/instance/HandOverMessage.h"
 #include "gui/platform/LocalChannel.h"
+#include "gui/platform/LockFile.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -44,7 +44,7 @@ private:
     bool serve(const QString &socketPath);
 
     // Declared before the channel, so the channel closes before the lock is given up.
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<LockFile> m_lock;
     LocalChannel m_channel;
     QString m_failure;
 };

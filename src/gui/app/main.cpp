@@ -1,4 +1,5 @@
 #include "gui/app/CommandLine.h"
+#include "gui/app/DisplayOpening.h"
 #include "gui/app/Program.h"
 
 #include <QApplication>
@@ -26,7 +27,11 @@ int main(int argc, char **argv)
     const bool exporting = line.mode == CommandLine::Mode::Story || line.mode == CommandLine::Mode::PrintTo;
     if (exporting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (const std::optional<int> status = DisplayOpening::refusal(line))
+        return *status;
+    DisplayOpening opening(line);
     QApplication app(argc, argv);
+    opening.opened();
     Program::useStyle();
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));
     // The window's own icon is the small picture only: an X11 desktop is sent every size a window

@@ -56,7 +56,22 @@ template <typename Record> auto &graphField(Record &record, DocumentField field,
 
 } // namespace
 
-Document::Document(History &history) : m_history(history), m_recovery(*this) {}
+Document::Document(History &history) : m_history(history), m_recovery(*this)
+{
+    connect(&m_recovery, &RecoveryKeeper::cannotCopy, this, &Document::warnCannotCopy);
+}
+
+// Where the system gives no reason, the folder is what could not be written.
+void Document::warnCannotCopy(const QString &reason)
+{
+    if (!m_dialogs)
+        return;
+    const QString why = reason.isEmpty()
+                            ? QStringLiteral("the folder %1 cannot be written").arg(RecoveryFile::directory())
+                            : reason;
+    m_dialogs->message(QStringLiteral("Unsaved work cannot be copied aside: %1. Save to keep it.").arg(why),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
+}
 
 Document::~Document() = default;
 
@@ -271,6 +286,7 @@ void Document::openNamed(const std::optional<QString> &name)
     }
     m_recovery.discard();
     qCInfo(documentLog).noquote() << "opened" << *chosen;
+    m_recentlyUsed.add(QFileInfo(*chosen).absoluteFilePath());
 }
 
 bool Document::load(const QString &path)
@@ -399,12 +415,14 @@ bool Document::saveUnderChosenName(const QString &initialName)
 
 bool Document::writeDocument(const QString &path)
 {
-    if (!ProjectFile::write(path, m_record)) {
-        showStop(QStringLiteral("Could not save file by that name"));
+    QString failure;
+    if (!ProjectFile::write(path, m_record, failure)) {
+        showStop(QStringLiteral("Could not save file by that name\r\n") + failure);
         return false;
     }
     setChanged(false);
     m_recovery.discard();
+    m_recentlyUsed.add(QFileInfo(path).absoluteFilePath());
     emit saved();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/document/ProjectRecord.h"
 #include "gui/document/DocumentField.h"
 #include "gui/document/RecoveryKeeper.h"
+#include "gui/platform/RecentlyUsedFiles.h"
 
 #include <QObject>
 #include <QString>
@@ -113,6 +114,7 @@ private:
     std::optional<QString> chooseOpenName();
     std::optional<QString> chooseSaveName(const QString &initialName);
     void showStop(const QString &text);
+    void warnCannotCopy(const QString &reason);
     DocumentWindow &window() const;
     Dialogs &dialogs() const;
 
@@ -123,4 +125,6 @@ private:
     DocumentWindow *m_window = nullptr;
     Dialogs *m_dialogs = nullptr;
     RecoveryKeeper m_recovery;
+    // Every project opened or saved, for the desktop's Recent.
+    RecentlyUsedFiles m_recentlyUsed;
 };

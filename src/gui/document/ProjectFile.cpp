@@ -2,14 +2,17 @@
 
 #include "core/document/ProjectRecord.h"
 
+#include "core/document/DescriptorWriter.h"
+#include "core/document/RegularFileDescriptor.h"
 #include "gui/document/DocumentLog.h"
 #include "gui/platform/RegularFile.h"
+#include "gui/platform/SafeSaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 FileCheck ProjectFile::check(const QString &path)
@@ -43,27 +46,29 @@ bool onlyTheFileIsWritable(const QString &path)
     return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) != 0;
 }
 
-bool failed(const QString &path, const QString &reason)
+bool failed(const QString &path, int error, QString &failure)
 {
-    qCWarning(documentLog).noquote() << "could not write" << path << "-" << reason;
+    failure = QString::fromLocal8Bit(std::strerror(error));
+    qCWarning(documentLog).noquote() << "could not write" << path << "-" << failure;
     return false;
 }
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Never truncated first: a write that fails leaves the file at worst as long as it was, with the
-// old record's tail after what was written.
-bool writeInPlace(const QString &path, const QByteArray &bytes)
+// old record's tail after what was written. Every step is checked, the sync too.
+bool writeInPlace(const QString &path, const QByteArray &bytes, QString &failure)
 {
-    QFile file;
-    if (!RegularFile::open(file, path, QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return failed(path, systemError());
-    if (file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || !file.flush())
-        return failed(path, file.errorString());
-    return ::fdatasync(file.handle()) == 0 || failed(path, systemError());
+    errno = 0;
+    const int file = RegularFileDescriptor::open(QFile::encodeName(path).constData(), O_RDWR);
+    if (file < 0)
+        return failed(path, errno != 0 ? errno : EINVAL, failure);
+    int error = DescriptorWriter::writeAll(file, bytes.constData(), std::size_t(bytes.size()));
+    if (error == 0 && ::ftruncate(file, bytes.size()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(file) != 0)
+        error = errno;
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    return error == 0 || failed(path, error, failure);
 }
 
 } // namespace
@@ -71,20 +76,16 @@ bool writeInPlace(const QString &path, const QByteArray &bytes)
 bool ProjectFile::write(const QString &path, const ProjectRecord &record,
                         QFileDevice::Permissions permissions)
 {
-    // The new file is renamed over the old one, which would replace a pipe or a device standing there.
-    if (RegularFile::isOther(path))
-        return failed(path, QStringLiteral("not a regular file"));
+    QString failure;
+    return write(path, record, failure, permissions);
+}
+
+bool ProjectFile::write(const QString &path, const ProjectRecord &record, QString &failure,
+                        QFileDevice::Permissions permissions)
+{
     const auto recordBytes = record.toBytes();
     const QByteArray bytes(reinterpret_cast<const char *>(recordBytes.data()), qsizetype(recordBytes.size()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return onlyTheFileIsWritable(path) ? writeInPlace(path, bytes) : failed(path, file.errorString());
-    if (permissions && !file.setPermissions(permissions))
-        return failed(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(path, reason);
-    }
-    return file.commit() || failed(path, file.errorString());
+    if (onlyTheFileIsWritable(path) && !RegularFile::isOther(path))
+        return writeInPlace(path, bytes, failure);
+    return SafeSaveFile::replace(path, bytes, failure, permissions);
 }

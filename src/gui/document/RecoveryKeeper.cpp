@@ -15,7 +15,7 @@ RecoveryKeeper::RecoveryKeeper(Document &document, Clock clock)
     : m_document(document), m_clock(std::move(clock))
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepIfChanged);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepAtPause);
 }
 
 std::chrono::milliseconds RecoveryKeeper::steadyClock()
@@ -39,11 +39,24 @@ void RecoveryKeeper::documentChanged()
 
 void RecoveryKeeper::keepIfChanged()
 {
+    static_cast<void>(copyIfChanged());
+}
+
+bool RecoveryKeeper::copyIfChanged()
+{
     stop();
     if (!m_document.isChanged())
-        return;
+        return true;
     // A copy that cannot be written has been logged, and is tried again after the next edit.
-    static_cast<void>(m_copy.write(m_document.record(), m_document.fileName()));
+    return m_copy.write(m_document.record(), m_document.fileName());
+}
+
+void RecoveryKeeper::keepAtPause()
+{
+    if (copyIfChanged() || m_toldOfFailure)
+        return;
+    m_toldOfFailure = true;
+    emit cannotCopy(m_copy.failure());
 }
 
 void RecoveryKeeper::discard()

@@ -34,8 +34,16 @@ public:
     // When the next copy is due, on the keeper's clock; none while nothing is waiting for one.
     std::optional<std::chrono::milliseconds> nextCopyDue() const;
 
+signals:
+    // The copy due at a pause could not be written, the first time in this run: the user must
+    // know that only Save keeps the work. Later failures are only logged.
+    void cannotCopy(const QString &reason);
+
 private:
     static std::chrono::milliseconds steadyClock();
+    // False when a copy was due and could not be written.
+    bool copyIfChanged();
+    void keepAtPause();
 
     Document &m_document;
     const Clock m_clock;
@@ -44,4 +52,5 @@ private:
     // The first edit since the last copy, from which the longest wait counts.
     std::optional<std::chrono::milliseconds> m_firstEdit;
     std::chrono::milliseconds m_due{0};
+    bool m_toldOfFailure = false;
 };

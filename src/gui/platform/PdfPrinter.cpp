@@ -69,7 +69,10 @@ bool PdfPrinter::end()
         return false;
     const std::string bytes = TextPdf::document(m_layout, pages, m_title);
     const auto size = qint64(bytes.size());
-    return file->write(bytes.data(), size) && file->commit();
+    if (file->write(bytes.data(), size) && file->commit())
+        return true;
+    m_failure = file->failure();
+    return false;
 }
 
 bool PdfPrinter::ready()
@@ -78,10 +81,13 @@ bool PdfPrinter::ready()
         m_inJob = true;
         m_pages.assign(1, TextPdf::Page());
         m_file = std::make_unique<OutputFile>(m_fileName);
+        m_failure.clear();
         // A file that cannot be opened fails every call of this job, as a printer that cannot
         // start would.
-        if (!m_file->open())
+        if (!m_file->open()) {
+            m_failure = m_file->failure();
             m_file.reset();
+        }
     }
     return m_file != nullptr;
 }

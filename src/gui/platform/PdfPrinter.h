@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool emptyLine() override;
     [[nodiscard]] bool newPage() override;
     [[nodiscard]] bool end() override;
+    // Why the last job's file could not be written, in the system's words.
+    const QString &failure() const { return m_failure; }
 
 private:
     // Starts the job if need be; false when the file cannot be written.
@@ -43,4 +45,5 @@ private:
     std::unique_ptr<OutputFile> m_file;
     std::vector<TextPdf::Page> m_pages;
     bool m_inJob = false;
+    QString m_failure;
 };

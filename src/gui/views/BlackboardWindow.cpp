@@ -178,8 +178,11 @@ void BlackboardWindow::boardTyped(const QString &text)
 void BlackboardWindow::exitSaving()
 {
     const QString file = UserFiles::boardFile();
-    if (m_board->isChanged() && !(UserFiles::makeFolderFor(file) && m_board->savePicture(file)))
-        m_platform.dialogs.message(QStringLiteral("The blackboard could not be saved as black.bmp."),
+    QString failure;
+    if (m_board->isChanged() &&
+        !(UserFiles::makeFolderFor(file, failure) && m_board->savePicture(file, failure)))
+        m_platform.dialogs.message(QStringLiteral("The blackboard could not be saved as black.bmp.\r\n") +
+                                       failure,
                                    MessageIcon::Stop, MessageButtons::Ok);
     accept();
 }

@@ -1,15 +1,16 @@
 #include "gui/views/DrawingBoard.h"
 
+#include "core/document/OwnFileLink.h"
 #include "gui/platform/RegularFile.h"
+#include "gui/platform/SafeSaveFile.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cerrno>
-#include <cstring>
 
 DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent)
 {
@@ -32,27 +33,50 @@ void DrawingBoard::startEmpty()
     m_shown = emptyImage(devicePixelRatioF());
 }
 
+namespace {
+
+// Four times the board's design size each way (641 by 393 points), 32 bits a pixel, behind the
+// largest bitmap header: about 16 MiB. A bigger file is no board of ours and is never read.
+constexpr QSize largestPicture(4 * 641, 4 * 393);
+constexpr qint64 largestPictureFile = qint64(largestPicture.width()) * largestPicture.height() * 4 + 138;
+
+} // namespace
+
 void DrawingBoard::loadPicture(const QString &fileName)
 {
-    // Read through the regular-file check: an image read by name would wait on a pipe.
-    const QImage picture = QImage::fromData(RegularFile::read(fileName).value_or(QByteArray()));
     startEmpty();
+    // Opened through the regular-file check (an image read by name would wait on a pipe), and
+    // decoded from the open file rather than read whole into memory.
+    QFile file;
+    if (!RegularFile::open(file, fileName, QIODevice::ReadOnly))
+        return;
+    if (file.size() > largestPictureFile) {
+        qWarning().noquote() << "left" << fileName << "as it is: at" << file.size()
+                             << "bytes it is larger than any board";
+        return;
+    }
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (size.width() > largestPicture.width() || size.height() > largestPicture.height()) {
+        qWarning().noquote() << "left" << fileName << "as it is: a picture larger than any board";
+        return;
+    }
+    const QImage picture = reader.read();
     paintOnImage([&](QPainter &painter) { painter.drawImage(0, 0, picture); });
 }
 
-bool DrawingBoard::savePicture(const QString &fileName) const
+bool DrawingBoard::savePicture(const QString &fileName, QString &failure) const
 {
-    const auto failed = [&fileName](const QString &reason) {
-        qWarning().noquote() << "could not write" << fileName << "-" << reason;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(m_image)) {
+        failure = writer.errorString();
         return false;
-    };
-    QFile file;
-    if (!RegularFile::open(file, fileName, QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(m_image))
-        return failed(writer.errorString());
-    return file.flush() || failed(file.errorString());
+    }
+    const QString target = QFile::decodeName(
+        QByteArray::fromStdString(OwnFileLink::writablePath(QFile::encodeName(fileName).toStdString())));
+    return SafeSaveFile::replace(target, bytes, failure);
 }
 
 void DrawingBoard::wipe()

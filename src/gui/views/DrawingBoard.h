@@ -19,9 +19,12 @@ public:
     const QImage &image() const { return m_image; }
     // At the screen's pixel ratio: what is shown.
     const QImage &shownImage() const { return m_shown; }
-    // A picture that cannot be read leaves the board empty.
+    // A picture that cannot be read, or is larger than any board (left on disk as it is), leaves
+    // the board empty.
     void loadPicture(const QString &fileName);
-    [[nodiscard]] bool savePicture(const QString &fileName) const;
+    // Replaces the file whole or not at all; a link is followed only to a regular file of the
+    // user (OwnFileLink). False with the system's reason in `failure`.
+    [[nodiscard]] bool savePicture(const QString &fileName, QString &failure) const;
     void wipe();
     // Whether anything was drawn, written or wiped since the board was made.
     bool isChanged() const { return m_changed; }

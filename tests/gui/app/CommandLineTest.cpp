@@ -46,9 +46,13 @@ TEST(CommandLine, Modes)
 // The GUI application takes these for itself; the program must let them through.
 TEST(CommandLine, QtsOwnOptionsPassWithTheirValues)
 {
-    const CommandLine line = parse({"-platform", "offscreen", "-style", "fusion", "--reverse", "plan.kov"});
+    const CommandLine line =
+        parse({"-platform", "offscreen", "-style", "fusion", "--reverse", "-display", ":3", "plan.kov"});
     EXPECT_EQ(line.mode, Mode::Window) << line.error;
     EXPECT_EQ(line.file, "plan.kov");
+    // What the display's check needs to know before the application object reads them.
+    EXPECT_EQ(line.platform, "offscreen");
+    EXPECT_EQ(line.display, ":3");
     EXPECT_EQ(parse({"--help"}).usage.find("platform"), std::string::npos);
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -352,6 +354,23 @@ TEST_F(ExportTest, PrintToASymbolicLinkWritesItsTarget)
         EXPECT_EQ(kind(link), mode_t(S_IFLNK));
         EXPECT_TRUE(contents(target).contains("Project Rating:")) << round;
     }
+}
+
+// Two links that point at each other lead nowhere: the export fails as the system would, and
+// neither link is replaced by a file.
+TEST_F(ExportTest, PrintToALoopOfLinksFails)
+{
+    const QString file = project(ProjectRecord());
+    const QString a = dir.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("b.txt"), a));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.txt"), dir.filePath(QStringLiteral("b.txt"))));
+    const Finished run = tallowby({"--print-to", a, file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(
+        ("tallowby: could not write " + a.toStdString() + ": " + std::strerror(ELOOP) + "\n").c_str()))
+        << run.err.toStdString();
+    EXPECT_EQ(kind(a), mode_t(S_IFLNK));
+    EXPECT_EQ(kind(dir.filePath(QStringLiteral("b.txt"))), mode_t(S_IFLNK));
 }
 
 TEST_F(ExportTest, OutputThatCannotBeWrittenGivesStatusOne)

@@ -1,3 +1,4 @@
+#include "fakes/OddLockFiles.h"
 #include "fakes/ProjectFiles.h"
 #include "fakes/RawArgument.h"
 
@@ -12,6 +13,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +185,42 @@ TEST_F(SingleInstance, AStartThatCanNeitherLockNorReachGivesUp)
     ASSERT_TRUE(start.waitForFinished(20000));
     EXPECT_EQ(start.exitCode(), 1);
     EXPECT_EQ(starts.log(start), "tallowby: the running Tallowby does not answer; try again in a moment\n");
+}
+
+// Whatever a crash, a full disk or a neighbour left at the lock's name, a start takes it over and
+// serves: a later start's file is handed over and opened. Merely running does not count: a start
+// hung on the lock runs too.
+class OddLockFile : public SingleInstance, public ::testing::WithParamInterface<OddLockFiles::Case>
+{
+};
+
+TEST_P(OddLockFile, IsTakenOverAndTheStartServes)
+{
+    ASSERT_TRUE(GetParam().make(runtime.filePath(QStringLiteral("tallowby.lock"))));
+    const QString plan = project("plan.kov");
+    QProcess &first = starts.start({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel()); }, 15000))
+        << starts.log(first).toStdString();
+    QProcess &second = starts.start({plan});
+    EXPECT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0) << starts.log(second).toStdString();
+    EXPECT_TRUE(starts.logShows(first, "opened " + plan.toUtf8(), 15000)) << starts.log(first).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddLockFile, ::testing::ValuesIn(OddLockFiles::all()), OddLockFiles::nameOf);
+
+// Neither to be taken nor removed: the start says so at once, naming the file, rather than wait.
+TEST_F(SingleInstance, ALockThatIsAFolderWithFilesEndsTheStart)
+{
+    const QString lock = runtime.filePath(QStringLiteral("tallowby.lock"));
+    ASSERT_TRUE(QDir().mkdir(lock));
+    ProjectFiles::write(lock + QStringLiteral("/kept.kov"), ProjectRecord());
+    QProcess &start = starts.start({});
+    ASSERT_TRUE(start.waitForFinished(15000));
+    EXPECT_EQ(start.exitCode(), 1);
+    EXPECT_EQ(starts.log(start).toStdString(), "tallowby: cannot use the lock file " + lock.toStdString() +
+                                                   ": " + std::strerror(ENOTEMPTY) + "\n");
+    EXPECT_TRUE(QFileInfo::exists(lock + QStringLiteral("/kept.kov")));
 }
 
 // Starts that come at the same moment, as from a file manager opening several files: one of them

@@ -6,7 +6,8 @@ source=$1
 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix="$work/prefix"
+# A home folder's name may hold a blank; the desktop must still start the program from there.
+prefix="$work/my prefix"
 app=org.tallowby.Tallowby
 
 make -s -C "$source" install BUILD="$build" PREFIX="$prefix" >"$work/install.log" 2>&1 ||
@@ -19,7 +20,8 @@ if readelf -S "$prefix/bin/tallowby" | grep -q '\.symtab'; then
     exit 1
 fi
 desktop-file-validate "$prefix/share/applications/$app.desktop"
-grep -qx 'Exec=tallowby %f' "$prefix/share/applications/$app.desktop"
+grep -qxF "Exec=\"$prefix/bin/tallowby\" %f" "$prefix/share/applications/$app.desktop" ||
+    { echo "the desktop entry does not name the installed program"; exit 1; }
 xmllint --noout "$prefix/share/mime/packages/$app.xml"
 appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app.metainfo.xml"
 # The identification number's bytes, F0 12, are what the database matches at offset 0.
@@ -29,11 +31,12 @@ for size in 48 256; do
     test -s "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png"
 done
 
-# A desktop that knows only this prefix: no user folders, the program on the path.
+# A desktop that knows only this prefix: no user folders, and the prefix's bin not on the path, as
+# ~/.local/bin is on no fresh session's.
 empty="$work/empty"
 mkdir -p "$empty" "$work/files"
 desktop() {
-    env PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$empty" \
+    env PATH=/usr/bin:/bin XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$empty" \
         XDG_CONFIG_HOME="$empty" XDG_CONFIG_DIRS="$empty" "$@"
 }
 # A project file by its name, and one without the extension by its identification number.
@@ -52,6 +55,8 @@ desktop gio mime application/x-tallowby-project | grep -q "Default application f
 make -s -C "$source" install BUILD="$build" PREFIX=/usr/local DESTDIR="$work/stage" >"$work/stage.log" 2>&1 ||
     { cat "$work/stage.log"; exit 1; }
 grep -q "DESTDIR is set" "$work/stage.log"
+# In a system program folder the entry names the program plainly, as the packages' entries do.
+grep -qx 'Exec=tallowby %f' "$work/stage/usr/local/share/applications/$app.desktop"
 test -f "$work/stage/usr/local/share/mime/packages/$app.xml"
 test ! -e "$work/stage/usr/local/share/mime/mime.cache"
 test ! -e "$work/stage/usr/local/share/applications/mimeinfo.cache"

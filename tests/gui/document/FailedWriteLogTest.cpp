@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, FailedWriteLogTest,
                                                            [](const QString &path) {
                                                                DrawingBoard board;
                                                                board.resize(8, 8);
-                                                               return board.savePicture(path);
+                                                               QString failure;
+                                                               return board.savePicture(path, failure);
                                                            }}),
                          [](const auto &test) { return std::string(test.param.name); });
 

@@ -2,7 +2,7 @@
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
-#include "fakes/OwnRerun.h"
+#include "fakes/ScratchFileSystem.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/LimitedTextBox.h"
@@ -18,42 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-// A small file system of its own, so a test can fill it or make it read-only. Needs the right to
-// mount, which the test machines have as root.
-class ScratchFileSystem
-{
-public:
-    explicit ScratchFileSystem(const QString &size)
-    {
-        m_mounted = ::geteuid() == 0 && run(QStringLiteral("mount"),
-                                            {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_dir.path()});
-    }
-    ~ScratchFileSystem()
-    {
-        if (m_mounted)
-            run(QStringLiteral("umount"), {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    bool makeReadOnly() { return run(QStringLiteral("mount"), {"-o", "remount,ro", m_dir.path()}); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 QByteArray existingProject()
 {
@@ -86,10 +57,11 @@ protected:
         QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), "new words");
         control<QAction>(window, "menusave")->trigger();
     }
-    void expectRefusedAndUntouched(const QString &path)
+    void expectRefusedAndUntouched(const QString &path, const char *reason)
     {
         ASSERT_FALSE(fake.dialogs.messages.empty());
-        EXPECT_EQ(fake.dialogs.messages.back().text, "Could not save file by that name");
+        EXPECT_EQ(fake.dialogs.messages.back().text.toStdString(),
+                  std::string("Could not save file by that name\r\n") + reason);
         EXPECT_TRUE(state.document.isChanged());
         EXPECT_EQ(contents(path), existingProject());
     }
@@ -101,22 +73,14 @@ protected:
 
 TEST_F(FailingDiskTest, ReadOnlyDirectory)
 {
-    ScratchFileSystem disk(QStringLiteral("1m"));
-    QTemporaryDir plain;
-    const QString path = disk.mounted() ? disk.filePath("plan.kov") : plain.filePath("plan.kov");
+    const auto disk = ScratchFileSystem::inChild();
+    if (!disk)
+        return;
+    const QString path = disk->filePath("plan.kov");
     putProject(path);
-    if (disk.mounted())
-        ASSERT_TRUE(disk.makeReadOnly());
-    else if (::geteuid() != 0)
-        // The file too: a writable file in a read-only folder is saved in place.
-        QFile::setPermissions(path, QFileDevice::ReadOwner) &&
-            QFile::setPermissions(plain.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    else
-        GTEST_SKIP() << "root without the right to mount: no way to make a directory read-only";
+    ASSERT_TRUE(disk->makeReadOnly());
     openTypeAndSave(path);
-    expectRefusedAndUntouched(path);
-    QFile::setPermissions(plain.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    expectRefusedAndUntouched(path, std::strerror(EROFS));
 }
 
 // A folder closed to the user, and in it a project file the user may write. As root the test
@@ -169,9 +133,8 @@ TEST_F(FailingDiskTest, WritableFileInAReadOnlyFolderIsSavedInPlace)
         if (setpriv.isEmpty())
             GTEST_SKIP() << "setpriv (util-linux) is needed to save without root's rights";
         QProcess child;
-        QProcessEnvironment environment = ownRerunEnvironment();
+        QProcessEnvironment environment = ChildTestRun::environment();
         environment.insert(QString::fromLatin1(ReadOnlyFolder::variable), folder.folder());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(setpriv, {"--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search",
@@ -204,16 +167,17 @@ TEST_F(FailingDiskTest, SavesInAReadOnlyFolderWithoutRootsRights)
     EXPECT_FALSE(state.document.isChanged());
 }
 
+// Room for one page but not for the new copy beside the old one.
 TEST_F(FailingDiskTest, FullFileSystem)
 {
-    // Room for the project, but not for a second copy of it beside.
-    ScratchFileSystem disk(QStringLiteral("40k"));
-    if (!disk.mounted())
-        GTEST_SKIP() << "no right to mount a small file system here";
-    const QString path = disk.filePath("plan.kov");
+    const auto disk = ScratchFileSystem::inChild();
+    if (!disk)
+        return;
+    const QString path = disk->filePath("plan.kov");
     putProject(path);
+    ASSERT_TRUE(disk->leaveFree(4096));
     openTypeAndSave(path);
-    expectRefusedAndUntouched(path);
+    expectRefusedAndUntouched(path, std::strerror(ENOSPC));
 }
 
 } // namespace

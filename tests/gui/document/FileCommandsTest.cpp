@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChangedFlag)
     typeInto(2, "x");
     saveAs(dir.filePath("no/such/dir/plan.kov"));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name\r\nNo such file or directory");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(state.document.fileName(), "-Untitled-");
     EXPECT_TRUE(state.document.isChanged());
@@ -246,7 +246,7 @@ TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
     fake.dialogs.saveAnswers = {std::nullopt};
     control<QAction>(window, "menusave")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name");
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Could not save file by that name\r\nNo such file or directory");
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.saveRequests[1].initialName, lost);
     EXPECT_EQ(fake.dialogs.saveRequests[1].title, "Tallowby Save File");
@@ -258,7 +258,8 @@ TEST_F(FileCommandsTest, AFailedSaveOffersTheSaveDialog)
     fake.dialogs.messageAnswers = {MessageAnswer::Yes};
     fake.dialogs.saveAnswers = {path("elsewhere.kov")};
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(fake.dialogs.messages.back().text, "Could not save file by that name");
+    EXPECT_EQ(fake.dialogs.messages.back().text,
+              "Could not save file by that name\r\nNo such file or directory");
     EXPECT_EQ(fileBytes(path("elsewhere.kov")).mid(2172, 4), QByteArray("kept"));
     EXPECT_EQ(state.document.fileName(), path("elsewhere.kov").toStdString());
     EXPECT_FALSE(state.document.isChanged());

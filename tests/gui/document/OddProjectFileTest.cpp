@@ -118,7 +118,8 @@ TEST_F(OddProjectFileTest, SaveNeverReplacesANamedPipe)
 
     EXPECT_FALSE(pipe.readerWaited());
     ASSERT_FALSE(fake.dialogs.messages.empty());
-    EXPECT_EQ(fake.dialogs.messages.front().text, "Could not save file by that name");
+    EXPECT_EQ(fake.dialogs.messages.front().text.toStdString(),
+              "Could not save file by that name\r\nNot a regular file");
     struct stat status;
     ASSERT_EQ(stat(QFile::encodeName(dir.filePath("x.kov")).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));

@@ -1,7 +1,10 @@
+#include "fakes/ChildTestRun.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/LoggedWarnings.h"
 #include "fakes/MainWindowControls.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/OddLockFiles.h"
 #include "fakes/ProjectFiles.h"
 #include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/Document.h"
@@ -27,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -285,9 +290,192 @@ TEST_P(OddRecoveryCopy, IsNeitherOfferedNorReplacedNorMoved)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryCopy,
                          ::testing::Values(OddCopyCase{"RecordIsAPipe", "gone.kov", true},
-                                           OddCopyCase{"NameIsAPipe", "gone.name", true},
                                            OddCopyCase{"RecordIsADevice", "gone.kov", false}),
                          [](const auto &test) { return std::string(test.param.name); });
+
+// A copy left by a run that crashed, and the path of one of its files.
+class CrashedCopy : public RecoveryTest
+{
+protected:
+    QString leaveCopy(const char *extension)
+    {
+        {
+            ProgramState state;
+            MainWindow window(state, fake.platform);
+            state.document.setFileName(dir.filePath("plan.kov").toStdString());
+            typeIntoPlus(window, "typed before the crash");
+        }
+        EXPECT_EQ(copies().size(), 1);
+        return QDir(RecoveryFile::directory()).filePath(copies().value(0).replace(".kov", extension));
+    }
+    // The copy is offered and comes back; false when it was not offered.
+    void expectRestored(const char *fileName)
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+        state.document.offerRecovery();
+        ASSERT_EQ(fake.dialogs.messages.size(), 1u) << "the copy was not offered";
+        EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
+        EXPECT_EQ(state.document.fileName(), fileName);
+        EXPECT_EQ(setAsideCopies(), 0);
+    }
+};
+
+// Whatever stands at a gone instance's lock, its copy is offered: nothing there can freeze the
+// start or hide the copy.
+class OddRecoveryLock : public CrashedCopy, public ::testing::WithParamInterface<OddLockFiles::Case>
+{
+};
+
+TEST_P(OddRecoveryLock, NeverHidesItsCopy)
+{
+    const QString lock = leaveCopy(".lock");
+    ASSERT_FALSE(QFileInfo::exists(lock));
+    ASSERT_TRUE(GetParam().make(lock));
+    expectRestored(dir.filePath("plan.kov").toUtf8().constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryLock, ::testing::ValuesIn(OddLockFiles::all()),
+                         OddLockFiles::nameOf);
+
+struct NameFileCase
+{
+    const char *name;
+    std::function<void(const QString &path)> damage;
+};
+
+void PrintTo(const NameFileCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class DamagedNameFile : public CrashedCopy, public ::testing::WithParamInterface<NameFileCase>
+{
+};
+
+// The copy without a name it can trust comes back untitled, so Save asks where to write; it is
+// neither hidden nor set aside unasked, and the name file is read no further than a name can be long.
+TEST_P(DamagedNameFile, LeavesTheCopyUntitled)
+{
+    const QString name = leaveCopy(".name");
+    GetParam().damage(name);
+    LoggedWarnings warnings;
+    expectRestored("-Untitled-");
+    EXPECT_TRUE(warnings.contain("no name for the copy")) << warnings.all().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedNameFile,
+                         ::testing::ValuesIn(std::vector<NameFileCase>{
+                             {"Missing", [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); }},
+                             {"Pipe",
+                              [](const QString &path) {
+                                  ASSERT_TRUE(QFile::remove(path));
+                                  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                              }},
+                             {"Directory",
+                              [](const QString &path) {
+                                  ASSERT_TRUE(QFile::remove(path));
+                                  ASSERT_TRUE(QDir().mkdir(path));
+                              }},
+                             {"LongerThanAnyName",
+                              [](const QString &path) {
+                                  QFile file(path);
+                                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                  file.write("/" + QByteArray(4096, 'a'));
+                              }},
+                         }),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// A sparse name file of 4 GiB is read no further than a name can be long: the start neither
+// takes gigabytes of memory nor seconds, and the copy comes back untitled.
+TEST_F(CrashedCopy, AHugeSparseNameFileIsNotReadWhole)
+{
+    if (!ChildTestRun::hereWithinOneGigabyte())
+        return;
+    ASSERT_TRUE(QFile::resize(leaveCopy(".name"), qint64(4) << 30));
+    LoggedWarnings warnings;
+    expectRestored("-Untitled-");
+    EXPECT_TRUE(warnings.contain("no name for the copy")) << warnings.all().toStdString();
+}
+
+struct FolderCase
+{
+    const char *name;
+    // Puts something in place of the recovery folder; `elsewhere` is another folder of the user's.
+    std::function<bool(const QString &recovery, const QString &elsewhere)> make;
+};
+
+void PrintTo(const FolderCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class OddRecoveryFolder : public RecoveryTest, public ::testing::WithParamInterface<FolderCase>
+{
+};
+
+// No copy can be written: the user is told once, at the typing pause, that only Save keeps the
+// work. Nothing is written into, or changes the mode of, a folder the program did not make.
+TEST_P(OddRecoveryFolder, SaysOnceThatTheWorkCannotBeCopied)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryFile::directory()).absolutePath()));
+    ASSERT_TRUE(GetParam().make(RecoveryFile::directory(), elsewhere.path()));
+    const QFileDevice::Permissions mode = QFileInfo(elsewhere.path()).permissions();
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    openSection(window, 2);
+    for (const char *text : {"first", " second"}) {
+        QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), text);
+        QTest::qWait(1500);
+    }
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "Unsaved work cannot be copied aside: " + RecoveryFile::directory().toStdString() +
+                  " is not a folder of this user. Save to keep it.");
+    EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(elsewhere.path()).permissions(), mode);
+    QFile::remove(RecoveryFile::directory());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRecoveryFolder,
+                         ::testing::ValuesIn(std::vector<FolderCase>{
+                             {"File",
+                              [](const QString &recovery, const QString &) {
+                                  return ProjectFiles::write(recovery, ProjectRecord()) == recovery &&
+                                         QFileInfo(recovery).isFile();
+                              }},
+                             {"Fifo",
+                              [](const QString &recovery, const QString &) {
+                                  return ::mkfifo(QFile::encodeName(recovery).constData(), 0600) == 0;
+                              }},
+                             {"LinkToAnotherFolder",
+                              [](const QString &recovery, const QString &elsewhere) {
+                                  return QFile::link(elsewhere, recovery);
+                              }},
+                         }),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// A folder of the user's that the program finds there keeps its mode.
+TEST_F(RecoveryTest, AnExistingFolderKeepsItsMode)
+{
+    ASSERT_TRUE(QDir().mkpath(RecoveryFile::directory()));
+    const QByteArray folder = QFile::encodeName(RecoveryFile::directory());
+    ASSERT_EQ(::chmod(folder.constData(), 0750), 0);
+    RecoveryFile copy;
+    ASSERT_TRUE(copy.write(ProjectRecord(), "/home/plan.kov"));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(folder.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0750u);
+}
 
 // Typing and then a crash: the copy is there about a second after the last key, with no view
 // switch to write it.

@@ -1,6 +1,8 @@
 #include "gui/views/BlackboardWindow.h"
+#include "fakes/ChildTestRun.h"
 #include "fakes/Controls.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/LoggedWarnings.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/UserFolders.h"
 #include "gui/document/ProgramState.h"
@@ -274,7 +276,8 @@ TEST_F(BlackboardTest, ABoardThatCannotBeSavedIsReported)
     drag(surface(*board), {{30, 30}, {60, 30}});
     control<QAction>(*board, "menuexit")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\nNot a regular file");
     EXPECT_EQ(fake.dialogs.messages[0].icon, MessageIcon::Stop);
     EXPECT_FALSE(board->isVisible());
 }
@@ -293,11 +296,14 @@ TEST_F(BlackboardTest, APipeAtTheBoardFileIsNeitherReadNorWritten)
     EXPECT_FALSE(pipe.readerWaited());
     EXPECT_FALSE(pipe.writerWaited());
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\nNot a regular file");
     EXPECT_FALSE(board->isVisible());
 }
 
-TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
+// A link to a device is no dotfile setup: the device is neither read nor written, and the board
+// takes the link's place.
+TEST_F(BlackboardTest, ALinkToADeviceAtTheBoardFileIsReplacedByTheBoard)
 {
     ASSERT_TRUE(makeDataFolder());
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), boardFile()));
@@ -305,8 +311,74 @@ TEST_F(BlackboardTest, ADeviceAtTheBoardFileIsNeitherReadNorWritten)
     EXPECT_TRUE(isEmpty(surface(*board)->image()));
     drag(surface(*board), {{30, 30}, {60, 30}});
     control<QAction>(*board, "menuexit")->trigger();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_FALSE(QFileInfo(boardFile()).isSymLink());
+    EXPECT_FALSE(isEmpty(savedBoard()));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
+// No board is larger than about 16 MiB: a sparse file of 2 GiB is never read into memory, and is
+// left as it is until the user draws and exits.
+TEST_F(BlackboardTest, AHugeBoardFileIsLeftUnreadAndTheBoardStartsEmpty)
+{
+    if (!ChildTestRun::hereWithinOneGigabyte())
+        return;
+    ASSERT_TRUE(makeDataFolder());
+    {
+        QFile huge(boardFile());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("BM");
+        ASSERT_TRUE(huge.resize(qint64(2) << 30));
+    }
+    LoggedWarnings warnings;
+    auto board = openBoard();
+    EXPECT_TRUE(isEmpty(surface(*board)->image()));
+    EXPECT_TRUE(warnings.contain("larger than any board")) << warnings.all().toStdString();
+    EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30);
+    control<QAction>(*board, "menuexit")->trigger();
+    EXPECT_EQ(QFileInfo(boardFile()).size(), qint64(2) << 30) << "an unchanged board is not written";
+}
+
+// A dotfile setup's link to a file of the user's is written through and stays a link; a link that
+// leads nowhere is replaced, and makes nothing where it pointed.
+TEST_F(BlackboardTest, ALinkIsWrittenThroughOnlyToAFileOfTheUsers)
+{
+    ASSERT_TRUE(makeDataFolder());
+    const QString kept = workDir.filePath(QStringLiteral("boards/mine.bmp"));
+    ASSERT_TRUE(QDir(workDir.path()).mkdir(QStringLiteral("boards")));
+    for (const bool targetExists : {true, false}) {
+        QFile::remove(boardFile());
+        QFile::remove(kept);
+        if (targetExists) {
+            ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(kept, "BMP"));
+        }
+        ASSERT_TRUE(QFile::link(kept, boardFile()));
+        auto board = openBoard();
+        drag(surface(*board), {{30, 30}, {60, 30}});
+        control<QAction>(*board, "menuexit")->trigger();
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+        EXPECT_EQ(QFileInfo(boardFile()).isSymLink(), targetExists);
+        EXPECT_EQ(QFileInfo::exists(kept), targetExists);
+        EXPECT_EQ(savedBoard().size(), surface(*board)->size()) << targetExists;
+    }
+}
+
+// The program's folder as a link to another: the board is not written there.
+TEST_F(BlackboardTest, AFolderThatIsALinkIsNotWrittenInto)
+{
+    QTemporaryDir elsewhere;
+    const QString folder = QFileInfo(boardFile()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    auto board = openBoard();
+    drag(surface(*board), {{30, 30}, {60, 30}});
+    control<QAction>(*board, "menuexit")->trigger();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The blackboard could not be saved as black.bmp.");
+    EXPECT_EQ(fake.dialogs.messages[0].text.toStdString(),
+              "The blackboard could not be saved as black.bmp.\r\n" + folder.toStdString() +
+                  " is not a folder of this user");
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    QFile::remove(folder);
 }
 
 TEST_F(BlackboardTest, IsPlacedNotScaledOnALargerScreen)
