@@ -20,7 +20,9 @@ void LimitedTextBox::setMaxFileLength(int maxFileLength)
 
 std::string LimitedTextBox::fileText() const
 {
-    return ControlText::toFileText(controlText());
+    if (!m_fileText)
+        m_fileText = ControlText::toFileText(controlText());
+    return *m_fileText;
 }
 
 LimitedTextBox::LimitedTextBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -28,6 +30,7 @@ LimitedTextBox::LimitedTextBox(QWidget *parent) : QPlainTextEdit(parent)
     // The file's texts hold no tab characters, and Tab is how the keyboard reaches the next control.
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        m_fileText.reset();
         if (!m_settingText)
             emit editedByUser();
     });

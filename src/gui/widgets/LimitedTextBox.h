@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 // The multi-line text box. Its limit counts the text as the file stores it (a line break is two
@@ -59,4 +60,7 @@ private:
 
     int m_maxFileLength = std::numeric_limits<int>::max();
     bool m_settingText = false;
+    // The text as the file stores it, worked out once per change: a keystroke reads it both to
+    // store it in the document and to see that the document holds it.
+    mutable std::optional<std::string> m_fileText;
 };
