@@ -40,7 +40,8 @@ std::vector<Control> shownControls()
     for (const std::string &line : desktop->windows.ask("captions")) {
         std::istringstream fields(line);
         Control control;
-        for (std::string *field : {&control.window, &control.path, &control.name, &control.kind, &control.caption})
+        for (std::string *field :
+             {&control.window, &control.path, &control.name, &control.kind, &control.caption})
             std::getline(fields, *field, '\t');
         controls.push_back(control);
     }
@@ -87,7 +88,8 @@ bool startsWith(const std::string &text, const std::string &start)
 // The bars of the confidence chart and of the graph: they show a value.
 bool isBar(const Control &control)
 {
-    return startsWith(control.name, "Label13(") || (control.window == "proj" && startsWith(control.name, "Label1("));
+    return startsWith(control.name, "Label13(") ||
+           (control.window == "proj" && startsWith(control.name, "Label1("));
 }
 
 // An access key's "&" left in a name: one before a letter, not a shown ampersand.
@@ -243,8 +245,9 @@ TEST(ChangeButtonList, ReadsEachNameAndItsAccessKey)
                     taken(atspi_accessible_get_description(entry.get(), nullptr)) + ") ";
         }
     }
-    EXPECT_EQ(read, "Plus (access key P) Minus (access key M) Background (access key B) Places (access key L) "
-                    "Things (access key T) ");
+    EXPECT_EQ(read,
+              "Plus (access key P) Minus (access key M) Background (access key B) Places (access key L) "
+              "Things (access key T) ");
     run("close");
 }
 
@@ -277,7 +280,8 @@ std::string staleNames(const Step &step)
         if (kept != now)
             stale += control.window + " " + control.name + " kept '" + kept + "', now '" + now + "'\n";
         else if (control.kind == "caption" && !isBar(control) && now != control.caption)
-            stale += control.window + " " + control.name + " '" + now + "', shows '" + control.caption + "'\n";
+            stale +=
+                control.window + " " + control.name + " '" + now + "', shows '" + control.caption + "'\n";
         for (const auto &[name, expected] : step.names)
             if (control.name == name && control.window != "proj" && kept != expected)
                 stale += control.name + " kept '" + kept + "', expected '" + expected + "'\n";
@@ -373,7 +377,8 @@ TEST(GraphSpinner, IsSetFromTheReader)
     for (const Setting setting : {Setting{37, 37}, Setting{150, 100}, Setting{-5, 0}, Setting{50, 50}}) {
         EXPECT_TRUE(atspi_value_set_current_value(value, setting.set, nullptr));
         desktop->reader.settle();
-        EXPECT_EQ(desktop->windows.askLine("bar 3"), std::to_string(setting.stored) + " changed") << setting.set;
+        EXPECT_EQ(desktop->windows.askLine("bar 3"), std::to_string(setting.stored) + " changed")
+            << setting.set;
         EXPECT_EQ(valueOf(spinner.get()), setting.stored);
         EXPECT_EQ(valueOf(bar.get()), setting.stored);
         EXPECT_NEAR(heightOf(bar.get()), fullHeight * setting.stored / 100.0, 1.5) << setting.set;

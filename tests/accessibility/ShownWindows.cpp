@@ -139,8 +139,10 @@ QString ShownWindows::open(const QString &window)
         {QStringLiteral("Form4"), [this] { return new ReviewDialog(m_main, m_fake.platform); }},
         {QStringLiteral("Form5"),
          [this] {
-             m_otherOwner = std::make_unique<ItemListEditor>(m_main, m_fake.platform, m_commands.forEditor(), 8);
-             return new ListTitleDialog(static_cast<ItemListEditor &>(*m_otherOwner), m_main, m_fake.platform);
+             m_otherOwner =
+                 std::make_unique<ItemListEditor>(m_main, m_fake.platform, m_commands.forEditor(), 8);
+             return new ListTitleDialog(static_cast<ItemListEditor &>(*m_otherOwner), m_main,
+                                        m_fake.platform);
          }},
         {QStringLiteral("Form7"), [this] { return new OwnerNameDialog(m_main, m_fake.platform); }},
         {QStringLiteral("history"), [this] { return new HistoryDialog(m_main, m_fake.platform); }},
@@ -253,7 +255,8 @@ QString ShownWindows::captions() const
         if (!window->isVisible() || index < 0)
             continue;
         const QString path = QString::number(index);
-        lines << window->objectName() + u'\t' + path + u'\t' + window->objectName() + QStringLiteral("\twindow\t");
+        lines << window->objectName() + u'\t' + path + u'\t' + window->objectName() +
+                     QStringLiteral("\twindow\t");
         listControls(face, window->objectName(), path, lines);
     }
     return lines.join(u'\n');

@@ -30,7 +30,8 @@ QString pictureName(const QLabel *label);
 void setBarValue(QLabel *bar, double value);
 QVariant barValue(const QLabel *bar);
 
-// Rules, lines and coloured bars that only decorate: separators without a name.
+// Rules, lines and coloured bars that only decorate: separators without a name. Like setRole,
+// before anything asks for the control's reading (its name is set, say): Qt keeps the first.
 void markDecoration(QWidget *widget);
 bool isDecoration(const QWidget *widget);
 

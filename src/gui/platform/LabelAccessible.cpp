@@ -4,15 +4,15 @@
 
 #include <QLabel>
 
-LabelAccessible::LabelAccessible(QLabel *label) : QAccessibleWidget(label, roleOf(label)) {}
+LabelAccessible::LabelAccessible(QLabel *label) : QAccessibleWidget(label) {}
 
-QAccessible::Role LabelAccessible::roleOf(const QLabel *label)
+QAccessible::Role LabelAccessible::role() const
 {
-    if (AccessibleNames::isDecoration(label))
+    if (AccessibleNames::isDecoration(label()))
         return QAccessible::Separator;
-    if (AccessibleNames::barValue(label).isValid())
+    if (AccessibleNames::barValue(label()).isValid())
         return QAccessible::ProgressBar;
-    return label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
 }
 
 const QLabel *LabelAccessible::label() const

@@ -13,6 +13,8 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
 public:
     explicit LabelAccessible(QLabel *label);
 
+    // Asked each time: a label becomes a bar once it is given a value.
+    QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -23,6 +25,5 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    static QAccessible::Role roleOf(const QLabel *label);
     const QLabel *label() const;
 };

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-SpinButtonAccessible::SpinButtonAccessible(SpinButton *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+SpinButtonAccessible::SpinButtonAccessible(SpinButton *spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
+{
+}
 
 QAccessibleInterface *SpinButtonAccessible::create(const QString &className, QObject *object)
 {
