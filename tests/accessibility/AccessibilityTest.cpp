@@ -68,6 +68,8 @@ bool hasState(AtspiAccessible *accessible, AtspiStateType state)
     return has;
 }
 
+Accessible shownControl(const std::string &window, const std::string &name);
+
 void run(const std::string &command)
 {
     ASSERT_EQ(desktop->windows.askLine(command), "ok") << command;
@@ -225,6 +227,30 @@ TEST(Splash, IsNamedForTheProgram)
         if (control.kind == "window" && control.window == "Form9")
             name = ScreenReader::currentName(ScreenReader::at(desktop->program.get(), control.path).get());
     EXPECT_EQ(name, "Tallowby");
+    run("close");
+}
+
+// Decoration and frames are there for the eye: a reader meets them as what they are, unnamed.
+TEST(Decoration, IsReadAsWhatItIs)
+{
+    struct Part
+    {
+        const char *window, *name, *role;
+    };
+    const Part parts[] = {{"tallow", "Frame1", "panel"},      {"tallow", "Label9", "separator"},
+                          {"Form6", "Label2", "separator"},   {"Form6", "Line1", "separator"},
+                          {"welcome", "Label4", "separator"}, {"proj", "Line2", "separator"}};
+    for (const char *window : {"Form6", "welcome", "proj"}) {
+        run(std::string("open ") + window);
+        for (const Part &part : parts) {
+            if (part.window != std::string(window) && part.window != std::string("tallow"))
+                continue;
+            Accessible object = shownControl(part.window, part.name);
+            ASSERT_TRUE(object) << part.name;
+            EXPECT_EQ(roleName(object.get()), part.role) << part.name;
+            EXPECT_EQ(ScreenReader::currentName(object.get()), "") << part.name;
+        }
+    }
     run("close");
 }
 

@@ -88,9 +88,13 @@ void ConfidenceChart::setSectionNames(const QStringList &names)
     nameBars();
 }
 
-// The bars have no caption: each is read as the bar of the name beside it.
+// The bars have no caption: each is read as the bar of the name beside it, and has no name
+// while the row has none (the chart has not been shown yet).
 void ConfidenceChart::nameBars()
 {
-    for (int row = 0; row <= totalRow; ++row)
-        AccessibleNames::setPictureName(m_bars[row], m_rowNames[row]->text() + QStringLiteral(" bar"));
+    for (int row = 0; row <= totalRow; ++row) {
+        const QString rowName = m_rowNames[row]->text();
+        AccessibleNames::setPictureName(m_bars[row],
+                                        rowName.isEmpty() ? QString() : rowName + QStringLiteral(" bar"));
+    }
 }

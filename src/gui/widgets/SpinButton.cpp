@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -67,7 +66,7 @@ int SpinButton::value() const
 
 void SpinButton::enterValue(int value)
 {
-    emit valueEntered(std::clamp(value, m_minimum, m_maximum));
+    emit valueEntered(value);
 }
 
 void SpinButton::announceValue()

@@ -28,7 +28,7 @@ public:
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     int step() const { return m_step; }
-    // A value a screen reader sets, brought into the range and handed to the window.
+    // A value a screen reader sets, handed to the window.
     void enterValue(int value);
     // Tells screen readers that the value changed.
     void announceValue();

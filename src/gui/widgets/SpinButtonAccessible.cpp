@@ -2,6 +2,7 @@
 
 #include "gui/widgets/SpinButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 SpinButtonAccessible::SpinButtonAccessible(SpinButton *spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
@@ -48,7 +49,8 @@ void SpinButtonAccessible::setCurrentValue(const QVariant &value)
     const double wanted = value.toDouble();
     if (std::isnan(wanted))
         return;
-    // Beyond the range it is the range's end, whatever the reader sends.
+    // Beyond the range it is the range's end, whatever the reader sends: the window stores it as
+    // given.
     const double inRange = std::clamp(wanted, double(spin()->minimum()), double(spin()->maximum()));
     spin()->enterValue(int(std::lround(inRange)));
 }
