@@ -277,7 +277,8 @@ TEST(ChangeButtonList, ReadsEachNameAndItsAccessKey)
     run("close");
 }
 
-// A step the user takes, and the names a screen reader must hear afterwards.
+// A step the user takes, and the names a screen reader must hear afterwards, each control by its
+// window and design name.
 struct Step
 {
     std::string command;
@@ -309,8 +310,8 @@ std::string staleNames(const Step &step)
             stale +=
                 control.window + " " + control.name + " '" + now + "', shows '" + control.caption + "'\n";
         for (const auto &[name, expected] : step.names)
-            if (control.name == name && control.window != "proj" && kept != expected)
-                stale += control.name + " kept '" + kept + "', expected '" + expected + "'\n";
+            if (control.window + " " + control.name == name && kept != expected)
+                stale += name + " kept '" + kept + "', expected '" + expected + "'\n";
     }
     return stale;
 }
@@ -321,21 +322,33 @@ TEST(CachingReader, HearsEveryRenameAndViewSwitch)
 {
     const std::vector<Step> steps = {
         {"main", {}},
-        {"section 1", {{"Text1", "Idea"}, {"HScroll2", "Confidence for Idea"}, {"Command1", "RETURN"}}},
-        {"section 2", {{"Text2", "Plus"}, {"HScroll2", "Confidence for Plus"}}},
-        {"main", {{"Command1", "Idea"}}},
-        {"rename 3 Ri&sks", {{"Command3", "Risks"}, {"Text3", "Risks"}}},
-        {"section 3", {{"Text3", "Risks"}, {"HScroll2", "Confidence for Risks"}}},
-        {"rename 3 Dan&gers", {{"Text3", "Dangers"}, {"HScroll2", "Confidence for Dangers"}}},
-        {"section 1", {{"HScroll2", "Confidence for Idea"}}},
+        {"section 1",
+         {{"tallow Text1", "Idea"},
+          {"tallow HScroll2", "Confidence for Idea"},
+          {"tallow Command1", "RETURN"}}},
+        {"section 2", {{"tallow Text2", "Plus"}, {"tallow HScroll2", "Confidence for Plus"}}},
+        {"main", {{"tallow Command1", "Idea"}}},
+        {"rename 3 Ri&sks", {{"tallow Command3", "Risks"}, {"tallow Text3", "Risks"}}},
+        {"section 3", {{"tallow Text3", "Risks"}, {"tallow HScroll2", "Confidence for Risks"}}},
+        {"rename 3 Dan&gers", {{"tallow Text3", "Dangers"}, {"tallow HScroll2", "Confidence for Dangers"}}},
+        {"section 1", {{"tallow HScroll2", "Confidence for Idea"}}},
         {"main", {}},
-        {"chart", {{"Label14(2)", "Dangers"}, {"Label13(2)", "Dangers bar"}}},
-        {"rename 2 Ga&ins", {{"Label14(1)", "Gains"}, {"Label13(1)", "Gains bar"}}},
-        {"renamelist 7 Fo&lks", {{"Command8", "Folks"}, {"Label14(6)", "Folks"}}},
+        {"chart", {{"tallow Label14(2)", "Dangers"}, {"tallow Label13(2)", "Dangers bar"}}},
+        {"rename 2 Ga&ins", {{"tallow Label14(1)", "Gains"}, {"tallow Label13(1)", "Gains bar"}}},
+        {"renamelist 7 Fo&lks", {{"tallow Command8", "Folks"}, {"tallow Label14(6)", "Folks"}}},
+        {"renamelist 8 To&morrow", {{"tallow menutodo", "Tomorrow"}, {"tallow Label14(7)", "Tomorrow"}}},
         {"chart", {}},
-        {"company Acme", {{"Label8", "Acme"}}},
-        {"owner Ann", {{"Label17", "by Ann"}}},
-        {"review Fine work", {{"Label10", "Fine work"}}},
+        {"company Acme", {{"tallow Label8", "Acme"}}},
+        {"owner Ann", {{"tallow Label17", "by Ann"}}},
+        {"review Fine work", {{"tallow Label10", "Fine work"}}},
+        {"open Form2", {}},
+        {"retitle Fri&ends",
+         {{"Form2 Form2", "Friends"},
+          {"Form2 Label2", "Friends"},
+          {"Form2 unsortedlist", "Friends items"},
+          {"Form2 HScroll1", "Confidence for Friends"},
+          {"tallow Command8", "Friends"}}},
+        {"close", {}},
         {"open proj", {}},
         {"graph design", {}},
         {"graph show", {}},

@@ -106,6 +106,8 @@ QString ShownWindows::run(const QString &command)
         answer = rename(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1));
     else if (word == QLatin1String("renamelist"))
         answer = renameList(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1));
+    else if (word == QLatin1String("retitle"))
+        answer = retitleEditor(rest);
     else if (word == QLatin1String("company"))
         answer = setCompany(rest);
     else if (word == QLatin1String("owner"))
@@ -200,6 +202,19 @@ QString ShownWindows::renameList(int section, const QString &name)
     control<QPushButton>(title, "Command1")->click();
     m_main.controlReturned();
     return QStringLiteral("ok");
+}
+
+QString ShownWindows::retitleEditor(const QString &name)
+{
+    auto *editor = qobject_cast<ItemListEditor *>(m_other.get());
+    if (!editor)
+        return QStringLiteral("no item-list editor");
+    ListTitleDialog title(*editor, m_main, m_fake.platform);
+    control<EightBitLineEdit>(title, "Text1")->setText(name);
+    control<QPushButton>(title, "Command1")->click();
+    // The editor follows its new title when it is active again.
+    editor->activateWindow();
+    return QTest::qWaitForWindowActive(editor) ? QStringLiteral("ok") : QStringLiteral("not active");
 }
 
 QString ShownWindows::setCompany(const QString &name)

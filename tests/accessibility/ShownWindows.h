@@ -27,6 +27,7 @@ private:
     QString showSection(int section);
     QString rename(int section, const QString &name);
     QString renameList(int section, const QString &name);
+    QString retitleEditor(const QString &name);
     QString setCompany(const QString &name);
     QString setOwner(const QString &name);
     QString setReview(const QString &review);

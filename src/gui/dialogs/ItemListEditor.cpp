@@ -82,6 +82,8 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(
         FieldText::removeAmpersands(main.shownDocument().sectionNames[m_section - 1])));
+    // The title window renames it while it is open.
+    AccessibleNames::announceTitleChanges(this);
     nameSectionControls();
     applySectionColours();
     positionSlider();

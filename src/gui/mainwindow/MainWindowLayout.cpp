@@ -198,6 +198,7 @@ void MainWindow::createMenus()
 
     m_todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
+    AccessibleNames::announceCaptionChanges(m_todoItem);
     m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
     m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
 }

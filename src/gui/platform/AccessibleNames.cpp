@@ -3,6 +3,7 @@
 #include "gui/platform/LabelAccessible.h"
 #include "gui/platform/RoleAccessible.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
@@ -14,6 +15,7 @@ const char *pictureNameProperty = "accessiblePictureName";
 const char *barValueProperty = "accessibleBarValue";
 const char *decorationProperty = "accessibleDecoration";
 const char *roleProperty = "accessibleRole";
+const char *announcedCaptionProperty = "accessibleAnnouncedCaption";
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
@@ -43,9 +45,9 @@ QChar accessKey(const QString &caption)
     return {};
 }
 
-void announceName(QWidget *widget)
+void announceName(QObject *object)
 {
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -126,6 +128,22 @@ void nameAsCaption(QListWidgetItem *entry)
     const QChar key = accessKey(caption);
     entry->setData(Qt::AccessibleDescriptionRole,
                    key.isNull() ? QString() : QStringLiteral("access key ") + key);
+}
+
+void announceCaptionChanges(QAction *item)
+{
+    item->setProperty(announcedCaptionProperty, item->text());
+    QObject::connect(item, &QAction::changed, item, [item] {
+        if (item->property(announcedCaptionProperty).toString() == item->text())
+            return;
+        item->setProperty(announcedCaptionProperty, item->text());
+        announceName(item);
+    });
+}
+
+void announceTitleChanges(QWidget *window)
+{
+    QObject::connect(window, &QWidget::windowTitleChanged, window, [window] { announceName(window); });
 }
 
 void nameAfterTitle(QMenu *menu)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAction;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
@@ -43,6 +44,14 @@ void nameAfterLabel(QWidget *box, const QLabel *label);
 
 // A list entry that shows a caption "&" and all, read by its caption and described by its key.
 void nameAsCaption(QListWidgetItem *entry);
+
+// A menu item whose caption changes as the program runs: Qt does not tell readers, so each new
+// caption is announced.
+void announceCaptionChanges(QAction *item);
+
+// A window whose caption changes as it stays open: Qt does not tell readers, so each new caption
+// is announced.
+void announceTitleChanges(QWidget *window);
 
 // A menu is read by its title, without the access key's "&".
 void nameAfterTitle(QMenu *menu);

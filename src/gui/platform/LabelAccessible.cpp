@@ -26,7 +26,7 @@ QString LabelAccessible::text(QAccessible::Text kind) const
         return QAccessibleWidget::text(kind);
     if (AccessibleNames::isDecoration(label()))
         return {};
-    const QString given = AccessibleNames::pictureName(label());
+    QString given = AccessibleNames::pictureName(label());
     if (!given.isEmpty())
         return given;
     return AccessibleNames::shownText(label()->text(), label()->buddy() != nullptr);
