@@ -48,16 +48,9 @@ std::vector<Control> shownControls()
     return controls;
 }
 
-std::string taken(gchar *text)
-{
-    std::string kept = text ? text : "";
-    g_free(text);
-    return kept;
-}
-
 std::string roleName(AtspiAccessible *accessible)
 {
-    return taken(atspi_accessible_get_role_name(accessible, nullptr));
+    return takeText(atspi_accessible_get_role_name(accessible, nullptr));
 }
 
 bool hasState(AtspiAccessible *accessible, AtspiStateType state)
@@ -233,22 +226,22 @@ TEST(Splash, IsNamedForTheProgram)
 // Decoration and frames are there for the eye: a reader meets them as what they are, unnamed.
 TEST(Decoration, IsReadAsWhatItIs)
 {
-    struct Part
+    struct Ornament
     {
         const char *window, *name, *role;
     };
-    const Part parts[] = {{"tallow", "Frame1", "panel"},      {"tallow", "Label9", "separator"},
-                          {"Form6", "Label2", "separator"},   {"Form6", "Line1", "separator"},
-                          {"welcome", "Label4", "separator"}, {"proj", "Line2", "separator"}};
+    const Ornament ornaments[] = {{"tallow", "Frame1", "panel"},      {"tallow", "Label9", "separator"},
+                                  {"Form6", "Label2", "separator"},   {"Form6", "Line1", "separator"},
+                                  {"welcome", "Label4", "separator"}, {"proj", "Line2", "separator"}};
     for (const char *window : {"Form6", "welcome", "proj"}) {
         run(std::string("open ") + window);
-        for (const Part &part : parts) {
-            if (part.window != std::string(window) && part.window != std::string("tallow"))
+        for (const Ornament &ornament : ornaments) {
+            if (ornament.window != std::string(window) && ornament.window != std::string("tallow"))
                 continue;
-            Accessible object = shownControl(part.window, part.name);
-            ASSERT_TRUE(object) << part.name;
-            EXPECT_EQ(roleName(object.get()), part.role) << part.name;
-            EXPECT_EQ(ScreenReader::currentName(object.get()), "") << part.name;
+            Accessible object = shownControl(ornament.window, ornament.name);
+            ASSERT_TRUE(object) << ornament.name;
+            EXPECT_EQ(roleName(object.get()), ornament.role) << ornament.name;
+            EXPECT_EQ(ScreenReader::currentName(object.get()), "") << ornament.name;
         }
     }
     run("close");
@@ -268,7 +261,7 @@ TEST(ChangeButtonList, ReadsEachNameAndItsAccessKey)
         for (int index = 0; index < count; ++index) {
             Accessible entry(atspi_accessible_get_child_at_index(list.get(), index, nullptr));
             read += ScreenReader::currentName(entry.get()) + " (" +
-                    taken(atspi_accessible_get_description(entry.get(), nullptr)) + ") ";
+                    takeText(atspi_accessible_get_description(entry.get(), nullptr)) + ") ";
         }
     }
     EXPECT_EQ(read,

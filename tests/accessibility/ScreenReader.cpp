@@ -10,19 +10,19 @@ std::string addressOf(AtspiAccessible *accessible)
     return ATSPI_OBJECT(accessible)->path;
 }
 
-std::string taken(gchar *text)
-{
-    std::string kept = text ? text : "";
-    g_free(text);
-    return kept;
-}
-
 // The events a screen reader asks for besides names: Qt sends an event only once some listener
 // has asked for it, and these keep the events of the program's moves flowing as they would.
 const char *const otherEvents[] = {"object:children-changed", "object:state-changed",
                                    "object:property-change:accessible-value", "window:activate", "focus:"};
 
 } // namespace
+
+std::string takeText(gchar *text)
+{
+    std::string kept = text ? text : "";
+    g_free(text);
+    return kept;
+}
 
 ScreenReader::ScreenReader()
 {
@@ -36,6 +36,7 @@ ScreenReader::ScreenReader()
 
 ScreenReader::~ScreenReader()
 {
+    m_program.reset();
     atspi_event_listener_deregister(m_nameListener, "object:property-change:accessible-name", nullptr);
     for (const char *event : otherEvents)
         atspi_event_listener_deregister(m_otherListener, event, nullptr);
@@ -51,8 +52,10 @@ Accessible ScreenReader::findProgram(pid_t pid)
         const int count = atspi_accessible_get_child_count(desktop.get(), nullptr);
         for (int index = 0; index < count; ++index) {
             Accessible application(atspi_accessible_get_child_at_index(desktop.get(), index, nullptr));
-            if (application && atspi_accessible_get_process_id(application.get(), nullptr) == guint(pid))
+            if (application && atspi_accessible_get_process_id(application.get(), nullptr) == guint(pid)) {
+                m_program.reset(ATSPI_ACCESSIBLE(g_object_ref(application.get())));
                 return application;
+            }
         }
         g_usleep(100000);
         g_main_context_iteration(nullptr, FALSE);
@@ -62,8 +65,12 @@ Accessible ScreenReader::findProgram(pid_t pid)
 
 void ScreenReader::settle()
 {
-    // Qt sends its events from its own event loop, soon after the change; a quarter second
-    // without one is the end of a command's events.
+    // The bus keeps one sender's messages in order: once the program has answered a question,
+    // every event it sent before is here, however loaded the machine.
+    if (m_program)
+        currentName(m_program.get());
+    // Qt may still send some from its event loop; a quarter second without one is the end of a
+    // command's events.
     m_lastEvent = g_get_monotonic_time();
     const gint64 quiet = 250000;
     const gint64 end = m_lastEvent + 10 * G_USEC_PER_SEC;
@@ -85,7 +92,7 @@ std::string ScreenReader::keptName(AtspiAccessible *accessible)
 std::string ScreenReader::currentName(AtspiAccessible *accessible)
 {
     atspi_accessible_clear_cache(accessible);
-    return taken(atspi_accessible_get_name(accessible, nullptr));
+    return takeText(atspi_accessible_get_name(accessible, nullptr));
 }
 
 Accessible ScreenReader::at(AtspiAccessible *root, const std::string &path)

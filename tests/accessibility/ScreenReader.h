@@ -14,6 +14,9 @@ struct AccessibleRelease
 };
 using Accessible = std::unique_ptr<AtspiAccessible, AccessibleRelease>;
 
+// A text libatspi hands over, kept and freed.
+std::string takeText(gchar *text);
+
 // A screen reader's view of one program over the accessibility bus, through libatspi, in a
 // process of its own. Like Orca it keeps each object's name from the first time it reads it and
 // reads it again only when the program announces a change of it.
@@ -27,7 +30,8 @@ public:
 
     // The application object of the process, once it is on the bus (a minute at most).
     Accessible findProgram(pid_t pid);
-    // Handles the program's events until none has come for a while.
+    // Handles every event the program sent before now, and those that follow until none has come
+    // for a while.
     void settle();
 
     // The name as the reader keeps it, and as the program gives it now.
@@ -43,6 +47,7 @@ private:
 
     AtspiEventListener *m_nameListener = nullptr;
     AtspiEventListener *m_otherListener = nullptr;
+    Accessible m_program;
     std::map<std::string, std::string> m_names;
     gint64 m_lastEvent = 0;
 };
