@@ -21,6 +21,7 @@
 #include "gui/widgets/LimitedTextBox.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -295,6 +296,24 @@ TEST(ChangeButtonList, ReadsEachCaptionWithItsAccessKey)
     EXPECT_EQ(read.join(QStringLiteral(", ")).toStdString(),
               "Plus (access key P), Minus (access key M), Background (access key B), Places (access key L), "
               "Things (access key T)");
+}
+
+// A chart bar is read with the value it draws: the section's confidence, and the unrounded
+// average on the total row.
+TEST(ChartBars, AreReadWithTheValueTheyDraw)
+{
+    WindowFixture f;
+    f.main.show();
+    f.main.storeConfidence(1, 0);
+    f.main.storeConfidence(2, 50);
+    const auto valueOf = [&](int row) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control<QLabel>(f.main, "Label13", row));
+        return face && face->valueInterface() ? face->valueInterface()->currentValue().toDouble() : -1.0;
+    };
+    EXPECT_EQ(valueOf(0), 0.0);
+    EXPECT_EQ(valueOf(1), 50.0);
+    EXPECT_EQ(valueOf(2), 100.0);
+    EXPECT_EQ(valueOf(8), 81.25);
 }
 
 } // namespace
