@@ -91,41 +91,43 @@ ShownWindows::~ShownWindows()
 
 QString ShownWindows::run(const QString &command)
 {
-    const QString word = command.section(u' ', 0, 0);
-    const QString rest = command.section(u' ', 1);
-    QString answer = QStringLiteral("ok");
-    if (word == QLatin1String("open"))
-        answer = open(rest);
-    else if (word == QLatin1String("close"))
-        closeOther();
-    else if (word == QLatin1String("section"))
-        answer = showSection(rest.toInt());
-    else if (word == QLatin1String("main"))
-        m_main.returnToMainView();
-    else if (word == QLatin1String("rename"))
-        answer = rename(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1));
-    else if (word == QLatin1String("renamelist"))
-        answer = renameList(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1));
-    else if (word == QLatin1String("retitle"))
-        answer = retitleEditor(rest);
-    else if (word == QLatin1String("company"))
-        answer = setCompany(rest);
-    else if (word == QLatin1String("owner"))
-        answer = setOwner(rest);
-    else if (word == QLatin1String("review"))
-        answer = setReview(rest);
-    else if (word == QLatin1String("text"))
-        showSectionFileText(m_main, rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1).toStdString());
-    else if (word == QLatin1String("chart"))
-        control<QAction>(m_main, MainWindowNames::chartItem)->trigger();
-    else if (word == QLatin1String("graph"))
-        answer = graphMode(rest);
-    else if (word == QLatin1String("bar"))
-        answer = bar(rest.toInt());
-    else if (word == QLatin1String("captions"))
-        answer = captions();
-    else
-        answer = QStringLiteral("unknown command ") + command;
+    using Command = std::function<QString(const QString &)>;
+    const auto done = [](const std::function<void()> &act) {
+        act();
+        return QStringLiteral("ok");
+    };
+    // "rename 3 Risks": a section or window number first, then the text.
+    const auto number = [](const QString &rest) { return rest.section(u' ', 0, 0).toInt(); };
+    const auto text = [](const QString &rest) { return rest.section(u' ', 1); };
+    const std::map<QString, Command> commands = {
+        {QStringLiteral("open"), [this](const QString &rest) { return open(rest); }},
+        {QStringLiteral("close"), [&](const QString &) { return done([this] { closeOther(); }); }},
+        {QStringLiteral("section"), [this](const QString &rest) { return showSection(rest.toInt()); }},
+        {QStringLiteral("main"),
+         [&](const QString &) { return done([this] { m_main.returnToMainView(); }); }},
+        {QStringLiteral("rename"), [&](const QString &rest) { return rename(number(rest), text(rest)); }},
+        {QStringLiteral("renamelist"),
+         [&](const QString &rest) { return renameList(number(rest), text(rest)); }},
+        {QStringLiteral("retitle"), [this](const QString &rest) { return retitleEditor(rest); }},
+        {QStringLiteral("company"), [this](const QString &rest) { return setCompany(rest); }},
+        {QStringLiteral("owner"), [this](const QString &rest) { return setOwner(rest); }},
+        {QStringLiteral("review"), [this](const QString &rest) { return setReview(rest); }},
+        {QStringLiteral("text"),
+         [&](const QString &rest) {
+             return done([&] { showSectionFileText(m_main, number(rest), text(rest).toStdString()); });
+         }},
+        {QStringLiteral("chart"),
+         [&](const QString &) {
+             return done([this] { control<QAction>(m_main, MainWindowNames::chartItem)->trigger(); });
+         }},
+        {QStringLiteral("graph"), [this](const QString &rest) { return graphMode(rest); }},
+        {QStringLiteral("bar"), [this](const QString &rest) { return bar(rest.toInt()); }},
+        {QStringLiteral("captions"), [this](const QString &) { return captions(); }},
+    };
+    const auto found = commands.find(command.section(u' ', 0, 0));
+    if (found == commands.end())
+        return QStringLiteral("unknown command ") + command;
+    const QString answer = found->second(command.section(u' ', 1));
     QApplication::processEvents();
     return answer;
 }

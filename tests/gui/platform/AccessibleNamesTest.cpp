@@ -307,7 +307,8 @@ TEST(ChartBars, AreReadWithTheValueTheyDraw)
     f.main.storeConfidence(1, 0);
     f.main.storeConfidence(2, 50);
     const auto valueOf = [&](int row) {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control<QLabel>(f.main, "Label13", row));
+        QAccessibleInterface *face =
+            QAccessible::queryAccessibleInterface(control<QLabel>(f.main, "Label13", row));
         return face && face->valueInterface() ? face->valueInterface()->currentValue().toDouble() : -1.0;
     };
     EXPECT_EQ(valueOf(0), 0.0);
