@@ -3,6 +3,7 @@
 #include "gui/platform/AccessibleNames.h"
 
 #include <QLabel>
+#include <QTextDocumentFragment>
 
 LabelAccessible::LabelAccessible(QLabel *label) : QAccessibleWidget(label) {}
 
@@ -29,7 +30,13 @@ QString LabelAccessible::text(QAccessible::Text kind) const
     QString given = AccessibleNames::pictureName(label());
     if (!given.isEmpty())
         return given;
-    return AccessibleNames::shownText(label()->text(), label()->buddy() != nullptr);
+    // Qt's own labels (in its dialogs) may hold rich text: they are read by its words.
+    const Qt::TextFormat format = label()->textFormat();
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label()->text()));
+    const QString shown =
+        rich ? QTextDocumentFragment::fromHtml(label()->text()).toPlainText() : label()->text();
+    return AccessibleNames::shownText(shown, label()->buddy() != nullptr);
 }
 
 void *LabelAccessible::interface_cast(QAccessible::InterfaceType type)

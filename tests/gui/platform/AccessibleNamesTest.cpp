@@ -1,3 +1,4 @@
+#include "gui/platform/AccessibleNames.h"
 #include "fakes/Controls.h"
 #include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
@@ -315,6 +316,14 @@ TEST(ChartBars, AreReadWithTheValueTheyDraw)
     EXPECT_EQ(valueOf(1), 50.0);
     EXPECT_EQ(valueOf(2), 100.0);
     EXPECT_EQ(valueOf(8), 81.25);
+}
+
+// Qt's own dialogs hold labels of rich text: they are read by their words, not their markup.
+TEST(RichTextLabel, IsReadByItsWords)
+{
+    AccessibleNames::install();
+    QLabel label(QStringLiteral("<b>Save</b>   the <i>changes</i>?"));
+    EXPECT_EQ(accessibleName(&label), "Save the changes?");
 }
 
 } // namespace
