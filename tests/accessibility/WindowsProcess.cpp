@@ -1,6 +1,5 @@
 #include "accessibility/WindowsProcess.h"
 
-#include <glib.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,8 @@
 
 WindowsProcess::WindowsProcess(const std::string &program)
 {
+    // Windows that are gone must fail a command, not end the listener.
+    signal(SIGPIPE, SIG_IGN);
     int commands[2];
     int answers[2];
     if (pipe(commands) != 0 || pipe(answers) != 0)
@@ -36,14 +37,14 @@ WindowsProcess::WindowsProcess(const std::string &program)
 
 WindowsProcess::~WindowsProcess()
 {
-    if (m_pid <= 0)
-        return;
     const std::string quit = "quit\n";
-    if (write(m_commands, quit.data(), quit.size()) < 0)
+    if (m_pid > 0 && write(m_commands, quit.data(), quit.size()) < 0)
         kill(m_pid, SIGTERM);
-    close(m_commands);
-    close(m_answers);
-    waitpid(m_pid, nullptr, 0);
+    for (int end : {m_commands, m_answers})
+        if (end >= 0)
+            close(end);
+    if (m_pid > 0)
+        waitpid(m_pid, nullptr, 0);
 }
 
 std::vector<std::string> WindowsProcess::ask(const std::string &command)
@@ -72,9 +73,10 @@ std::vector<std::string> WindowsProcess::readAnswer()
                 return lines;
             lines.push_back(line);
         }
-        g_main_context_iteration(nullptr, FALSE);
+        // The reader's events wait meanwhile: one that made it ask the windows something while they
+        // wait for it to take a long answer would hold both until the bus gave up.
         pollfd answers{m_answers, POLLIN, 0};
-        if (poll(&answers, 1, 5) <= 0)
+        if (poll(&answers, 1, 100) <= 0)
             continue;
         char buffer[4096];
         const ssize_t count = read(m_answers, buffer, sizeof buffer);
@@ -82,5 +84,9 @@ std::vector<std::string> WindowsProcess::readAnswer()
             return {};
         m_read.append(buffer, std::size_t(count));
     }
+    // An answer that never came would be taken for the next one's: the windows are done with.
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
     return {};
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 // The windows' own process, started from the listener's: it takes one command a line and answers
-// each with lines closed by a line holding a dot. While it works, the listener's events are
-// handled, as a screen reader's are while the program runs.
+// each with lines closed by a line holding a dot.
 class WindowsProcess
 {
 public:
