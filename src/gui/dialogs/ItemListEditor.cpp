@@ -82,6 +82,8 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(
         FieldText::removeAmpersands(main.shownDocument().sectionNames[m_section - 1])));
+    // The title window renames it while it is open.
+    AccessibleNames::announceTitleChanges(this);
     nameSectionControls();
     applySectionColours();
     positionSlider();
@@ -110,8 +112,6 @@ void ItemListEditor::createControls(QWidget *client)
     m_noteBox->setMaxFileLength(itemTextLimit);
     m_noteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteBox->setAccessibleName(QStringLiteral("Item note"));
-    AccessibleNames::setEmptyCaptionName(m_itemNameLabel, QStringLiteral("Item name"));
-    AccessibleNames::setEmptyCaptionName(m_titleLabel, QStringLiteral("Section title"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{m_itemNameLabel, m_renameButton, m_noteBox})
         hidden->hide();
     QLabel *limits = addLabel(client, Names::limitsLabel, {3000, 5760, 4935, 255},
@@ -120,7 +120,6 @@ void ItemListEditor::createControls(QWidget *client)
     addLabel(client, Names::confidenceCaption, {2880, 6120, 2055, 255},
              QStringLiteral("Confidence for section:"));
     m_confidenceValue = addLabel(client, Names::confidenceValue, {5040, 6120, 495, 255});
-    AccessibleNames::setEmptyCaptionName(m_confidenceValue, QStringLiteral("Confidence value"));
     m_confidenceSlider = add<Slider>(client, Names::confidenceSlider, {5880, 6120, 2055, 255});
 }
 

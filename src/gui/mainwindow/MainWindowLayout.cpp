@@ -71,18 +71,7 @@ void MainWindow::createHeader(QWidget *client)
     setDesignFont(m_toneWordLabel, 22.5);
 
     ratingSlider->setAccessibleName(QStringLiteral("Project rating"));
-    const std::pair<QLabel *, const char *> emptyCaptionNames[] = {
-        {overallValue, "Overall confidence"},
-        {ratingValue, "Project rating value"},
-        {m_companyLabel, "Company name"},
-        {m_companyBar, "Company bar"},
-        {m_titleLabel, "Project title"},
-        {m_bylineLabel, "Byline"},
-        {m_reviewLabel, "Review"},
-        {m_toneWordLabel, "Typed word"},
-    };
-    for (const auto &[label, name] : emptyCaptionNames)
-        AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
+    AccessibleNames::markDecoration(m_companyBar);
 }
 
 void MainWindow::createSectionButtons(QWidget *client)
@@ -103,9 +92,9 @@ void MainWindow::createSectionButtons(QWidget *client)
         QPalette own = frame->palette();
         own.setColor(QPalette::Window, own.color(QPalette::Window));
         frame->setPalette(own);
+        // A frame only groups its buttons: an unnamed panel.
+        AccessibleNames::setRole(frame, QAccessible::Pane);
     }
-    m_firstSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 2 and 3"));
-    m_laterSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 4 to 6"));
     m_sectionButtons[2] = addButton(m_laterSectionsFrame, Names::sectionButtons[2], {240, 240, 1815, 375},
                                     DefaultTexts::sectionNames[2]);
     m_sectionButtons[3] = addButton(m_laterSectionsFrame, Names::sectionButtons[3], {240, 720, 1815, 375},
@@ -140,9 +129,6 @@ void MainWindow::createTextViews(QWidget *client)
     for (QWidget *hidden : std::initializer_list<QWidget *>{textLimitNote, confidenceCaption, confidenceValue,
                                                             confidenceSlider})
         hidden->hide();
-    AccessibleNames::setEmptyCaptionName(m_sectionNameLabel, QStringLiteral("Section name"));
-    AccessibleNames::setEmptyCaptionName(m_sectionTitleLabel, QStringLiteral("Section title"));
-    AccessibleNames::setEmptyCaptionName(confidenceValue, QStringLiteral("Section confidence value"));
     confidenceSlider->setAccessibleName(QStringLiteral("Section confidence"));
 }
 
@@ -212,6 +198,7 @@ void MainWindow::createMenus()
 
     m_todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
+    AccessibleNames::announceCaptionChanges(m_todoItem);
     m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
     m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
 }

@@ -1,5 +1,6 @@
 #include "gui/views/BlackboardWindow.h"
 
+#include "gui/platform/AccessibleNames.h"
 #include "gui/views/BlackboardWindowNames.h"
 
 #include "core/colours/Palette.h"
@@ -76,6 +77,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
 
 void BlackboardWindow::nameControls()
 {
+    AccessibleNames::setRole(m_board, QAccessible::Canvas);
     m_board->setAccessibleName(QStringLiteral("Blackboard"));
     m_currentChalk->setAccessibleName(QStringLiteral("Current chalk"));
     const char *const chalks[] = {"Grey",      "Light blue",    "Light green", "Light cyan",

@@ -105,8 +105,8 @@ void HelpWindow::createControls()
                        "blanks as needed. If all three bars of any given color are set to zero, then "
                        "that color will not display."),
         textPoints);
-    AccessibleNames::setEmptyCaptionName(m_newFeaturesPicture, QStringLiteral("New features picture"));
-    AccessibleNames::setEmptyCaptionName(m_buildingPicture, QStringLiteral("Building picture"));
+    AccessibleNames::setPictureName(m_newFeaturesPicture, QStringLiteral("New features picture"));
+    AccessibleNames::setPictureName(m_buildingPicture, QStringLiteral("Building picture"));
     for (QWidget *later : std::initializer_list<QWidget *>{m_settingsText, m_toolsText, m_buildingPicture,
                                                            m_whatsNewText, m_newFeaturesPicture, m_graphText})
         later->hide();

@@ -93,9 +93,7 @@ void MessageSignWindow::createControls()
     m_colourBar->setAutoFillBackground(true);
     m_colourBar->hide();
     m_phraseBox->setAccessibleName(QStringLiteral("Message text"));
-    AccessibleNames::setEmptyCaptionName(m_firstLine, QStringLiteral("First sign line"));
-    AccessibleNames::setEmptyCaptionName(m_secondLine, QStringLiteral("Second sign line"));
-    AccessibleNames::setEmptyCaptionName(m_colourBar, QStringLiteral("Message"));
+    AccessibleNames::markDecoration(m_colourBar);
 }
 
 void MessageSignWindow::confirm()

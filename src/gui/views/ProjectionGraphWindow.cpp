@@ -80,7 +80,7 @@ void ProjectionGraphWindow::createBars(QWidget *client)
 {
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
         m_bars[bar] = addLabel(client, arrayName(Names::bar, bar), QRect(barLefts[bar], 1320, 375, 4695));
-        AccessibleNames::setEmptyCaptionName(m_bars[bar], QStringLiteral("Bar %1").arg(bar + 1));
+        AccessibleNames::setPictureName(m_bars[bar], QStringLiteral("Bar %1").arg(bar + 1));
         fill(m_bars[bar], barColours[bar % GraphRules::colourCount]);
     }
     // The arrows stand over the foot of the bars, so they come after them.
@@ -88,6 +88,9 @@ void ProjectionGraphWindow::createBars(QWidget *client)
         SpinButton *arrows =
             add<SpinButton>(client, arrayName(Names::barArrows, bar), QRect(barLefts[bar], 5640, 255, 375));
         arrows->setName(QStringLiteral("Height of bar %1").arg(bar + 1));
+        arrows->setValueSource([this, bar] { return int(m_main.state().document.record().barheight[bar]); },
+                               0, 100, 2);
+        connect(arrows, &SpinButton::valueEntered, this, [this, bar](int value) { setBar(bar, value); });
         connect(arrows->upArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepUp); });
         connect(arrows->downArrow(), &QToolButton::clicked, this,
@@ -97,8 +100,6 @@ void ProjectionGraphWindow::createBars(QWidget *client)
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
         m_colourKeys[colour] =
             addLabel(client, arrayName(Names::colourKey, colour), QRect(6120, legendTops[colour], 495, 255));
-        AccessibleNames::setEmptyCaptionName(m_colourKeys[colour],
-                                             QStringLiteral("Colour %1 key").arg(colour + 1));
         fill(m_colourKeys[colour], barColours[colour]);
     }
 }
@@ -111,11 +112,10 @@ void ProjectionGraphWindow::createAxis(QWidget *client)
     auto *secondMark = add<QFrame>(client, Names::secondMark, QRect(840, 2640, 480, 15));
     auto *thirdMark = add<QFrame>(client, Names::thirdMark, QRect(840, 3720, 480, 15));
     auto *bottomMark = add<QFrame>(client, Names::bottomMark, QRect(840, 4800, 480, 15));
-    axis->setAccessibleName(QStringLiteral("Axis"));
-    for (QFrame *tick : {topMark, secondMark, thirdMark, bottomMark})
-        tick->setAccessibleName(QStringLiteral("Axis mark"));
-    for (QFrame *line : {axis, topMark, secondMark, thirdMark, bottomMark})
+    for (QFrame *line : {axis, topMark, secondMark, thirdMark, bottomMark}) {
         fill(line, Qt::black);
+        AccessibleNames::markDecoration(line);
+    }
 }
 
 ProjectionGraphWindow::GraphText
@@ -132,9 +132,8 @@ ProjectionGraphWindow::addGraphText(QWidget *client, const TextDesign &design,
         if (!m_main.state().loading)
             m_main.state().document.markChanged();
     });
-    // The box and the label that shows its text in show mode are read by what they hold.
+    // The box is read by what it holds, the label that shows its text in show mode by the text.
     box->setAccessibleName(design.accessibleName);
-    AccessibleNames::setEmptyCaptionName(shown, design.accessibleName);
     m_texts.push_back({box, shown, std::move(field)});
     return m_texts.back();
 }
@@ -240,15 +239,21 @@ void ProjectionGraphWindow::placeBar(int bar)
         GraphRules::barPlace(m_main.state().document.record().barheight[bar], m_fullBarHeight, m_barBaseTop);
     QLabel *label = m_bars[bar];
     label->setGeometry(label->x(), place.top, label->width(), place.height);
+    AccessibleNames::setBarValue(label, m_main.state().document.record().barheight[bar]);
+    m_barArrows[bar]->announceValue();
 }
 
 void ProjectionGraphWindow::stepBar(int bar, std::int16_t (*step)(std::int16_t))
 {
-    std::int16_t &value = m_main.state().document.record().barheight[bar];
-    const std::int16_t stepped = step(value);
-    if (stepped == value)
+    setBar(bar, step(m_main.state().document.record().barheight[bar]));
+}
+
+void ProjectionGraphWindow::setBar(int bar, std::int16_t value)
+{
+    std::int16_t &stored = m_main.state().document.record().barheight[bar];
+    if (value == stored)
         return;
-    value = stepped;
+    stored = value;
     placeBar(bar);
     m_main.state().document.markChanged();
 }

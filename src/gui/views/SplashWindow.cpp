@@ -19,6 +19,8 @@ SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, Q
     // and the dozens of round trips that takes, before the splash can even be painted, were a
     // sixth of the whole start. The splash takes no input and places itself, so nothing is lost.
     setWindowFlags(Qt::SplashScreen | Qt::X11BypassWindowManagerHint);
+    // It has no caption to read, so it is read by the program's name.
+    setAccessibleName(QStringLiteral("Tallowby"));
     // Palettes rather than style sheets: a style sheet costs the start a style of its own.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(64, 0, 64));

@@ -29,6 +29,7 @@ Control *place(Control *control, const QString &name, const QRect &twips, double
                const QString &family = QString())
 {
     control->setObjectName(name);
+    AccessibleNames::install();
     WindowScaler::design(control, twips, pointSize, family);
     return control;
 }

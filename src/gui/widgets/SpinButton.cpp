@@ -1,7 +1,9 @@
 #include "gui/widgets/SpinButton.h"
 
 #include "gui/widgets/FocusFrame.h"
+#include "gui/widgets/SpinButtonAccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +30,12 @@ QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 {
+    // Read as a spin button with its value, not as a bare pair of arrows.
+    static const bool readAsSpinButton = [] {
+        QAccessible::installFactory(SpinButtonAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(readAsSpinButton);
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
@@ -41,6 +49,30 @@ void SpinButton::setName(const QString &name)
     setAccessibleName(name);
     m_up->setAccessibleName(name + QStringLiteral(" up"));
     m_down->setAccessibleName(name + QStringLiteral(" down"));
+}
+
+void SpinButton::setValueSource(std::function<int()> read, int minimum, int maximum, int step)
+{
+    m_read = std::move(read);
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_step = step;
+}
+
+int SpinButton::value() const
+{
+    return m_read ? m_read() : 0;
+}
+
+void SpinButton::enterValue(int value)
+{
+    emit valueEntered(value);
+}
+
+void SpinButton::announceValue()
+{
+    QAccessibleValueChangeEvent event(this, value());
+    QAccessible::updateAccessibility(&event);
 }
 
 void SpinButton::keyPressEvent(QKeyEvent *event)
