@@ -85,8 +85,6 @@ ShownWindows::ShownWindows()
 ShownWindows::~ShownWindows()
 {
     closeOther();
-    ProjectionGraphWindow::unload();
-    HelpWindow::unload();
 }
 
 QString ShownWindows::run(const QString &command)
@@ -158,9 +156,9 @@ QString ShownWindows::open(const QString &window)
     };
     QWidget *shown = nullptr;
     if (window == QLatin1String("proj")) {
-        shown = &ProjectionGraphWindow::showFor(m_main, m_fake.platform);
+        shown = &m_main.showGraph();
     } else if (window == QLatin1String("helpform")) {
-        shown = &HelpWindow::showHelp(m_main, m_fake.platform);
+        shown = &m_main.showHelp();
     } else {
         const auto found = windows.find(window);
         if (found == windows.end())
@@ -246,7 +244,7 @@ QString ShownWindows::setReview(const QString &review)
 
 QString ShownWindows::graphMode(const QString &mode)
 {
-    ProjectionGraphWindow *graph = ProjectionGraphWindow::loaded();
+    ProjectionGraphWindow *graph = m_main.graphWindow();
     if (!graph)
         return QStringLiteral("no graph");
     if (mode == QLatin1String("design"))
