@@ -3,7 +3,8 @@
 #include "gui/dialogs/ItemListEditorNames.h"
 #include "gui/dialogs/WordListDialogNames.h"
 #include "gui/mainwindow/MainWindowNames.h"
-#include "gui/views/SplashWindowNames.h"
+#include "gui/views/NewsStoryWindowNames.h"
+#include "gui/views/ProjectionGraphWindowNames.h"
 #include "support/Figures.h"
 #include "support/ResultRow.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr char mainWindow[] = "tallow";
 constexpr char baselineWindow[] = "baseline";
 constexpr char baselineMenu[] = "&File";
+constexpr char windowMenu[] = "&Window";
 
 // The figures, and what each is judged against in the same round.
 enum class Goal { None, Action, Window };
@@ -31,25 +33,46 @@ constexpr char menuByKey[] = "empty window's menu opened by its access key (base
 constexpr char menuByClick[] = "empty window's menu opened by click (baseline)";
 constexpr char editorSized[] = "empty dialog of the item-list editor's size, by access key (baseline)";
 constexpr char wordListSized[] = "empty dialog of the word list's size, by access key (baseline)";
+constexpr char storySized[] = "empty dialog of the news story's size, by access key (baseline)";
+constexpr char graphSized[] = "empty dialog of the graph window's size, by access key (baseline)";
 constexpr char dialogClosed[] = "empty dialog closed by Esc (baseline)";
 
+constexpr char viewByKey[] = "section view by its access key (6 sections)";
+constexpr char viewByClick[] = "section view by click (6 sections)";
+constexpr char returnByKey[] = "RETURN by its access key";
+constexpr char returnByClick[] = "RETURN by click";
+constexpr char typed[] = "key typed in a full box (Backspace, a letter)";
+constexpr char findFirst[] = "Find first (Enter in its box)";
+constexpr char findNext[] = "Find Next (F3)";
+constexpr char save[] = "Save (Ctrl+S), the project in /dev/shm";
+constexpr char editorOpened[] = "item-list editor opened by its access key, 20 items";
+constexpr char editorClosed[] = "item-list editor closed by its access key";
+constexpr char wordListOpened[] = "word list opened by its menu's access key";
+constexpr char wordListClosed[] = "word list closed by Esc";
+constexpr char storyOpened[] = "news story opened by its menu's access key";
+constexpr char graphOpened[] = "graph window opened by its menu's access key";
+
 const Figure figures[] = {
-    {"section view by its access key (6 sections)", menuByKey, Goal::Action},
-    {"section view by click (6 sections)", menuByClick, Goal::Action},
-    {"RETURN by its access key", menuByKey, Goal::Action},
-    {"RETURN by click", menuByClick, Goal::Action},
-    {"key typed in a full box (Backspace, a letter)", menuByKey, Goal::Action},
-    {"Find first (Enter in its box)", menuByKey, Goal::Action},
-    {"Find Next (F3)", menuByKey, Goal::Action},
-    {"Save (Ctrl+S), the project in /dev/shm", menuByKey, Goal::Action},
-    {"item-list editor opened by its access key, 20 items", editorSized, Goal::Window},
-    {"item-list editor closed by its access key", dialogClosed, Goal::None},
-    {"word list opened by its menu's access key", wordListSized, Goal::Window},
-    {"word list closed by Esc", dialogClosed, Goal::None},
+    {viewByKey, menuByKey, Goal::Action},
+    {viewByClick, menuByClick, Goal::Action},
+    {returnByKey, menuByKey, Goal::Action},
+    {returnByClick, menuByClick, Goal::Action},
+    {typed, menuByKey, Goal::Action},
+    {findFirst, menuByKey, Goal::Action},
+    {findNext, menuByKey, Goal::Action},
+    {save, menuByKey, Goal::Action},
+    {editorOpened, editorSized, Goal::Window},
+    {editorClosed, dialogClosed, Goal::None},
+    {wordListOpened, wordListSized, Goal::Window},
+    {wordListClosed, dialogClosed, Goal::None},
+    {storyOpened, storySized, Goal::Window},
+    {graphOpened, graphSized, Goal::Window},
     {menuByKey, "", Goal::None},
     {menuByClick, "", Goal::None},
     {editorSized, "", Goal::None},
     {wordListSized, "", Goal::None},
+    {storySized, "", Goal::None},
+    {graphSized, "", Goal::None},
     {dialogClosed, "", Goal::None},
 };
 
@@ -76,6 +99,12 @@ void printRow(const Figure &figure, const Samples &seconds, const Samples *ratio
 {
     ResultRow row;
     row.figure = figure.name;
+    if (seconds.worst() == 0) {
+        // No repaint to time (Save changes nothing on the screen).
+        row.measured = "nothing on the screen changes";
+        row.print();
+        return;
+    }
     row.measured =
         "median " + Figures::duration(seconds.median()) + ", worst " + Figures::duration(seconds.worst());
     if (ratios)
@@ -111,7 +140,8 @@ DisplayStage::DisplayStage(const PrivateDisplay &display, const std::string &pro
 {
     learnProgram();
     m_baseline = std::make_unique<ProbedProgram>(
-        m_desktop, std::vector<std::string>{baseline, m_baselineSizes.at(0), m_baselineSizes.at(1)});
+        m_desktop, std::vector<std::string>{baseline, m_baselineSizes.at(0), m_baselineSizes.at(1),
+                                            m_baselineSizes.at(2), m_baselineSizes.at(3)});
     m_baseline->activate(baselineWindow);
     m_screen.settle();
     m_baseline->refresh();
@@ -146,6 +176,19 @@ void DisplayStage::learnProgram()
     m_screen.key({"w"});
     m_baselineSizes.push_back(sizeArgument(m_program.waitForWindow(WordListDialogNames::window)));
     m_screen.key({"Escape"});
+    for (const auto &[item, window] :
+         {std::pair{"n", NewsStoryWindowNames::window}, std::pair{"p", ProjectionGraphWindowNames::window}}) {
+        m_screen.key(accessKey(windowMenu));
+        m_screen.key({item});
+        m_baselineSizes.push_back(sizeArgument(m_program.waitForWindow(window)));
+        closeActiveWindow();
+    }
+}
+
+// Through the window manager, as its title bar's close box would.
+void DisplayStage::closeActiveWindow()
+{
+    m_screen.key({"F4", true});
 }
 
 void DisplayStage::clickOn(const std::string &place)
@@ -189,7 +232,7 @@ void DisplayStage::programRound()
     typing();
     find();
     dialogs();
-    time(figures[7].name, m_screen.timeKey({"s", false, true}));
+    time(save, m_screen.timeKey({"s", false, true}));
 }
 
 void DisplayStage::sectionViews()
@@ -198,10 +241,10 @@ void DisplayStage::sectionViews()
     buttons.insert(buttons.end(), MainWindowNames::sectionButtons.begin(),
                    MainWindowNames::sectionButtons.end() - 1);
     for (const std::string &button : buttons) {
-        time(figures[0].name, m_screen.timeKey(accessKey(m_places[button].text)));
-        time(figures[2].name, m_screen.timeKey(accessKey(m_places["RETURN"].text)));
-        time(figures[1].name, timeClickOn(button));
-        time(figures[3].name, timeClickOn("RETURN"));
+        time(viewByKey, m_screen.timeKey(accessKey(m_places[button].text)));
+        time(returnByKey, m_screen.timeKey(accessKey(m_places["RETURN"].text)));
+        time(viewByClick, timeClickOn(button));
+        time(returnByClick, timeClickOn("RETURN"));
     }
 }
 
@@ -210,8 +253,8 @@ void DisplayStage::typing()
 {
     clickOn(MainWindowNames::sectionButtons[0]);
     m_screen.key({"End", false, true});
-    time(figures[4].name, m_screen.timeKey({"BackSpace"}));
-    time(figures[4].name, m_screen.timeKey({"e"}));
+    time(typed, m_screen.timeKey({"BackSpace"}));
+    time(typed, m_screen.timeKey({"e"}));
     m_screen.key(accessKey(m_places["RETURN"].text));
 }
 
@@ -220,18 +263,23 @@ void DisplayStage::find()
     m_screen.key({"f", false, true});
     for (const char *letter : {"p", "l", "a", "n"})
         m_screen.key({letter});
-    time(figures[5].name, m_screen.timeKey({"Return"}));
-    time(figures[6].name, m_screen.timeKey({"F3"}));
+    time(findFirst, m_screen.timeKey({"Return"}));
+    time(findNext, m_screen.timeKey({"F3"}));
     m_screen.key(accessKey(m_places["RETURN"].text));
 }
 
 void DisplayStage::dialogs()
 {
-    time(figures[8].name, m_screen.timeKey(accessKey(m_places[MainWindowNames::sectionButtons[5]].text)));
-    time(figures[9].name, m_screen.timeKey(accessKey("E&xit")));
+    time(editorOpened, m_screen.timeKey(accessKey(m_places[MainWindowNames::sectionButtons[5]].text)));
+    time(editorClosed, m_screen.timeKey(accessKey("E&xit")));
     m_screen.key(accessKey("&Edit"));
-    time(figures[10].name, m_screen.timeKey({"w"}));
-    time(figures[11].name, m_screen.timeKey({"Escape"}));
+    time(wordListOpened, m_screen.timeKey({"w"}));
+    time(wordListClosed, m_screen.timeKey({"Escape"}));
+    for (const auto &[item, figure] : {std::pair{"n", storyOpened}, std::pair{"p", graphOpened}}) {
+        m_screen.key(accessKey(windowMenu));
+        time(figure, m_screen.timeKey({item}));
+        closeActiveWindow();
+    }
 }
 
 void DisplayStage::baselineRound()
@@ -240,7 +288,8 @@ void DisplayStage::baselineRound()
     m_screen.key({"Escape"});
     time(menuByClick, timeClickOn(baselineMenu));
     m_screen.key({"Escape"});
-    for (const auto &[item, figure] : {std::pair{"1", editorSized}, std::pair{"2", wordListSized}}) {
+    for (const auto &[item, figure] : {std::pair{"1", editorSized}, std::pair{"2", wordListSized},
+                                       std::pair{"3", storySized}, std::pair{"4", graphSized}}) {
         m_screen.key(accessKey(baselineMenu));
         time(figure, m_screen.timeKey({item}));
         time(dialogClosed, m_screen.timeKey({"Escape"}));

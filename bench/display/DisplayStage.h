@@ -32,6 +32,7 @@ private:
     void find();
     void dialogs();
     void time(const std::string &figure, double seconds);
+    void closeActiveWindow();
     void clickOn(const std::string &place);
     double timeClickOn(const std::string &place);
 
