@@ -141,22 +141,22 @@ TEST_P(AccessKeyTest, ActsBeforeTheKeyReturns)
 const Qt::KeyboardModifiers alt = Qt::AltModifier;
 const Qt::KeyboardModifiers none = Qt::NoModifier;
 
-INSTANTIATE_TEST_SUITE_P(WindowKeys, AccessKeyTest,
-                         ::testing::ValuesIn(std::vector<KeyCase>{
-                             {"MainWindowSectionView", nullptr, nullptr, "&Plus", Qt::Key_P, alt, false},
-                             {"MainWindowItemListEditor", nullptr, nullptr, "Pe&ople", Qt::Key_O, alt, true},
-                             {"ItemListEditorNew", "menutodo", nullptr, "&New", Qt::Key_N, alt, false},
-                             {"ListTitleCancel", "menutodo", "menureplace", "&Cancel", Qt::Key_C, alt, false},
-                             {"WordListScan", "menuwordlist", nullptr, "&Scan", Qt::Key_S, alt, false},
-                             {"ButtonNamesOk", "menubutton", nullptr, "O&k", Qt::Key_K, alt, false},
-                             {"HistoryOk", "menuhistory", nullptr, "O&k", Qt::Key_K, alt, false},
-                             {"OwnerNameOk", "menuyourname", nullptr, "O&k", Qt::Key_K, alt, false},
-                             {"ReviewOk", "menureview", nullptr, "O&k", Qt::Key_K, alt, false},
-                             {"MessageSignOk", "menumessage", nullptr, "O&k", Qt::Key_K, alt, false},
-                         }),
-                         [](const ::testing::TestParamInfo<KeyCase> &testCase) {
-                             return testCase.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WindowKeys, AccessKeyTest,
+    ::testing::ValuesIn(std::vector<KeyCase>{
+        {"MainWindowSectionView", nullptr, nullptr, "&Plus", Qt::Key_P, alt, false},
+        {"MainWindowItemListEditor", nullptr, nullptr, "Pe&ople", Qt::Key_O, alt, true},
+        {"ItemListEditorNew", "menutodo", nullptr, "&New", Qt::Key_N, alt, false},
+        {"ListTitleCancel", "menutodo", "menureplace", "&Cancel", Qt::Key_C, alt, false},
+        {"WordListScan", "menuwordlist", nullptr, "&Scan", Qt::Key_S, alt, false},
+        {"ButtonNamesOk", "menubutton", nullptr, "O&k", Qt::Key_K, alt, false},
+        {"HistoryOk", "menuhistory", nullptr, "O&k", Qt::Key_K, alt, false},
+        {"HistoryEnterOnDefault", "menuhistory", nullptr, "O&k", Qt::Key_Return, none, false},
+        {"OwnerNameOk", "menuyourname", nullptr, "O&k", Qt::Key_K, alt, false},
+        {"ReviewOk", "menureview", nullptr, "O&k", Qt::Key_K, alt, false},
+        {"MessageSignOk", "menumessage", nullptr, "O&k", Qt::Key_K, alt, false},
+    }),
+    [](const ::testing::TestParamInfo<KeyCase> &testCase) { return testCase.param.name; });
 
 struct BoxKeyCase
 {
