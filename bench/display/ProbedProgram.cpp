@@ -20,7 +20,7 @@ extern char **environ;
 namespace {
 
 constexpr auto longestAnswer = std::chrono::seconds(5);
-constexpr auto longestStart = std::chrono::seconds(30);
+constexpr auto longestStart = std::chrono::seconds(120);
 
 } // namespace
 
