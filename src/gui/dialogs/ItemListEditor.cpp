@@ -20,6 +20,7 @@
 #include "gui/texttools/SearchCommands.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -78,6 +79,9 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    // The note box follows the list whose entry it shows.
+    QWidget::setTabOrder(m_itemList, m_noteBox);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(

@@ -5,6 +5,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QEvent>
@@ -45,6 +46,8 @@ void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platfor
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
+    // Scaled last of all, once every control is made.
+    ReadingOrder::apply(*this);
 }
 
 bool TextEntryWindow::event(QEvent *event)

@@ -12,6 +12,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
+    ReadingOrder::apply(*this);
 
     connect(exitItem, &QAction::triggered, this, &QDialog::reject);
     connect(findButton, &QPushButton::clicked, this, &WordListDialog::findWord);

@@ -106,6 +106,10 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
         [this] { return makeTitleBox(); });
     addShortcuts();
     connectControls();
+    orderTabs();
+    // The main view starts on the Idea button: a slider that took the focus would change the
+    // rating at the next arrow or page key.
+    m_ideaButton->setFocus();
     setAcceptDrops(true);
 
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);

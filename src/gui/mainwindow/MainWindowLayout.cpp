@@ -10,6 +10,7 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -216,6 +217,22 @@ void MainWindow::createMenus()
     m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
 }
 
+void MainWindow::orderTabs()
+{
+    // A text view's title box, text and confidence slider come before the controls every view
+    // shares; the hidden ones of the other views are passed over.
+    std::vector<QWidget *> viewControls;
+    const auto addMade = [this, &viewControls](const char *name) {
+        if (auto *made = findChild<QWidget *>(QString::fromLatin1(name)))
+            viewControls.push_back(made);
+    };
+    addMade(Names::titleBox);
+    for (const char *box : Names::sectionTextBoxes)
+        addMade(box);
+    addMade(Names::confidenceSlider);
+    ReadingOrder::apply(*this, viewControls);
+}
+
 void MainWindow::addShortcuts()
 {
     // Beside the access keys; the text boxes keep their own editing keys.
@@ -260,6 +277,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
         if (!m_state.loading)
             m_state.search.reset();
     });
+    orderTabs();
     return box;
 }
 
@@ -277,5 +295,6 @@ EightBitLineEdit *MainWindow::makeTitleBox()
     box->raise();
     connect(box, &QLineEdit::textChanged, m_titleLabel, &QLabel::setText);
     connect(box, &QLineEdit::textEdited, &m_state.document, &Document::markChanged);
+    orderTabs();
     return box;
 }

@@ -12,6 +12,7 @@
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -71,6 +72,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     for (int i = 0; i < int(m_chalks.size()); ++i)
         fill(m_chalks[i], WindowColours::colour(firstPaletteColour + i));
     nameControls();
+    ReadingOrder::apply(*this);
     m_board->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -69,6 +70,7 @@ MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QW
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
     m_phraseBox->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "gui/views/HelpWindow.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -97,6 +98,7 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
     m_fullBarHeight = m_bars[0]->height();
     m_barBaseTop = m_bars[0]->y();
 
