@@ -18,6 +18,7 @@
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/texttools/DoubleClickCommand.h"
 #include "gui/texttools/SearchCommands.h"
+#include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/ReadingOrder.h"
@@ -100,7 +101,7 @@ void ItemListEditor::createControls(QWidget *client)
 {
     m_titleLabel = addLabel(client, Names::titleLabel, {2640, 0, 6615, 735}, QString(), 30);
     addLabel(client, Names::chooseLabel, {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
-    m_itemList = add<QListWidget>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
+    m_itemList = add<BrowsingList>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
     m_newButton = addButton(client, Names::newButton, {3840, 840, 975, 495}, QStringLiteral("&New"));
     m_deleteButton = addButton(client, Names::deleteButton, {4920, 840, 975, 495}, QStringLiteral("&Delete"));
     m_exitButton = addButton(client, Names::exitButton, {6000, 840, 975, 495}, QStringLiteral("E&xit"));
@@ -149,6 +150,10 @@ void ItemListEditor::createMenus(QMenuBar *bar)
 void ItemListEditor::connectControls()
 {
     connect(m_itemList, &QListWidget::itemSelectionChanged, this, &ItemListEditor::entryChosen);
+    connect(m_itemList, &BrowsingList::entered, this, [this] {
+        if (!m_noteBox->isHidden())
+            m_noteBox->setFocus();
+    });
     connect(m_newButton, &QPushButton::clicked, this, &ItemListEditor::newItem);
     connect(m_deleteButton, &QPushButton::clicked, this, &ItemListEditor::deleteItem);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
@@ -223,7 +228,7 @@ void ItemListEditor::fillList()
         m_itemList->addItem(ControlText::toControlField(list.name(item)));
 }
 
-void ItemListEditor::showItem(int item)
+void ItemListEditor::showItem(int item, bool focusNote)
 {
     ItemList list = items();
     m_noteBox->setFileText(FieldText::trimTrailingBlanks(list.text(item)));
@@ -236,7 +241,8 @@ void ItemListEditor::showItem(int item)
         const int length = int(m_state.search.text.size());
         m_noteBox->selectFileRange(m_state.search.position - 1 - length, length);
     }
-    m_noteBox->setFocus();
+    if (focusNote)
+        m_noteBox->setFocus();
 }
 
 void ItemListEditor::storeCurrentItem()
@@ -254,7 +260,8 @@ void ItemListEditor::writeCurrentNote(ProjectRecord &record) const
 }
 
 // Choosing by mouse, by keyboard or by the program all select an entry; a focus that only
-// moves the list's current row selects nothing and shows nothing.
+// moves the list's current row selects nothing and shows nothing. The list's own keys browse
+// it: the entry is shown and the focus stays in the list for the next key.
 void ItemListEditor::entryChosen()
 {
     const QList<QListWidgetItem *> selected = m_itemList->selectedItems();
@@ -262,7 +269,7 @@ void ItemListEditor::entryChosen()
         return;
     storeCurrentItem();
     m_current = m_itemList->row(selected.front()) + 1;
-    showItem(m_current);
+    showItem(m_current, !m_itemList->isBrowsing());
 }
 
 void ItemListEditor::newItem()

@@ -48,7 +48,8 @@ std::vector<QWidget *> ReadingOrder::controls(const QWidget &window)
         const auto end = std::find_if(row, placed.end(), [top = row->place.y()](const Placed &next) {
             return next.place.y() - top >= rowTwips;
         });
-        std::stable_sort(row, end, [](const Placed &a, const Placed &b) { return a.place.x() < b.place.x(); });
+        std::stable_sort(row, end,
+                         [](const Placed &a, const Placed &b) { return a.place.x() < b.place.x(); });
         row = end;
     }
     std::vector<QWidget *> ordered;
@@ -70,7 +71,8 @@ void ReadingOrder::apply(QWidget &window, const std::vector<QWidget *> &leading)
 void ReadingOrder::focusFirst(QWidget &window)
 {
     for (QWidget *control : controls(window))
-        if (control->isVisibleTo(&window) && control->isEnabled() && !qobject_cast<QAbstractSlider *>(control)) {
+        if (control->isVisibleTo(&window) && control->isEnabled() &&
+            !qobject_cast<QAbstractSlider *>(control)) {
             control->setFocus();
             return;
         }

@@ -17,8 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -159,7 +159,8 @@ Opened textView(ReadingOrderFixture &test, int section)
 Opened itemListEditor(ReadingOrderFixture &test, int section, int items)
 {
     test.giveItems(section, items);
-    return test.own(new ItemListEditor(test.main, test.fake.platform, {test.search, test.clipboard}, section));
+    return test.own(
+        new ItemListEditor(test.main, test.fake.platform, {test.search, test.clipboard}, section));
 }
 
 const QStringList sharedControls = {"HScroll1", "Command8", "Command1"};
@@ -171,7 +172,9 @@ QStringList textViewOrder(const QStringList &own)
 
 const std::vector<TabCase> tabCases = {
     // Command4 (4080) and Command2 (4200) stand 120 twips apart: two rows.
-    {"MainView", mainView, "Command1",
+    {"MainView",
+     mainView,
+     "Command1",
      {"HScroll1", "Command8", "Command1", "Command4", "Command2", "Command5", "Command3", "Command6"}},
     {"IdeaViewUntitled", [](ReadingOrderFixture &test) { return textView(test, 1); }, "Text7",
      textViewOrder({"Text7", "Text1", "HScroll2"})},
@@ -186,13 +189,18 @@ const std::vector<TabCase> tabCases = {
     {"ThingsView", [](ReadingOrderFixture &test) { return textView(test, 6); }, "Text6",
      textViewOrder({"Text6", "HScroll2"})},
     // The note box follows the list whose entry it shows.
-    {"PeopleWithItems", [](ReadingOrderFixture &test) { return itemListEditor(test, 7, 2); }, "Text1",
+    {"PeopleWithItems",
+     [](ReadingOrderFixture &test) { return itemListEditor(test, 7, 2); },
+     "Text1",
      {"Command1", "Command2", "Command3", "unsortedlist", "Text1", "Command4", "HScroll1"}},
-    {"ToDoWithoutItems", [](ReadingOrderFixture &test) { return itemListEditor(test, 8, 0); }, "Command1",
+    {"ToDoWithoutItems",
+     [](ReadingOrderFixture &test) { return itemListEditor(test, 8, 0); },
+     "Command1",
      {"Command1", "Command2", "Command3", "unsortedlist", "HScroll1"}},
     {"ChangeButton",
      [](ReadingOrderFixture &test) { return test.own(new ButtonNamesDialog(test.main, test.fake.platform)); },
-     "Text1", {"List1", "Command1", "Command2", "Text1"}},
+     "Text1",
+     {"List1", "Command1", "Command2", "Text1"}},
     {"ReplaceTitle",
      [](ReadingOrderFixture &test) {
          Opened editor = itemListEditor(test, 7, 0);
@@ -202,33 +210,42 @@ const std::vector<TabCase> tabCases = {
          title.owned = std::move(editor.owned);
          return title;
      },
-     "Text1", {"Command1", "Command2", "Text1"}},
+     "Text1",
+     {"Command1", "Command2", "Text1"}},
     {"YourName",
      [](ReadingOrderFixture &test) { return test.own(new OwnerNameDialog(test.main, test.fake.platform)); },
-     "Text1", {"Command1", "Text1"}},
+     "Text1",
+     {"Command1", "Text1"}},
     {"TheReview",
      [](ReadingOrderFixture &test) { return test.own(new ReviewDialog(test.main, test.fake.platform)); },
-     "Text1", {"Command1", "Text1"}},
+     "Text1",
+     {"Command1", "Text1"}},
     {"HistoryList",
      [](ReadingOrderFixture &test) {
          test.state.history.add("/tmp/one.kov");
          test.state.history.add("/tmp/two.kov");
          return test.own(new HistoryDialog(test.main, test.fake.platform));
      },
-     "Command1", {"Command1", "Command2", "List1"}},
+     "Command1",
+     {"Command1", "Command2", "List1"}},
     {"WordList",
      [](ReadingOrderFixture &test) {
          showSectionFileText(test.main, 1, "plans and more plans");
          return test.own(new WordListDialog(test.main, test.fake.platform));
      },
-     "List1", {"List1", "Command2", "Command1"}},
+     "List1",
+     {"List1", "Command2", "Command1"}},
     // The sign starts in its entry box, which is all it asks for.
     {"MessageSign",
-     [](ReadingOrderFixture &test) { return test.own(new MessageSignWindow(test.state, test.fake.platform)); },
-     "Text1", {"Command1", "Text1"}},
+     [](ReadingOrderFixture &test) {
+         return test.own(new MessageSignWindow(test.state, test.fake.platform));
+     },
+     "Text1",
+     {"Command1", "Text1"}},
     {"Help",
      [](ReadingOrderFixture &test) { return test.kept(control<QAction>(test.main, "menuhelp"), "helpform"); },
-     "Command1", {"Command1", "Command2"}},
+     "Command1",
+     {"Command1", "Command2"}},
     {"GraphDesign",
      [](ReadingOrderFixture &test) {
          Opened graph = test.kept(control<QAction>(test.main, "menuprojs"), "proj");
@@ -237,11 +254,12 @@ const std::vector<TabCase> tabCases = {
      },
      "Text2",
      {"Text2", "graphlabel(0)", "graphlabel(1)", "graphlabel(2)", "Textvert(0)", "Textvert(1)", "Spin1(0)",
-      "Spin1(1)", "Spin1(2)", "Spin1(3)", "Spin1(4)", "Spin1(5)", "Spin1(6)", "Spin1(7)", "Spin1(8)", "Text1(0)",
-      "Text1(1)", "Text1(2)"}},
+      "Spin1(1)", "Spin1(2)", "Spin1(3)", "Spin1(4)", "Spin1(5)", "Spin1(6)", "Spin1(7)", "Spin1(8)",
+      "Text1(0)", "Text1(1)", "Text1(2)"}},
     {"Blackboard",
      [](ReadingOrderFixture &test) { return test.own(new BlackboardWindow(test.state, test.fake.platform)); },
-     "Picture1", {"Picture1", "Command1"}},
+     "Picture1",
+     {"Picture1", "Command1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ReadingOrderTest, ::testing::ValuesIn(tabCases),
