@@ -74,6 +74,7 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
 
     createControls(client);
     createMenus(bar);
+    m_noteBox->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
     connectControls();
     setClipboardItemsEnabled(false);
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
@@ -161,7 +162,7 @@ void ItemListEditor::connectControls()
     connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_state.document, &Document::markChanged);
     connect(m_noteBox, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
-    connect(m_noteBox, &LimitedTextBox::wordDoubleClicked, this, &ItemListEditor::followDoubleClick);
+    connect(m_noteBox, &LimitedTextBox::wordChosen, this, &ItemListEditor::followDoubleClick);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
     connect(m_findNextItem, &QAction::triggered, this, &ItemListEditor::findNext);
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ItemListEditor::sliderChanged);

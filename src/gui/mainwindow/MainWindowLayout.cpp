@@ -268,11 +268,12 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     box->stackUnder(m_sectionNameLabel);
     WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
+    box->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
     // The box's own cut, paste and undo change the document as much as typing does.
     connect(box, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
-    connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
+    connect(box, &LimitedTextBox::wordChosen, this, [this, box] { textDoubleClicked(box); });
     connect(box, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_state.loading)
             m_state.search.reset();

@@ -51,8 +51,9 @@ TEST_P(ItemListBrowsingTest, TheListKeysShowEachEntryAndKeepTheFocusInTheList)
 {
     list()->setFocus();
     const std::pair<int, const char *> keys[] = {
-        {Qt::Key_Down, "note of banana"}, {Qt::Key_Down, "note of cherry"}, {Qt::Key_Up, "note of banana"},
-        {Qt::Key_End, "note of fig"},     {Qt::Key_Home, "note of apple"},  {Qt::Key_PageDown, "note of fig"},
+        {Qt::Key_Down, "note of banana"},  {Qt::Key_Down, "note of cherry"},
+        {Qt::Key_Up, "note of banana"},    {Qt::Key_End, "note of fig"},
+        {Qt::Key_Home, "note of apple"},   {Qt::Key_PageDown, "note of fig"},
         {Qt::Key_PageUp, "note of apple"}, {Qt::Key_D, "note of date"},
     };
     for (const auto &[key, shown] : keys) {
