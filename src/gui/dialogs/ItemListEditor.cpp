@@ -21,6 +21,7 @@
 #include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
@@ -64,6 +65,7 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     setObjectName(Names::window);
     WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     bar->setObjectName(QStringLiteral("menubar"));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -5,6 +5,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -35,6 +36,7 @@ void TextEntryWindow::setTextBox(EightBitLineEdit *box, int maxLength)
 QAction *TextEntryWindow::addExitMenu(const char *name)
 {
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     bar->setObjectName(QStringLiteral("menubar"));
     layout()->setMenuBar(bar);
     return DesignedControls::addAction(bar, name, QStringLiteral("E&xit"));

@@ -12,6 +12,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -64,6 +65,7 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     layout->setMenuBar(bar);
     QAction *exitItem = DesignedControls::addAction(bar, Names::exitItem, QStringLiteral("E&xit"));
     auto *client = new QWidget(this);

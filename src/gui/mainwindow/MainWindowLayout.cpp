@@ -10,6 +10,7 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
@@ -215,6 +216,7 @@ void MainWindow::createMenus()
     m_todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
     m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
     m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
+    MenuBarKey::add(*menuBar());
 }
 
 void MainWindow::orderTabs()
@@ -244,6 +246,7 @@ void MainWindow::addShortcuts()
         {m_exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {m_findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {m_findNextItem, QKeySequence(Qt::Key_F3)},
+        {m_helpItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);

@@ -12,6 +12,7 @@
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -46,6 +47,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     setWindowTitle(QStringLiteral("Maiin Program Blackboard"));
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     createMenus(menuBar);
 

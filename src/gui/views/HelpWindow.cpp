@@ -9,6 +9,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/views/HelpPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -99,6 +101,9 @@ HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
 
     QAction *exitItem = DesignedControls::addAction(menuBar(), Names::exitItem, QStringLiteral("E&xit"));
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    MenuBarKey::add(*menuBar());
+    // It holds nothing to lose.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     connect(m_moreButton, &QPushButton::clicked, this, &HelpWindow::switchMore);
     connect(m_whatsNewButton, &QPushButton::clicked, this, &HelpWindow::switchWhatsNew);
 

@@ -4,6 +4,7 @@
 
 #include "core/document/FieldText.h"
 #include "core/graph/GraphRules.h"
+#include "gui/document/Document.h"
 #include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
 #include "gui/platform/AccessibleNames.h"
@@ -12,6 +13,7 @@
 #include "gui/views/HelpWindow.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
 #include "gui/widgets/WindowScaler.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QToolButton>
 
 using namespace DesignedControls;
@@ -219,6 +222,11 @@ void ProjectionGraphWindow::createMenus()
     m_designItem = action(windowMenu, Names::designItem, QStringLiteral("&Design"));
     m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
     QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    MenuBarKey::add(*menuBar());
+    // The graph holds document texts, so it saves as the main window does.
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, &m_main.state().document, &Document::saveFromMenu);
 
     connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
