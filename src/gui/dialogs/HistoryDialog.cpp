@@ -8,6 +8,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -42,6 +43,7 @@ HistoryDialog::HistoryDialog(MainWindowInterface &main, Platform &platform, QWid
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     // The first control, as in every window; the default button would take it otherwise.
     ReadingOrder::focusFirst(*this);
 

@@ -20,6 +20,7 @@
 #include "gui/texttools/SearchCommands.h"
 #include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
@@ -84,6 +85,7 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     // The note box follows the list whose entry it shows.
     QWidget::setTabOrder(m_itemList, m_noteBox);
 

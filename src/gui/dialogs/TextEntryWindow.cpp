@@ -5,6 +5,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
@@ -50,6 +51,7 @@ void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platfor
     setFixedSize(size());
     // Scaled last of all, once every control is made.
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
 }
 
 bool TextEntryWindow::event(QEvent *event)

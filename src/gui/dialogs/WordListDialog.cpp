@@ -12,6 +12,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
@@ -94,6 +95,7 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
 
     connect(exitItem, &QAction::triggered, this, &QDialog::reject);
     connect(findButton, &QPushButton::clicked, this, &WordListDialog::findWord);

@@ -12,6 +12,7 @@
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
@@ -75,6 +76,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
         fill(m_chalks[i], WindowColours::colour(firstPaletteColour + i));
     nameControls();
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_board->setFocus();
 }
 

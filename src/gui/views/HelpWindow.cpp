@@ -9,6 +9,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/views/HelpPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
@@ -113,6 +114,7 @@ HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_buildingPicture->setPixmap(HelpPictures::greyBuilding(m_buildingPicture->size(), devicePixelRatioF()));
     m_newFeaturesPicture->setPixmap(
         HelpPictures::newFeatures(m_newFeaturesPicture->size(), devicePixelRatioF()));

@@ -11,6 +11,7 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
@@ -73,6 +74,7 @@ MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QW
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_phraseBox->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include "gui/views/HelpWindow.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
@@ -102,6 +103,7 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
     ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_fullBarHeight = m_bars[0]->height();
     m_barBaseTop = m_bars[0]->y();
 

@@ -1,15 +1,13 @@
 #include "gui/widgets/SpinButton.h"
 
-#include "gui/widgets/FocusFrame.h"
-
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Room around the arrows for the focus frame.
-constexpr int frameRoom = 1;
+// Room around the arrows for the window's focus ring.
+constexpr int frameRoom = 2;
 
 QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
 {
@@ -51,21 +49,4 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
         m_down->click();
     else
         QWidget::keyPressEvent(event);
-}
-
-void SpinButton::paintEvent(QPaintEvent *)
-{
-    FocusFrame::paint(*this, rect());
-}
-
-void SpinButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SpinButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }

@@ -139,10 +139,9 @@ TEST_F(DesktopKeysTest, TheBoardDrawsOnlyCharacters)
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 100));
     const QImage before = picture->image();
     QSignalSpy typed(picture, &DrawingBoard::typed);
-    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
-                                         std::pair{Qt::Key_Return, Qt::NoModifier},
-                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier},
-                                         std::pair{Qt::Key_B, Qt::ControlModifier}}) {
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+          std::pair{Qt::Key_Enter, Qt::KeypadModifier}, std::pair{Qt::Key_B, Qt::ControlModifier}}) {
         QTest::keyClick(picture, key, modifiers);
         EXPECT_EQ(picture->image(), before) << QKeySequence(key | modifiers).toString().toStdString();
     }
