@@ -89,11 +89,6 @@ QImage around(QWidget &control)
     return control.window()->grab(place.adjusted(-margin, -margin, margin, margin)).toImage();
 }
 
-std::string describe(const QColor &colour)
-{
-    return colour.name().toStdString();
-}
-
 class FocusRingTest : public ::testing::TestWithParam<RingCase>
 {
 protected:
