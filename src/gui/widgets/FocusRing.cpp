@@ -19,7 +19,8 @@ double luminance(const QColor &colour)
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 // The distinct colours of one row or column of pixels along a rectangle's edge, `inset` pixels in
@@ -64,18 +65,19 @@ FocusRing::FocusRing(QWidget &window) : QWidget(&window), m_window(window)
 
 void FocusRing::follow(QWidget &window)
 {
-    // The ring lives in the focused control, and goes with it; the next focus gets a new one.
+    // The ring lives beside the focused control, and goes with its ground; the next focus gets a new one.
     QPointer<FocusRing> ring = new FocusRing(window);
     ring->focusMoved(QApplication::focusWidget());
-    QObject::connect(qApp, &QApplication::focusChanged, &window, [&window, ring](QWidget *, QWidget *now) mutable {
-        if (!ring) {
-            // Not for a control of another window, nor for a window going away.
-            if (!takesRing(now, window))
-                return;
-            ring = new FocusRing(window);
-        }
-        ring->focusMoved(now);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, &window,
+                     [&window, ring](QWidget *, QWidget *now) mutable {
+                         if (!ring) {
+                             // Not for a control of another window, nor for a window going away.
+                             if (!takesRing(now, window))
+                                 return;
+                             ring = new FocusRing(window);
+                         }
+                         ring->focusMoved(now);
+                     });
 }
 
 double FocusRing::contrast(const QColor &a, const QColor &b)
@@ -91,8 +93,9 @@ QColor FocusRing::contrastingColour(const QList<QColor> &colours)
     for (int grey = 16; grey < 256; grey += 16)
         candidates << QColor(grey, grey, grey);
     for (const QColor &candidate : candidates)
-        if (std::all_of(colours.begin(), colours.end(),
-                        [&candidate](const QColor &colour) { return contrast(candidate, colour) >= wantedContrast; }))
+        if (std::all_of(colours.begin(), colours.end(), [&candidate](const QColor &colour) {
+                return contrast(candidate, colour) >= wantedContrast;
+            }))
             return candidate;
     return QColor();
 }
@@ -101,28 +104,33 @@ void FocusRing::focusMoved(QWidget *now)
 {
     if (m_control)
         m_control->removeEventFilter(this);
-    if (!takesRing(now, m_window)) {
-        m_control = nullptr;
-        hide();
-        return;
-    }
     hide();
-    m_control = now;
+    m_control = takesRing(now, m_window) ? now : nullptr;
+    if (!m_control)
+        return;
     chooseColours(*now);
-    setParent(now);
-    setGeometry(now->rect());
+    // Over the control's edge and the ground's pixel beside it, on the control's own ground.
+    setParent(now->parentWidget());
+    place();
     now->installEventFilter(this);
-    raise();
     show();
 }
 
-// Against what the control and its ground show where the ring goes: the control's two edge
-// rows, and the ground's row just outside them.
+void FocusRing::place()
+{
+    // Where the ground ends at the control's side, the ring keeps to what is shown.
+    setGeometry(m_control->geometry().adjusted(-1, -1, 1, 1) & parentWidget()->rect());
+    raise();
+}
+
+// The outer ring stands on the ground beside the control, the inner one on the control's edge:
+// each is chosen against the colours it covers, and one colour serves both where it can.
 void FocusRing::chooseColours(QWidget &control)
 {
     const QImage look = control.grab().toImage();
-    const QList<QColor> outerEdge = edgeColours(look, look.rect(), 0);
-    const QList<QColor> innerEdge = edgeColours(look, look.rect(), 1);
+    QList<QColor> edge = edgeColours(look, look.rect(), 0);
+    // The style's outline without the focus, which the look taken with it may not show.
+    edge << control.palette().color(QPalette::Window).darker(140);
     QList<QColor> ground;
     if (QWidget *parent = control.parentWidget()) {
         const QRect around = control.geometry().adjusted(-1, -1, 1, 1);
@@ -131,18 +139,20 @@ void FocusRing::chooseColours(QWidget &control)
     }
     if (ground.isEmpty())
         ground << control.palette().color(QPalette::Window);
-
-    const QColor single = contrastingColour(outerEdge + innerEdge + ground);
+    const QColor single = contrastingColour(edge + ground);
     if (single.isValid()) {
-        m_outer = m_inner = single;
+        m_outer = m_inner = m_corner = single;
         return;
     }
-    // The outer ring stands out from the ground, the inner one from the control.
-    const bool blackOutside = std::all_of(ground.begin(), ground.end(), [](const QColor &colour) {
-        return contrast(Qt::black, colour) >= wantedContrast;
-    });
-    m_outer = blackOutside ? QColor(Qt::black) : QColor(Qt::white);
-    m_inner = blackOutside ? QColor(Qt::white) : QColor(Qt::black);
+    m_outer = contrastingColour(ground);
+    m_inner = contrastingColour(edge);
+    // A black and a white ring, where even that is not to be had.
+    if (!m_outer.isValid() || !m_inner.isValid()) {
+        m_outer = Qt::white;
+        m_inner = Qt::black;
+    }
+    const QColor corner = look.pixelColor(0, 0);
+    m_corner = contrast(m_outer, corner) >= wantedContrast ? m_outer : m_inner;
 }
 
 void FocusRing::paintEvent(QPaintEvent *)
@@ -157,14 +167,21 @@ void FocusRing::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), colour);
         painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), colour);
     }
+    // A control's corner pixels may be its ground's.
+    for (const QPoint &corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+        painter.fillRect(QRect(corner, QSize(1, 1)), m_corner);
 }
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_control && event->type() == QEvent::Resize)
-        setGeometry(m_control->rect());
-    // A child shown or raised later stays under the ring.
-    if (watched == m_control && event->type() == QEvent::ChildPolished)
-        raise();
+    if (watched == m_control) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize)
+            place();
+        else if (type == QEvent::Hide)
+            hide();
+        else if (type == QEvent::Show)
+            show();
+    }
     return QWidget::eventFilter(watched, event);
 }

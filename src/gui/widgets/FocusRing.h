@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 
-// A focus mark everyone can see: a ring two pixels wide along the inside edge of the control
-// that has the focus, whatever its kind. Its colour is chosen for the control and the ground it
-// stands on, from what they show: black, white or a grey at 3:1 against both, or a black and a
-// white ring of one pixel each where no one colour is.
+// A focus mark everyone can see: a ring two pixels wide around the control that has the focus,
+// whatever its kind: one pixel on the ground beside it and one on its edge. Its colour is chosen for the
+// control and the ground it stands on, from what they show: black, white or a grey at 3:1 against both, or a
+// black and a white ring of one pixel each where no one colour is.
 class FocusRing : public QWidget
 {
     Q_OBJECT
@@ -29,9 +29,11 @@ private:
     explicit FocusRing(QWidget &window);
     void focusMoved(QWidget *now);
     void chooseColours(QWidget &control);
+    void place();
 
     QWidget &m_window;
     QPointer<QWidget> m_control;
     QColor m_outer;
     QColor m_inner;
+    QColor m_corner;
 };

@@ -1,3 +1,4 @@
+#include "gui/widgets/FocusRing.h"
 #include "fakes/Controls.h"
 #include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
@@ -9,13 +10,12 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/views/BlackboardWindow.h"
 #include "gui/views/MessageSignWindow.h"
-#include "gui/widgets/FocusRing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -95,10 +95,10 @@ protected:
     RingFixture fixture;
 };
 
-// The pixels that change with the focus form a closed ring two pixels wide along the control's
-// edge, each at 3:1 against the same pixel without the focus, the outer one at 3:1 against the
-// ground beside it; nothing outside the control changes. (The caret and the like inside the
-// ring may change too.)
+// The pixels that change with the focus form a closed ring two pixels wide over the control's
+// edge and the ground beside it, each at 3:1 against the same pixel without the focus, the outer
+// one at 3:1 against the ground beside it; nothing outside changes. (The caret and the like
+// inside the ring may change too.)
 TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
 {
     QWidget *control = GetParam().open(fixture);
@@ -111,7 +111,11 @@ TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
     const QImage on = around(*control);
     ASSERT_EQ(on.size(), off.size());
 
-    const QRect inside = QRect(QPoint(margin, margin), control->size()) & on.rect();
+    // The ring: the control's edge and the ground's pixel beside it.
+    // Where the ground ends at the control's side, the ring keeps to what is shown.
+    const QRect shown = control->parentWidget()->rect().translated(-control->pos() + QPoint(margin, margin));
+    const QRect inside =
+        QRect(QPoint(margin, margin), control->size()).adjusted(-1, -1, 1, 1) & on.rect() & shown;
     QStringList faults;
     for (int y = 0; y < on.height(); ++y)
         for (int x = 0; x < on.width(); ++x) {
@@ -122,33 +126,44 @@ TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
                     faults << QStringLiteral("changed outside at %1,%2").arg(x).arg(y);
                 continue;
             }
-            const int inset = std::min({x - inside.left(), inside.right() - x, y - inside.top(), inside.bottom() - y});
+            const int inset =
+                std::min({x - inside.left(), inside.right() - x, y - inside.top(), inside.bottom() - y});
             if (inset > 1)
                 continue;
             const double againstBefore = FocusRing::contrast(now, before);
             if (againstBefore < 3.0)
-                faults << QStringLiteral("%1,%2 %3 on %4: %5").arg(x).arg(y)
-                              .arg(now.name(), before.name()).arg(againstBefore, 0, 'f', 2);
+                faults << QStringLiteral("%1,%2 %3 on %4: %5")
+                              .arg(x)
+                              .arg(y)
+                              .arg(now.name(), before.name())
+                              .arg(againstBefore, 0, 'f', 2);
             if (inset != 0)
                 continue;
             // The ground just outside, where the window shows it.
-            const QPoint outward(x == inside.left() ? x - 1 : x == inside.right() ? x + 1 : x,
-                                 y == inside.top() ? y - 1 : y == inside.bottom() ? y + 1 : y);
+            const QPoint outward(x == inside.left()    ? x - 1
+                                 : x == inside.right() ? x + 1
+                                                       : x,
+                                 y == inside.top()      ? y - 1
+                                 : y == inside.bottom() ? y + 1
+                                                        : y);
             if (!off.rect().contains(outward) || outward == pixel)
                 continue;
             const double againstGround = FocusRing::contrast(now, off.pixelColor(outward));
             if (againstGround < 3.0)
-                faults << QStringLiteral("%1,%2 %3 by ground %4: %5").arg(x).arg(y)
-                              .arg(now.name(), off.pixelColor(outward).name()).arg(againstGround, 0, 'f', 2);
+                faults << QStringLiteral("%1,%2 %3 by ground %4: %5")
+                              .arg(x)
+                              .arg(y)
+                              .arg(now.name(), off.pixelColor(outward).name())
+                              .arg(againstGround, 0, 'f', 2);
         }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: "
-                                  << faults.mid(0, 6).join("; ").toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " faults, first: " << faults.mid(0, 6).join("; ").toStdString();
 }
 
 // The nine background colours by their menu items, and the main window's controls that stand on it.
-const std::pair<int, const char *> backgrounds[] = {{0, "Blue"},      {1, "Green"}, {2, "Cyan"},
-                                                     {3, "Red"},       {4, "Magenta"}, {5, "Brown"},
-                                                     {6, "LightGray"}, {7, "Gray"}, {14, "White"}};
+const std::pair<int, const char *> backgrounds[] = {{0, "Blue"},      {1, "Green"},   {2, "Cyan"},
+                                                    {3, "Red"},       {4, "Magenta"}, {5, "Brown"},
+                                                    {6, "LightGray"}, {7, "Gray"},    {14, "White"}};
 
 std::vector<RingCase> ringCases()
 {
@@ -175,8 +190,8 @@ std::vector<RingCase> ringCases()
             ProjectRecord &record = test.state.document.record();
             record.itemname[section - 7][0] = "first";
             record.itemcount[section - 7] = 1;
-            QWidget *window = test.own(new ItemListEditor(test.main, test.fake.platform,
-                                                          test.commands.forEditor(), section));
+            QWidget *window = test.own(
+                new ItemListEditor(test.main, test.fake.platform, test.commands.forEditor(), section));
             return control<QWidget>(*window, name);
         };
     };
