@@ -53,6 +53,7 @@ std::vector<QWidget *> ReadingOrder::controls(const QWidget &window)
         row = end;
     }
     std::vector<QWidget *> ordered;
+    ordered.reserve(placed.size());
     for (const Placed &each : placed)
         ordered.push_back(each.control);
     return ordered;
