@@ -18,8 +18,12 @@
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/texttools/DoubleClickCommand.h"
 #include "gui/texttools/SearchCommands.h"
+#include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -62,6 +66,7 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     setObjectName(Names::window);
     WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     bar->setObjectName(QStringLiteral("menubar"));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -72,12 +77,17 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
 
     createControls(client);
     createMenus(bar);
+    m_noteBox->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
     connectControls();
     setClipboardItemsEnabled(false);
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
+    // The note box follows the list whose entry it shows.
+    QWidget::setTabOrder(m_itemList, m_noteBox);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(
@@ -98,7 +108,7 @@ void ItemListEditor::createControls(QWidget *client)
 {
     m_titleLabel = addLabel(client, Names::titleLabel, {2640, 0, 6615, 735}, QString(), 30);
     addLabel(client, Names::chooseLabel, {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
-    m_itemList = add<QListWidget>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
+    m_itemList = add<BrowsingList>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
     m_newButton = addButton(client, Names::newButton, {3840, 840, 975, 495}, QStringLiteral("&New"));
     m_deleteButton = addButton(client, Names::deleteButton, {4920, 840, 975, 495}, QStringLiteral("&Delete"));
     m_exitButton = addButton(client, Names::exitButton, {6000, 840, 975, 495}, QStringLiteral("E&xit"));
@@ -144,6 +154,10 @@ void ItemListEditor::createMenus(QMenuBar *bar)
 void ItemListEditor::connectControls()
 {
     connect(m_itemList, &QListWidget::itemSelectionChanged, this, &ItemListEditor::entryChosen);
+    connect(m_itemList, &BrowsingList::entered, this, [this] {
+        if (!m_noteBox->isHidden())
+            m_noteBox->setFocus();
+    });
     connect(m_newButton, &QPushButton::clicked, this, &ItemListEditor::newItem);
     connect(m_deleteButton, &QPushButton::clicked, this, &ItemListEditor::deleteItem);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
@@ -151,7 +165,7 @@ void ItemListEditor::connectControls()
     connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_state.document, &Document::markChanged);
     connect(m_noteBox, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
-    connect(m_noteBox, &LimitedTextBox::wordDoubleClicked, this, &ItemListEditor::followDoubleClick);
+    connect(m_noteBox, &LimitedTextBox::wordChosen, this, &ItemListEditor::followDoubleClick);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
     connect(m_findNextItem, &QAction::triggered, this, &ItemListEditor::findNext);
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ItemListEditor::sliderChanged);
@@ -218,7 +232,7 @@ void ItemListEditor::fillList()
         m_itemList->addItem(ControlText::toControlField(list.name(item)));
 }
 
-void ItemListEditor::showItem(int item)
+void ItemListEditor::showItem(int item, bool focusNote)
 {
     ItemList list = items();
     m_noteBox->setFileText(FieldText::trimTrailingBlanks(list.text(item)));
@@ -231,7 +245,8 @@ void ItemListEditor::showItem(int item)
         const int length = int(m_state.search.text.size());
         m_noteBox->selectFileRange(m_state.search.position - 1 - length, length);
     }
-    m_noteBox->setFocus();
+    if (focusNote)
+        m_noteBox->setFocus();
 }
 
 void ItemListEditor::storeCurrentItem()
@@ -249,7 +264,8 @@ void ItemListEditor::writeCurrentNote(ProjectRecord &record) const
 }
 
 // Choosing by mouse, by keyboard or by the program all select an entry; a focus that only
-// moves the list's current row selects nothing and shows nothing.
+// moves the list's current row selects nothing and shows nothing. The list's own keys browse
+// it: the entry is shown and the focus stays in the list for the next key.
 void ItemListEditor::entryChosen()
 {
     const QList<QListWidgetItem *> selected = m_itemList->selectedItems();
@@ -257,7 +273,7 @@ void ItemListEditor::entryChosen()
         return;
     storeCurrentItem();
     m_current = m_itemList->row(selected.front()) + 1;
-    showItem(m_current);
+    showItem(m_current, !m_itemList->isBrowsing());
 }
 
 void ItemListEditor::newItem()

@@ -10,6 +10,8 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -201,6 +203,23 @@ void MainWindow::createMenus()
     AccessibleNames::announceCaptionChanges(m_todoItem);
     m_helpItem = menuBar()->addAction(QStringLiteral("&Help"));
     m_helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
+    MenuBarKey::add(*menuBar());
+}
+
+void MainWindow::orderTabs()
+{
+    // A text view's title box, text and confidence slider come before the controls every view
+    // shares; the hidden ones of the other views are passed over.
+    std::vector<QWidget *> viewControls;
+    const auto addMade = [this, &viewControls](const char *name) {
+        if (auto *made = findChild<QWidget *>(QString::fromLatin1(name)))
+            viewControls.push_back(made);
+    };
+    addMade(Names::titleBox);
+    for (const char *box : Names::sectionTextBoxes)
+        addMade(box);
+    addMade(Names::confidenceSlider);
+    ReadingOrder::apply(*this, viewControls);
 }
 
 void MainWindow::addShortcuts()
@@ -214,6 +233,7 @@ void MainWindow::addShortcuts()
         {m_exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {m_findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {m_findNextItem, QKeySequence(Qt::Key_F3)},
+        {m_helpItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);
@@ -238,15 +258,17 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     box->stackUnder(m_sectionNameLabel);
     WindowColours::colourTextBox(box, section, m_textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
+    box->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
     // The box's own cut, paste and undo change the document as much as typing does.
     connect(box, &LimitedTextBox::editedByUser, &m_state.document, &Document::markChanged);
-    connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
+    connect(box, &LimitedTextBox::wordChosen, this, [this, box] { textDoubleClicked(box); });
     connect(box, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_state.loading)
             m_state.search.reset();
     });
+    orderTabs();
     return box;
 }
 
@@ -264,5 +286,6 @@ EightBitLineEdit *MainWindow::makeTitleBox()
     box->raise();
     connect(box, &QLineEdit::textChanged, m_titleLabel, &QLabel::setText);
     connect(box, &QLineEdit::textEdited, &m_state.document, &Document::markChanged);
+    orderTabs();
     return box;
 }

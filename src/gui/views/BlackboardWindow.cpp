@@ -13,6 +13,9 @@
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -46,6 +49,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     setWindowTitle(QStringLiteral("Maiin Program Blackboard"));
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     createMenus(menuBar);
 
@@ -72,6 +76,8 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     for (int i = 0; i < int(m_chalks.size()); ++i)
         fill(m_chalks[i], WindowColours::colour(firstPaletteColour + i));
     nameControls();
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_board->setFocus();
 }
 

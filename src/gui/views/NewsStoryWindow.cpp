@@ -17,6 +17,7 @@
 #include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ NewsStoryWindow::NewsStoryWindow(MainWindowInterface &main, Platform &platform,
     setWindowTitle(QStringLiteral("News Story"));
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     QAction *exitItem = DesignedControls::addAction(menuBar, Names::exitItem, QStringLiteral("E&xit"));
     QAction *copyItem = DesignedControls::addAction(menuBar, Names::copyItem, QStringLiteral("&Copy"));

@@ -4,6 +4,7 @@
 
 #include "core/document/FieldText.h"
 #include "core/graph/GraphRules.h"
+#include "gui/document/Document.h"
 #include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
 #include "gui/platform/AccessibleNames.h"
@@ -11,6 +12,9 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QToolButton>
 
 using namespace DesignedControls;
@@ -61,6 +66,8 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_fullBarHeight = m_bars[0]->height();
     m_barBaseTop = m_bars[0]->y();
 
@@ -180,6 +187,11 @@ void ProjectionGraphWindow::createMenus()
     m_designItem = action(windowMenu, Names::designItem, QStringLiteral("&Design"));
     m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
     QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    MenuBarKey::add(*menuBar());
+    // The graph holds document texts, so it saves as the main window does.
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, &m_main.state().document, &Document::saveFromMenu);
 
     connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::writeTextsAndExit);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);

@@ -1,6 +1,5 @@
 #include "gui/widgets/SpinButton.h"
 
-#include "gui/widgets/FocusFrame.h"
 #include "gui/widgets/SpinButtonAccessible.h"
 
 #include <QAccessible>
@@ -10,8 +9,8 @@
 
 namespace {
 
-// Room around the arrows for the focus frame.
-constexpr int frameRoom = 1;
+// Room around the arrows for the window's focus ring.
+constexpr int frameRoom = 2;
 
 QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
 {
@@ -83,21 +82,4 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
         m_down->click();
     else
         QWidget::keyPressEvent(event);
-}
-
-void SpinButton::paintEvent(QPaintEvent *)
-{
-    FocusFrame::paint(*this, rect());
-}
-
-void SpinButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SpinButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }

@@ -7,7 +7,7 @@
 class QToolButton;
 
 // A pair of arrows, up over down, each click one step. The pair is one stop for Tab: the Up and
-// Down keys click its arrows, and a thin frame around them shows that it has the focus.
+// Down keys click its arrows, and the window's focus ring around them shows that it has the focus.
 class SpinButton : public QWidget
 {
     Q_OBJECT
@@ -38,9 +38,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QToolButton *m_up;

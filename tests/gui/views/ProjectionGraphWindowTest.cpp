@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -401,6 +402,17 @@ INSTANTIATE_TEST_SUITE_P(
                                         main.activateWindow();
                                         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
                                         QTest::keySequence(&main, QKeySequence::Save);
+                                    }},
+                      // Ctrl+S in the graph window itself, which holds document texts too.
+                      GraphSaveCase{"SaveInTheGraph",
+                                    [](MainWindow &, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.saveAnswers = {file};
+                                        for (QWidget *graph : QApplication::topLevelWidgets())
+                                            if (graph->objectName() == "proj") {
+                                                graph->activateWindow();
+                                                EXPECT_TRUE(QTest::qWaitForWindowActive(graph));
+                                                QTest::keySequence(graph, QKeySequence::Save);
+                                            }
                                     }},
                       GraphSaveCase{"YesAtNew",
                                     [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {
