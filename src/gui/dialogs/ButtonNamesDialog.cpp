@@ -1,6 +1,7 @@
 #include "gui/dialogs/ButtonNamesDialog.h"
 
 #include "gui/dialogs/ButtonNamesDialogNames.h"
+#include "gui/platform/AccessibleNames.h"
 
 #include "core/document/FieldText.h"
 #include "core/document/ShownDocument.h"
@@ -40,6 +41,7 @@ ButtonNamesDialog::ButtonNamesDialog(MainWindowInterface &main, Platform &platfo
     m_nameBox = add<EightBitLineEdit>(client(), Names::nameBox, {480, 3000, 1695, 360});
     setTextBox(m_nameBox, nameLimit);
     newNameLabel->setBuddy(m_nameBox);
+    AccessibleNames::nameAfterLabel(m_nameBox, newNameLabel);
     auto *okButton = addButton(client(), Names::okButton, {2160, 1080, 975, 375}, QStringLiteral("O&k"));
     auto *cancelButton =
         addButton(client(), Names::cancelButton, {2160, 1560, 975, 375}, QStringLiteral("&Cancel"));
@@ -48,8 +50,10 @@ ButtonNamesDialog::ButtonNamesDialog(MainWindowInterface &main, Platform &platfo
     cancelButton->setAutoDefault(false);
 
     const ShownDocument shown = main.shownDocument();
-    for (int section = firstSection; section <= lastSection; ++section)
+    for (int section = firstSection; section <= lastSection; ++section) {
         m_buttonList->addItem(ControlText::toControlText(shown.sectionNames[section - 1]));
+        AccessibleNames::nameAsCaption(m_buttonList->item(m_buttonList->count() - 1));
+    }
     connect(m_buttonList, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
     m_buttonList->viewport()->installEventFilter(this);
     connect(m_nameBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);

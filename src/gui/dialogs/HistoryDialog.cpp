@@ -8,6 +8,8 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QFileInfo>
@@ -40,6 +42,10 @@ HistoryDialog::HistoryDialog(MainWindowInterface &main, Platform &platform, QWid
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
+    // The first control, as in every window; the default button would take it otherwise.
+    ReadingOrder::focusFirst(*this);
 
     for (const std::string &entry : state.history.entries()) {
         m_fileList->addItem(QString::fromStdString(entry));

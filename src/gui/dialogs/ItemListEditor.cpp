@@ -18,8 +18,12 @@
 #include "gui/texttools/ClipboardCommands.h"
 #include "gui/texttools/DoubleClickCommand.h"
 #include "gui/texttools/SearchCommands.h"
+#include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -62,6 +66,7 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     setObjectName(Names::window);
     WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     bar->setObjectName(QStringLiteral("menubar"));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -72,16 +77,23 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
 
     createControls(client);
     createMenus(bar);
+    m_noteBox->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
     connectControls();
     setClipboardItemsEnabled(false);
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
+    // The note box follows the list whose entry it shows.
+    QWidget::setTabOrder(m_itemList, m_noteBox);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(
         FieldText::removeAmpersands(main.shownDocument().sectionNames[m_section - 1])));
+    // The title window renames it while it is open.
+    AccessibleNames::announceTitleChanges(this);
     nameSectionControls();
     applySectionColours();
     positionSlider();
@@ -91,7 +103,7 @@ void ItemListEditor::createControls(QWidget *client)
 {
     m_titleLabel = addLabel(client, Names::titleLabel, {2640, 0, 6615, 735}, QString(), 30);
     addLabel(client, Names::chooseLabel, {360, 1080, 1695, 255}, QStringLiteral("Select an Item"));
-    m_itemList = add<QListWidget>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
+    m_itemList = add<BrowsingList>(client, Names::itemList, {120, 1440, 2055, 4830}, 9.75);
     m_newButton = addButton(client, Names::newButton, {3840, 840, 975, 495}, QStringLiteral("&New"));
     m_deleteButton = addButton(client, Names::deleteButton, {4920, 840, 975, 495}, QStringLiteral("&Delete"));
     m_exitButton = addButton(client, Names::exitButton, {6000, 840, 975, 495}, QStringLiteral("E&xit"));
@@ -105,8 +117,6 @@ void ItemListEditor::createControls(QWidget *client)
     m_noteBox->setMaxFileLength(itemTextLimit);
     m_noteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteBox->setAccessibleName(QStringLiteral("Item note"));
-    AccessibleNames::setEmptyCaptionName(m_itemNameLabel, QStringLiteral("Item name"));
-    AccessibleNames::setEmptyCaptionName(m_titleLabel, QStringLiteral("Section title"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{m_itemNameLabel, m_renameButton, m_noteBox})
         hidden->hide();
     QLabel *limits = addLabel(client, Names::limitsLabel, {3000, 5760, 4935, 255},
@@ -115,7 +125,6 @@ void ItemListEditor::createControls(QWidget *client)
     addLabel(client, Names::confidenceCaption, {2880, 6120, 2055, 255},
              QStringLiteral("Confidence for section:"));
     m_confidenceValue = addLabel(client, Names::confidenceValue, {5040, 6120, 495, 255});
-    AccessibleNames::setEmptyCaptionName(m_confidenceValue, QStringLiteral("Confidence value"));
     m_confidenceSlider = add<Slider>(client, Names::confidenceSlider, {5880, 6120, 2055, 255});
 }
 
@@ -140,6 +149,10 @@ void ItemListEditor::createMenus(QMenuBar *bar)
 void ItemListEditor::connectControls()
 {
     connect(m_itemList, &QListWidget::itemSelectionChanged, this, &ItemListEditor::entryChosen);
+    connect(m_itemList, &BrowsingList::entered, this, [this] {
+        if (!m_noteBox->isHidden())
+            m_noteBox->setFocus();
+    });
     connect(m_newButton, &QPushButton::clicked, this, &ItemListEditor::newItem);
     connect(m_deleteButton, &QPushButton::clicked, this, &ItemListEditor::deleteItem);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
@@ -151,7 +164,7 @@ void ItemListEditor::connectControls()
             m_state.document.setItemText(m_section, m_current, m_noteBox->fileText());
     });
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
-    connect(m_noteBox, &LimitedTextBox::wordDoubleClicked, this, &ItemListEditor::followDoubleClick);
+    connect(m_noteBox, &LimitedTextBox::wordChosen, this, &ItemListEditor::followDoubleClick);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
     connect(m_findNextItem, &QAction::triggered, this, &ItemListEditor::findNext);
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ItemListEditor::sliderChanged);
@@ -220,7 +233,7 @@ void ItemListEditor::fillList()
         m_itemList->addItem(ControlText::toControlField(list.name(item)));
 }
 
-void ItemListEditor::showItem(int item)
+void ItemListEditor::showItem(int item, bool focusNote)
 {
     const ItemList list = items();
     m_noteBox->setFileText(FieldText::trimTrailingBlanks(list.text(item)));
@@ -233,18 +246,20 @@ void ItemListEditor::showItem(int item)
         const int length = int(m_state.search.text.size());
         m_noteBox->selectFileRange(m_state.search.position - 1 - length, length);
     }
-    m_noteBox->setFocus();
+    if (focusNote)
+        m_noteBox->setFocus();
 }
 
 // Choosing by mouse, by keyboard or by the program all select an entry; a focus that only
-// moves the list's current row selects nothing and shows nothing.
+// moves the list's current row selects nothing and shows nothing. The list's own keys browse
+// it: the entry is shown and the focus stays in the list for the next key.
 void ItemListEditor::entryChosen()
 {
     const QList<QListWidgetItem *> selected = m_itemList->selectedItems();
     if (selected.isEmpty())
         return;
     m_current = m_itemList->row(selected.front()) + 1;
-    showItem(m_current);
+    showItem(m_current, !m_itemList->isBrowsing());
 }
 
 void ItemListEditor::newItem()

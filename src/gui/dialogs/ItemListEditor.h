@@ -9,7 +9,7 @@ class ItemList;
 class LimitedTextBox;
 class QAction;
 class QLabel;
-class QListWidget;
+class BrowsingList;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -62,7 +62,8 @@ private:
 
     void activationHandling();
     void fillList();
-    void showItem(int item);
+    // Shows the item, with the focus in its note unless the list keeps it.
+    void showItem(int item, bool focusNote);
     void entryChosen();
     void newItem();
     void deleteItem();
@@ -90,7 +91,7 @@ private:
     bool m_firstDisplay = false;
 
     QLabel *m_titleLabel = nullptr;
-    QListWidget *m_itemList = nullptr;
+    BrowsingList *m_itemList = nullptr;
     QPushButton *m_newButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
     QPushButton *m_exitButton = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/dialogs/ListTitleDialog.h"
 
 #include "gui/dialogs/ListTitleDialogNames.h"
+#include "gui/platform/AccessibleNames.h"
 
 #include "core/document/FieldText.h"
 #include "core/document/ShownDocument.h"
@@ -35,6 +36,7 @@ ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindowInterface &ma
     m_titleBox = add<EightBitLineEdit>(client(), Names::titleBox, {240, 1680, 2535, 375});
     setTextBox(m_titleBox, nameLimit);
     prompt->setBuddy(m_titleBox);
+    AccessibleNames::nameAfterLabel(m_titleBox, prompt);
     auto *okButton = addButton(client(), Names::okButton, {2280, 360, 975, 375}, QStringLiteral("O&k"));
     okButton->setDefault(true);
     auto *cancelButton =

@@ -5,6 +5,9 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QEvent>
@@ -34,6 +37,7 @@ void TextEntryWindow::setTextBox(EightBitLineEdit *box, int maxLength)
 QAction *TextEntryWindow::addExitMenu(const char *name)
 {
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     bar->setObjectName(QStringLiteral("menubar"));
     layout()->setMenuBar(bar);
     return DesignedControls::addAction(bar, name, QStringLiteral("E&xit"));
@@ -45,6 +49,9 @@ void TextEntryWindow::scaleToScreen(const ProgramState &state, Platform &platfor
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
+    // Scaled last of all, once every control is made.
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
 }
 
 bool TextEntryWindow::event(QEvent *event)

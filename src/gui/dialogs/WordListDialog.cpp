@@ -12,6 +12,9 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
@@ -63,6 +66,7 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QMenuBar(this);
+    MenuBarKey::add(*bar);
     layout->setMenuBar(bar);
     QAction *exitItem = DesignedControls::addAction(bar, Names::exitItem, QStringLiteral("E&xit"));
     auto *client = new QWidget(this);
@@ -90,6 +94,8 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
 
     connect(exitItem, &QAction::triggered, this, &QDialog::reject);
     connect(findButton, &QPushButton::clicked, this, &WordListDialog::findWord);

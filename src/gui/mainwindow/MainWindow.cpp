@@ -35,6 +35,7 @@
 #include "gui/views/NewsStoryWindow.h"
 #include "gui/views/ProjectionGraphWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowGround.h"
@@ -115,6 +116,11 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, QWidget *parent)
         [this] { return makeTitleBox(); });
     addShortcuts();
     connectControls();
+    orderTabs();
+    FocusRing::follow(*this);
+    // The main view starts on the Idea button: a slider that took the focus would change the
+    // rating at the next arrow or page key.
+    m_ideaButton->setFocus();
     setAcceptDrops(true);
 
     WindowScaler::scale(this, m_scaling, m_twipsPerPixel);

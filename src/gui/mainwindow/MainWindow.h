@@ -119,6 +119,8 @@ private:
     LimitedTextBox *makeSectionTextBox(int section);
     EightBitLineEdit *makeTitleBox();
     void createMenus(ConfidencePanel::Controls &panel);
+    // Tab in reading order; a text view's own controls first. Again for each box made later.
+    void orderTabs();
     void addShortcuts();
     void connectControls();
 

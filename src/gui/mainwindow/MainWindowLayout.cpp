@@ -10,6 +10,8 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/LimitedTextBox.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
@@ -73,18 +75,7 @@ void MainWindow::createHeader(QWidget *client, ConfidencePanel::Controls &panel)
     setDesignFont(m_toneWordLabel, 22.5);
 
     ratingSlider->setAccessibleName(QStringLiteral("Project rating"));
-    const std::pair<QLabel *, const char *> emptyCaptionNames[] = {
-        {overallValue, "Overall confidence"},
-        {ratingValue, "Project rating value"},
-        {m_companyLabel, "Company name"},
-        {m_companyBar, "Company bar"},
-        {m_titleLabel, "Project title"},
-        {m_bylineLabel, "Byline"},
-        {m_reviewLabel, "Review"},
-        {m_toneWordLabel, "Typed word"},
-    };
-    for (const auto &[label, name] : emptyCaptionNames)
-        AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
+    AccessibleNames::markDecoration(m_companyBar);
 }
 
 void MainWindow::createSectionButtons(QWidget *client, ConfidencePanel::Controls &panel)
@@ -105,9 +96,9 @@ void MainWindow::createSectionButtons(QWidget *client, ConfidencePanel::Controls
         QPalette own = frame->palette();
         own.setColor(QPalette::Window, own.color(QPalette::Window));
         frame->setPalette(own);
+        // A frame only groups its buttons: an unnamed panel.
+        AccessibleNames::setRole(frame, QAccessible::Pane);
     }
-    m_firstSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 2 and 3"));
-    m_laterSectionsFrame->setAccessibleName(QStringLiteral("Section buttons 4 to 6"));
     m_sectionButtons[2] = addButton(m_laterSectionsFrame, Names::sectionButtons[2], {240, 240, 1815, 375},
                                     DefaultTexts::sectionNames[2]);
     m_sectionButtons[3] = addButton(m_laterSectionsFrame, Names::sectionButtons[3], {240, 720, 1815, 375},
@@ -148,9 +139,6 @@ void MainWindow::createTextViews(QWidget *client, ConfidencePanel::Controls &pan
     for (QWidget *hidden : std::initializer_list<QWidget *>{textLimitNote, confidenceCaption, confidenceValue,
                                                             confidenceSlider})
         hidden->hide();
-    AccessibleNames::setEmptyCaptionName(m_sectionNameLabel, QStringLiteral("Section name"));
-    AccessibleNames::setEmptyCaptionName(m_sectionTitleLabel, QStringLiteral("Section title"));
-    AccessibleNames::setEmptyCaptionName(confidenceValue, QStringLiteral("Section confidence value"));
     confidenceSlider->setAccessibleName(QStringLiteral("Section confidence"));
 }
 
@@ -236,8 +224,26 @@ void MainWindow::createMenus(ConfidencePanel::Controls &panel)
 
     m_menu.todoItem = menuBar()->addAction(QString::fromLatin1(DefaultTexts::sectionNames[6]));
     m_menu.todoItem->setObjectName(QString::fromLatin1(Names::todoItem));
+    AccessibleNames::announceCaptionChanges(m_menu.todoItem);
     m_menu.helpItem = menuBar()->addAction(QStringLiteral("&Help"));
     m_menu.helpItem->setObjectName(QString::fromLatin1(Names::helpItem));
+    MenuBarKey::add(*menuBar());
+}
+
+void MainWindow::orderTabs()
+{
+    // A text view's title box, text and confidence slider come before the controls every view
+    // shares; the hidden ones of the other views are passed over.
+    std::vector<QWidget *> viewControls;
+    const auto addMade = [this, &viewControls](const char *name) {
+        if (auto *made = findChild<QWidget *>(QString::fromLatin1(name)))
+            viewControls.push_back(made);
+    };
+    addMade(Names::titleBox);
+    for (const char *box : Names::sectionTextBoxes)
+        addMade(box);
+    addMade(Names::confidenceSlider);
+    ReadingOrder::apply(*this, viewControls);
 }
 
 void MainWindow::addShortcuts()
@@ -251,6 +257,7 @@ void MainWindow::addShortcuts()
         {m_menu.exitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {m_menu.findItem, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {m_menu.findNextItem, QKeySequence(Qt::Key_F3)},
+        {m_menu.helpItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[item, keys] : shortcuts)
         item->setShortcut(keys);
@@ -275,6 +282,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     box->stackUnder(m_sectionNameLabel);
     WindowColours::colourTextBox(box, section, m_menu.textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
+    box->setClipboardActions(m_menu.cutItem, m_menu.copyItem, m_menu.pasteItem);
 
     box->setFileText(m_state.document.record().sectiontext(section));
 
@@ -282,7 +290,8 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     // Typing, and the box's own cut, paste and undo, go into the document as they happen.
     connect(box, &LimitedTextBox::editedByUser, this,
             [this, box, section] { m_state.document.setSectionText(section, box->fileText()); });
-    connect(box, &LimitedTextBox::wordDoubleClicked, this, [this, box] { textDoubleClicked(box); });
+    connect(box, &LimitedTextBox::wordChosen, this, [this, box] { textDoubleClicked(box); });
+    orderTabs();
     return box;
 }
 
@@ -299,5 +308,6 @@ EightBitLineEdit *MainWindow::makeTitleBox()
     box->raise();
     connect(box, &QLineEdit::textEdited, this,
             [this, box] { m_state.document.setProjectTitle(box->fileText()); });
+    orderTabs();
     return box;
 }

@@ -227,4 +227,6 @@ void SectionViews::returnToMainView()
             if (LimitedTextBox *box = madeSectionTextBox(section))
                 box->hide();
     }
+    // Back where the view was opened, not on whatever control Tab would reach next.
+    m_ideaButton->setFocus();
 }

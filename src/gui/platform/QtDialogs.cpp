@@ -1,5 +1,6 @@
 #include "gui/platform/QtDialogs.h"
 
+#include "gui/platform/AccessKeys.h"
 #include "gui/platform/FileFilter.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageB
         box.setEscapeButton(unanswered);
     }
     keepTitleWhole(box);
+    AccessKeys::actAtOnce(box);
     box.exec();
     if (!box.clickedButton())
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::NoButton;
@@ -188,6 +190,7 @@ bool QtDialogs::replaceConfirmed(const QFileDialog &dialog, const QString &fileN
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     keepTitleWhole(box);
+    AccessKeys::actAtOnce(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/views/BlackboardWindow.h"
 
+#include "gui/platform/AccessibleNames.h"
 #include "gui/views/BlackboardWindowNames.h"
 
 #include "core/colours/Palette.h"
@@ -12,6 +13,9 @@
 #include "gui/platform/UserFiles.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -45,6 +49,7 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     setWindowTitle(QStringLiteral("Maiin Program Blackboard"));
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     createMenus(menuBar);
 
@@ -71,11 +76,14 @@ BlackboardWindow::BlackboardWindow(const ProgramState &state, Platform &platform
     for (int i = 0; i < int(m_chalks.size()); ++i)
         fill(m_chalks[i], WindowColours::colour(firstPaletteColour + i));
     nameControls();
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_board->setFocus();
 }
 
 void BlackboardWindow::nameControls()
 {
+    AccessibleNames::setRole(m_board, QAccessible::Canvas);
     m_board->setAccessibleName(QStringLiteral("Blackboard"));
     m_currentChalk->setAccessibleName(QStringLiteral("Current chalk"));
     const char *const chalks[] = {"Grey",      "Light blue",    "Light green", "Light cyan",

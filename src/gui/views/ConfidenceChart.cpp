@@ -50,6 +50,8 @@ ConfidenceChart::ConfidenceChart(QWidget *parent) : QFrame(parent)
                                    QString(), namePoints);
         m_bars[row] = addLabel(this, arrayName(Names::bar, row), {1920, rowTops[row], 3135, 255});
         fill(m_bars[row], barColours[row]);
+        // Full at start, as every confidence is.
+        AccessibleNames::setBarValue(m_bars[row], 100);
     }
     // The chart keeps its own colours whatever the window's background.
     for (QLabel *label : {title, zeroMark, hundredMark})
@@ -75,6 +77,7 @@ void ConfidenceChart::setBar(int row, double value)
     const double clamped = std::clamp(value, 0.0, 100.0);
     QLabel *bar = m_bars[row];
     bar->resize(int(std::lround(m_fullLength * clamped / 100.0)), bar->height());
+    AccessibleNames::setBarValue(bar, clamped);
 }
 
 void ConfidenceChart::setSectionNames(const QStringList &names)
@@ -85,9 +88,13 @@ void ConfidenceChart::setSectionNames(const QStringList &names)
     nameBars();
 }
 
-// The bars have no caption: each is read as the bar of the name beside it.
+// The bars have no caption: each is read as the bar of the name beside it, and has no name
+// while the row has none (the chart has not been shown yet).
 void ConfidenceChart::nameBars()
 {
-    for (int row = 0; row <= totalRow; ++row)
-        AccessibleNames::setEmptyCaptionName(m_bars[row], m_rowNames[row]->text() + QStringLiteral(" bar"));
+    for (int row = 0; row <= totalRow; ++row) {
+        const QString rowName = m_rowNames[row]->text();
+        AccessibleNames::setPictureName(m_bars[row],
+                                        rowName.isEmpty() ? QString() : rowName + QStringLiteral(" bar"));
+    }
 }

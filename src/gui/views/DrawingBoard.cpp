@@ -1,6 +1,7 @@
 #include "gui/views/DrawingBoard.h"
 
 #include "core/document/OwnFileLink.h"
+#include "gui/platform/ControlText.h"
 #include "gui/platform/RegularFile.h"
 #include "gui/platform/SafeSaveFile.h"
 
@@ -157,12 +158,13 @@ void DrawingBoard::mouseReleaseEvent(QMouseEvent *)
     emit released();
 }
 
-// Every character goes onto the board, Enter and Esc included; keys that type nothing are left
-// to the window.
+// Characters go onto the board; keys that are not characters (Esc, Enter, Tab, Ctrl with a
+// letter) would only leave a box glyph there, and are left to the window.
 void DrawingBoard::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().isEmpty())
+    const QString characters = ControlText::typedText(*event);
+    if (characters.isEmpty() || characters.front() == u'\t')
         QWidget::keyPressEvent(event);
     else
-        emit typed(event->text());
+        emit typed(characters);
 }

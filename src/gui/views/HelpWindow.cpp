@@ -9,6 +9,9 @@
 #include "gui/platform/Screen.h"
 #include "gui/views/HelpPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -55,6 +59,9 @@ HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
 
     QAction *exitItem = DesignedControls::addAction(menuBar(), Names::exitItem, QStringLiteral("E&xit"));
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    MenuBarKey::add(*menuBar());
+    // It holds nothing to lose.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     connect(m_moreButton, &QPushButton::clicked, this, &HelpWindow::switchMore);
     connect(m_whatsNewButton, &QPushButton::clicked, this, &HelpWindow::switchWhatsNew);
 
@@ -63,6 +70,8 @@ HelpWindow::HelpWindow(MainWindowInterface &main, Platform &platform)
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setFixedSize(size());
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_buildingPicture->setPixmap(HelpPictures::greyBuilding(m_buildingPicture->size(), devicePixelRatioF()));
     m_newFeaturesPicture->setPixmap(
         HelpPictures::newFeatures(m_newFeaturesPicture->size(), devicePixelRatioF()));
@@ -105,8 +114,8 @@ void HelpWindow::createControls()
                        "blanks as needed. If all three bars of any given color are set to zero, then "
                        "that color will not display."),
         textPoints);
-    AccessibleNames::setEmptyCaptionName(m_newFeaturesPicture, QStringLiteral("New features picture"));
-    AccessibleNames::setEmptyCaptionName(m_buildingPicture, QStringLiteral("Building picture"));
+    AccessibleNames::setPictureName(m_newFeaturesPicture, QStringLiteral("New features picture"));
+    AccessibleNames::setPictureName(m_buildingPicture, QStringLiteral("Building picture"));
     for (QWidget *later : std::initializer_list<QWidget *>{m_settingsText, m_toolsText, m_buildingPicture,
                                                            m_whatsNewText, m_newFeaturesPicture, m_graphText})
         later->hide();

@@ -11,6 +11,9 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/WindowColours.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -47,6 +50,7 @@ MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QW
     WindowScaler::design(this, QRect(0, 0, 9600, 7200), 8.25);
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     QAction *exitItem = DesignedControls::addAction(menuBar, Names::exitItem, QStringLiteral("E&xit"));
     m_client->setObjectName(QStringLiteral("client"));
@@ -69,6 +73,8 @@ MessageSignWindow::MessageSignWindow(ProgramState &state, Platform &platform, QW
                         platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_phraseBox->setFocus();
 }
 
@@ -93,9 +99,7 @@ void MessageSignWindow::createControls()
     m_colourBar->setAutoFillBackground(true);
     m_colourBar->hide();
     m_phraseBox->setAccessibleName(QStringLiteral("Message text"));
-    AccessibleNames::setEmptyCaptionName(m_firstLine, QStringLiteral("First sign line"));
-    AccessibleNames::setEmptyCaptionName(m_secondLine, QStringLiteral("Second sign line"));
-    AccessibleNames::setEmptyCaptionName(m_colourBar, QStringLiteral("Message"));
+    AccessibleNames::markDecoration(m_colourBar);
 }
 
 void MessageSignWindow::confirm()

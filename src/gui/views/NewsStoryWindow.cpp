@@ -17,6 +17,7 @@
 #include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
 #include "gui/widgets/DesignedControls.h"
+#include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ NewsStoryWindow::NewsStoryWindow(MainWindowInterface &main, Platform &platform,
     setWindowTitle(QStringLiteral("News Story"));
 
     auto *menuBar = new QMenuBar(this);
+    MenuBarKey::add(*menuBar);
     menuBar->setObjectName(QStringLiteral("menubar"));
     QAction *exitItem = DesignedControls::addAction(menuBar, Names::exitItem, QStringLiteral("E&xit"));
     QAction *copyItem = DesignedControls::addAction(menuBar, Names::copyItem, QStringLiteral("&Copy"));
@@ -123,20 +125,13 @@ void NewsStoryWindow::createControls(QWidget *client)
     QFrame *sidebarTop = addRule(client, Names::sidebarTop, {7080, 4920}, {9465, 4920}, m_twipsPerPixel);
     QFrame *sidebarSide = addRule(client, Names::sidebarSide, {7080, 4920}, {7080, 6735}, m_twipsPerPixel);
 
-    // The page's rules and blocks are read as what they are; its texts by their words.
-    for (QLabel *rule : {datelineRule, columnRule, pictureRule, sidebarRule, sidebarShadow})
-        AccessibleNames::setEmptyCaptionName(rule, QStringLiteral("Rule"));
-    for (QFrame *line : {mastheadLine, m_frameTop, m_frameSide, sidebarTop, sidebarSide})
-        line->setAccessibleName(QStringLiteral("Rule"));
-    const std::pair<QLabel *, const char *> texts[] = {
-        {m_mastheadLabel, "Newspaper name"}, {m_headlineLabel, "Dateline"},
-        {m_articleLabel, "Article"},         {m_secondColumnLabel, "Second column"},
-        {m_captionText, "Picture caption"},  {m_sidebarLabel, "Sidebar"},
-    };
-    for (const auto &[label, name] : texts)
-        AccessibleNames::setEmptyCaptionName(label, QString::fromLatin1(name));
+    // The page's rules and blocks only decorate it; its texts are read by their words.
+    for (QWidget *rule :
+         std::initializer_list<QWidget *>{datelineRule, columnRule, pictureRule, sidebarRule, sidebarShadow,
+                                          mastheadLine, m_frameTop, m_frameSide, sidebarTop, sidebarSide})
+        AccessibleNames::markDecoration(rule);
     for (QLabel *picture : pictures)
-        AccessibleNames::setEmptyCaptionName(picture, QStringLiteral("Story picture"));
+        AccessibleNames::setPictureName(picture, QStringLiteral("Story picture"));
 }
 
 QPoint NewsStoryWindow::toPixels(QPoint twips) const

@@ -4,6 +4,7 @@
 
 #include "core/document/FieldText.h"
 #include "core/graph/GraphRules.h"
+#include "gui/document/Document.h"
 #include "gui/document/MainWindowInterface.h"
 #include "gui/document/ProgramState.h"
 #include "gui/platform/AccessibleNames.h"
@@ -11,6 +12,9 @@
 #include "gui/platform/Screen.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/FocusRing.h"
+#include "gui/widgets/MenuBarKey.h"
+#include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
 #include "gui/widgets/WindowScaler.h"
 
@@ -19,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 
 using namespace DesignedControls;
@@ -60,6 +65,8 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
     m_fullBarHeight = m_bars[0]->height();
     m_barBaseTop = m_bars[0]->y();
 
@@ -78,7 +85,7 @@ void ProjectionGraphWindow::createBars(QWidget *client)
 {
     for (int bar = 0; bar < GraphRules::barCount; ++bar) {
         m_bars[bar] = addLabel(client, arrayName(Names::bar, bar), QRect(barLefts[bar], 1320, 375, 4695));
-        AccessibleNames::setEmptyCaptionName(m_bars[bar], QStringLiteral("Bar %1").arg(bar + 1));
+        AccessibleNames::setPictureName(m_bars[bar], QStringLiteral("Bar %1").arg(bar + 1));
         fill(m_bars[bar], barColours[bar % GraphRules::colourCount]);
     }
     // The arrows stand over the foot of the bars, so they come after them.
@@ -86,6 +93,9 @@ void ProjectionGraphWindow::createBars(QWidget *client)
         SpinButton *arrows =
             add<SpinButton>(client, arrayName(Names::barArrows, bar), QRect(barLefts[bar], 5640, 255, 375));
         arrows->setName(QStringLiteral("Height of bar %1").arg(bar + 1));
+        arrows->setValueSource([this, bar] { return int(m_main.state().document.record().barheight[bar]); },
+                               0, 100, 2);
+        connect(arrows, &SpinButton::valueEntered, this, [this, bar](int value) { setBar(bar, value); });
         connect(arrows->upArrow(), &QToolButton::clicked, this,
                 [this, bar] { stepBar(bar, GraphRules::stepUp); });
         connect(arrows->downArrow(), &QToolButton::clicked, this,
@@ -95,8 +105,6 @@ void ProjectionGraphWindow::createBars(QWidget *client)
     for (int colour = 0; colour < GraphRules::colourCount; ++colour) {
         m_colourKeys[colour] =
             addLabel(client, arrayName(Names::colourKey, colour), QRect(6120, legendTops[colour], 495, 255));
-        AccessibleNames::setEmptyCaptionName(m_colourKeys[colour],
-                                             QStringLiteral("Colour %1 key").arg(colour + 1));
         fill(m_colourKeys[colour], barColours[colour]);
     }
 }
@@ -109,11 +117,10 @@ void ProjectionGraphWindow::createAxis(QWidget *client)
     auto *secondMark = add<QFrame>(client, Names::secondMark, QRect(840, 2640, 480, 15));
     auto *thirdMark = add<QFrame>(client, Names::thirdMark, QRect(840, 3720, 480, 15));
     auto *bottomMark = add<QFrame>(client, Names::bottomMark, QRect(840, 4800, 480, 15));
-    axis->setAccessibleName(QStringLiteral("Axis"));
-    for (QFrame *tick : {topMark, secondMark, thirdMark, bottomMark})
-        tick->setAccessibleName(QStringLiteral("Axis mark"));
-    for (QFrame *line : {axis, topMark, secondMark, thirdMark, bottomMark})
+    for (QFrame *line : {axis, topMark, secondMark, thirdMark, bottomMark}) {
         fill(line, Qt::black);
+        AccessibleNames::markDecoration(line);
+    }
 }
 
 ProjectionGraphWindow::GraphText
@@ -128,9 +135,8 @@ ProjectionGraphWindow::addGraphText(QWidget *client, const TextDesign &design, D
     connect(box, &QLineEdit::textEdited, this, [this, box, field, index] {
         m_main.state().document.setGraphText(field, index, box->fileText());
     });
-    // The box and the label that shows its text in show mode are read by what they hold.
+    // The box is read by what it holds, the label that shows its text in show mode by the text.
     box->setAccessibleName(design.accessibleName);
-    AccessibleNames::setEmptyCaptionName(shown, design.accessibleName);
     m_texts.push_back({box, shown, field, index, std::string()});
     return m_texts.back();
 }
@@ -177,6 +183,11 @@ void ProjectionGraphWindow::createMenus()
     m_designItem = action(windowMenu, Names::designItem, QStringLiteral("&Design"));
     m_showItem = action(windowMenu, Names::showItem, QStringLiteral("&Show"));
     QAction *helpItem = action(menuBar(), Names::helpItem, QStringLiteral("&Help"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    MenuBarKey::add(*menuBar());
+    // The graph holds document texts, so it saves as the main window does.
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, &m_main.state().document, &Document::saveFromMenu);
 
     connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::exitKeepingTexts);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
@@ -238,12 +249,18 @@ void ProjectionGraphWindow::placeBar(int bar)
         GraphRules::barPlace(m_main.state().document.record().barheight[bar], m_fullBarHeight, m_barBaseTop);
     QLabel *label = m_bars[bar];
     label->setGeometry(label->x(), place.top, label->width(), place.height);
+    AccessibleNames::setBarValue(label, m_main.state().document.record().barheight[bar]);
+    m_barArrows[bar]->announceValue();
 }
 
 void ProjectionGraphWindow::stepBar(int bar, std::int16_t (*step)(std::int16_t))
 {
-    Document &document = m_main.state().document;
-    document.setBarHeight(bar, step(document.record().barheight[std::size_t(bar)]));
+    setBar(bar, step(m_main.state().document.record().barheight[std::size_t(bar)]));
+}
+
+void ProjectionGraphWindow::setBar(int bar, std::int16_t value)
+{
+    m_main.state().document.setBarHeight(bar, value);
     placeBar(bar);
 }
 

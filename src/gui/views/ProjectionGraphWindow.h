@@ -79,6 +79,8 @@ private:
     void reload();
     void placeBar(int bar);
     void stepBar(int bar, std::int16_t (*step)(std::int16_t));
+    // A height set as given, with its bar and the changed flag, as after an arrow.
+    void setBar(int bar, std::int16_t value);
     void showAllColours();
     void hideEmptyColours();
     void setTextsEditable(bool editable);

@@ -5,7 +5,9 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/WindowScaler.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
 
@@ -17,8 +19,11 @@ SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, Q
     setObjectName(Names::window);
     // Kept out of the window manager's hands: on X11 a managed window is reparented and framed,
     // and the dozens of round trips that takes, before the splash can even be painted, were a
-    // sixth of the whole start. The splash takes no input and places itself, so nothing is lost.
+    // sixth of the whole start. The splash places itself, and takes the keyboard itself (below).
     setWindowFlags(Qt::SplashScreen | Qt::X11BypassWindowManagerHint);
+    // It has no caption to read, so it is read by the program's name.
+    setAccessibleName(QStringLiteral("Tallowby"));
+    setFocusPolicy(Qt::StrongFocus);
     // Palettes rather than style sheets: a style sheet costs the start a style of its own.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(64, 0, 64));
@@ -38,4 +43,26 @@ SplashWindow::SplashWindow(const WindowScaling &scaling, double twipsPerPixel, Q
     closeTimer->start();
 
     WindowScaler::scale(this, scaling, twipsPerPixel);
+}
+
+// The window manager gives no focus to a window it does not manage, so the splash asks for it,
+// or a key pressed while it shows would go to no window.
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    accept();
+}
+
+// Every key passes it, Esc too, and as the timer does.
+void SplashWindow::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/platform/AccessibleNames.h"
+#include "gui/widgets/AccessKeyButton.h"
 #include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ Control *place(Control *control, const QString &name, const QRect &twips, double
                const QString &family = QString())
 {
     control->setObjectName(name);
+    AccessibleNames::install();
     WindowScaler::design(control, twips, pointSize, family);
     return control;
 }
@@ -62,10 +64,11 @@ inline QLabel *addWrappedLabel(QWidget *parent, const QString &name, const QRect
     return label;
 }
 
+// Its access key clicks it at once.
 inline QPushButton *addButton(QWidget *parent, const QString &name, const QRect &twips,
                               const QString &caption)
 {
-    auto *button = add<QPushButton>(parent, name, twips);
+    auto *button = add<AccessKeyButton>(parent, name, twips);
     button->setText(caption);
     return button;
 }

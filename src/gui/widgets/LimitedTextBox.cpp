@@ -1,10 +1,14 @@
 #include "gui/widgets/LimitedTextBox.h"
 
+#include "core/links/DoubleClickAction.h"
 #include "gui/platform/Bell.h"
 #include "gui/platform/ControlText.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -59,6 +63,13 @@ void LimitedTextBox::selectFileRange(int fileStart, int fileLength)
     setTextCursor(cursor);
 }
 
+void LimitedTextBox::setClipboardActions(QAction *cut, QAction *copy, QAction *paste)
+{
+    m_cutAction = cut;
+    m_copyAction = copy;
+    m_pasteAction = paste;
+}
+
 int LimitedTextBox::fileSelectionStart() const
 {
     return ControlText::toFilePosition(controlText(), textCursor().selectionStart());
@@ -71,8 +82,30 @@ int LimitedTextBox::fileSelectionLength() const
                                      cursor.selectionEnd() - cursor.selectionStart());
 }
 
+namespace {
+
+bool isKeyWith(const QKeyEvent &event, std::initializer_list<int> keys, Qt::KeyboardModifiers modifiers)
+{
+    return std::find(keys.begin(), keys.end(), event.key()) != keys.end() &&
+           (event.modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
+} // namespace
+
 void LimitedTextBox::keyPressEvent(QKeyEvent *event)
 {
+    // The keyboard's double click: never a line break, an edit or a typed character.
+    if (isKeyWith(*event, {Qt::Key_Return, Qt::Key_Enter}, Qt::ControlModifier)) {
+        chooseKeyboardWord();
+        event->accept();
+        return;
+    }
+    // The desktop's other context-menu key; the menu key itself arrives as a context-menu event.
+    if (isKeyWith(*event, {Qt::Key_F10}, Qt::ShiftModifier)) {
+        showContextMenu(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        event->accept();
+        return;
+    }
     if (ControlText::isAccessKey(*event)) {
         event->ignore();
         return;
@@ -144,22 +177,103 @@ void LimitedTextBox::mouseDoubleClickEvent(QMouseEvent *event)
     }
     const int position = characterAt(event->position().toPoint());
     if (position >= 0) {
-        const QTextBlock block = document()->findBlock(position);
-        const QString line = block.text();
-        int start = position - block.position();
-        if (line[start] != u' ') {
-            int end = start + 1;
-            while (start > 0 && line[start - 1] != u' ')
-                --start;
-            while (end < line.size() && line[end] != u' ')
-                ++end;
-            QTextCursor cursor = textCursor();
-            cursor.setPosition(block.position() + start);
-            cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
-            setTextCursor(cursor);
-        }
+        const QTextCursor word = wordAt(position, false);
+        if (word.hasSelection())
+            setTextCursor(word);
     }
-    emit wordDoubleClicked();
+    emit wordChosen();
+}
+
+QTextCursor LimitedTextBox::wordAt(int position, bool endingHere) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    const QString line = block.text();
+    int start = position - block.position();
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    if (start >= line.size() || line[start] == u' ') {
+        if (!endingHere || start == 0 || line[start - 1] == u' ')
+            return cursor;
+        --start;
+    }
+    int end = start + 1;
+    while (start > 0 && line[start - 1] != u' ')
+        --start;
+    while (end < line.size() && line[end] != u' ')
+        ++end;
+    cursor.setPosition(block.position() + start);
+    cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QTextCursor LimitedTextBox::keyboardWord() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.hasSelection() ? cursor : wordAt(cursor.position(), true);
+}
+
+// Named for what the word leads to, as a double click on it would; empty where it leads nowhere.
+QString LimitedTextBox::keyboardWordCaption() const
+{
+    QString text = keyboardWord().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    const DoubleClickAction action =
+        classifyDoubleClick(ControlText::toFileText(text), DoubleClickAction::Window::MainWindow);
+    switch (action.kind) {
+    case DoubleClickAction::Kind::RunLink:
+    case DoubleClickAction::Kind::EmptyRunLink:
+        return QStringLiteral("Run program");
+    case DoubleClickAction::Kind::FileLink:
+        return QStringLiteral("Follow link");
+    case DoubleClickAction::Kind::WordSearch:
+        return QStringLiteral("Search for \u201c%1\u201d").arg(ControlText::toControlText(action.word));
+    case DoubleClickAction::Kind::Blank:
+    case DoubleClickAction::Kind::NoWord:
+        break;
+    }
+    return QString();
+}
+
+void LimitedTextBox::chooseKeyboardWord()
+{
+    if (keyboardWordCaption().isEmpty())
+        return;
+    setTextCursor(keyboardWord());
+    emit wordChosen();
+}
+
+void LimitedTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard the menu opens at the caret, whose word its first item chooses.
+    showContextMenu(event->reason() == QContextMenuEvent::Keyboard
+                        ? viewport()->mapToGlobal(cursorRect().bottomLeft())
+                        : event->globalPos());
+}
+
+void LimitedTextBox::showContextMenu(const QPoint &globalPosition)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("contextmenu"));
+    // The window's own Cut, Copy and Paste wrap and count as edits, as its Edit menu does.
+    const std::pair<const char *, QAction *> ownCommands[] = {
+        {"edit-cut", m_cutAction}, {"edit-copy", m_copyAction}, {"edit-paste", m_pasteAction}};
+    for (const auto &[standardName, own] : ownCommands) {
+        QAction *standard = menu->findChild<QAction *>(QLatin1String(standardName));
+        if (!standard || !own)
+            continue;
+        menu->insertAction(standard, own);
+        menu->removeAction(standard);
+    }
+    const QString caption = keyboardWordCaption();
+    QAction *const first = menu->actions().value(0);
+    auto *choose = new QAction(caption.isEmpty() ? QStringLiteral("Search for a word") : caption, menu.get());
+    choose->setObjectName(QStringLiteral("chooseword"));
+    choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    choose->setEnabled(!caption.isEmpty());
+    connect(choose, &QAction::triggered, this, &LimitedTextBox::chooseKeyboardWord);
+    menu->insertAction(first, choose);
+    menu->insertSeparator(first);
+    menu->exec(globalPosition);
 }
 
 QString LimitedTextBox::controlText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <limits>
 #include <optional>
@@ -9,7 +10,9 @@
 // The multi-line text box. Its limit counts the text as the file stores it (a line break is two
 // characters), it never takes a character the file cannot store (typing or composing one rings
 // the bell), Tab moves on to the next control, and a double click selects the
-// blank-delimited word so a link such as "link:plan.kov" is taken whole.
+// blank-delimited word so a link such as "link:plan.kov" is taken whole. The keyboard chooses
+// the word at the caret with Ctrl+Enter, or from the context menu (its key or Shift+F10), whose
+// first item names what choosing it does.
 class LimitedTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     void editFileText(const std::string &fileText);
 
     void selectFileRange(int fileStart, int fileLength);
+    // The window's own clipboard commands, which the context menu shows in place of the box's.
+    void setClipboardActions(QAction *cut, QAction *copy, QAction *paste);
     int fileSelectionStart() const;
     int fileSelectionLength() const;
 
@@ -37,8 +42,10 @@ signals:
     // emit. Text committed by an input method emits with a key event carrying that text.
     void characterKeyPressed(QKeyEvent *event);
     // After a left double click, which selects the blank-delimited word under the pointer (or
-    // nothing new when the pointer is on a blank or past the end of a line).
-    void wordDoubleClicked();
+    // nothing new when the pointer is on a blank or past the end of a line); and after Ctrl+Enter
+    // or the context menu's first item, which select the word at the caret (or keep the
+    // selection) and do nothing on a blank.
+    void wordChosen();
     // After any change of the text that the program did not make with setFileText: typing, but
     // also the box's own editing keys (cut, paste, undo), its context menu and dropped text.
     void editedByUser();
@@ -48,6 +55,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // The text with every line break as "\n" and nothing else changed (toPlainText would turn a
@@ -57,10 +65,21 @@ private:
     int roomForInsertion() const;
     // The document position of the character under a viewport point, or -1 past a line's end.
     int characterAt(const QPoint &point) const;
+    // The blank-delimited word holding the document position, or ending at it when it may; a
+    // cursor without a selection where there is none.
+    QTextCursor wordAt(int position, bool endingHere) const;
+    // What the keyboard chooses: the selection, or else the word at the caret.
+    QTextCursor keyboardWord() const;
+    QString keyboardWordCaption() const;
+    void chooseKeyboardWord();
+    void showContextMenu(const QPoint &globalPosition);
 
     int m_maxFileLength = std::numeric_limits<int>::max();
     bool m_settingText = false;
     // The text as the file stores it, worked out once per change: a keystroke reads it both to
     // store it in the document and to see that the document holds it.
     mutable std::optional<std::string> m_fileText;
+    QAction *m_cutAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
 };

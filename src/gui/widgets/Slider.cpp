@@ -1,7 +1,5 @@
 #include "gui/widgets/Slider.h"
 
-#include "gui/widgets/FocusFrame.h"
-
 Slider::Slider(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(0, 100);
@@ -11,10 +9,4 @@ Slider::Slider(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
     // slider's Right and Page Up raise its value.
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void Slider::paintEvent(QPaintEvent *event)
-{
-    QScrollBar::paintEvent(event);
-    FocusFrame::paint(*this, rect().adjusted(1, 1, -1, -1));
 }

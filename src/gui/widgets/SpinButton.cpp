@@ -1,15 +1,16 @@
 #include "gui/widgets/SpinButton.h"
 
-#include "gui/widgets/FocusFrame.h"
+#include "gui/widgets/SpinButtonAccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Room around the arrows for the focus frame.
-constexpr int frameRoom = 1;
+// Room around the arrows for the window's focus ring.
+constexpr int frameRoom = 2;
 
 QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
 {
@@ -28,6 +29,12 @@ QToolButton *addArrow(QWidget *spin, const char *name, Qt::ArrowType type)
 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 {
+    // Read as a spin button with its value, not as a bare pair of arrows.
+    static const bool readAsSpinButton = [] {
+        QAccessible::installFactory(SpinButtonAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(readAsSpinButton);
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
@@ -43,6 +50,30 @@ void SpinButton::setName(const QString &name)
     m_down->setAccessibleName(name + QStringLiteral(" down"));
 }
 
+void SpinButton::setValueSource(std::function<int()> read, int minimum, int maximum, int step)
+{
+    m_read = std::move(read);
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_step = step;
+}
+
+int SpinButton::value() const
+{
+    return m_read ? m_read() : 0;
+}
+
+void SpinButton::enterValue(int value)
+{
+    emit valueEntered(value);
+}
+
+void SpinButton::announceValue()
+{
+    QAccessibleValueChangeEvent event(this, value());
+    QAccessible::updateAccessibility(&event);
+}
+
 void SpinButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Up)
@@ -51,21 +82,4 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
         m_down->click();
     else
         QWidget::keyPressEvent(event);
-}
-
-void SpinButton::paintEvent(QPaintEvent *)
-{
-    FocusFrame::paint(*this, rect());
-}
-
-void SpinButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SpinButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }

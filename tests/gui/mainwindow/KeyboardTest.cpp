@@ -108,14 +108,21 @@ TEST_F(KeyboardTest, SlidersStepByOneWithTheArrowsAndByTenWithThePageKeys)
     EXPECT_EQ(control<QLabel>(window, "Label7")->text(), "50");
 }
 
-// A focused slider shows a mark, which the style alone does not draw on a scroll bar.
+// A focused slider shows a mark, which the style alone does not draw on a scroll bar. The mark
+// stands on the slider's edge and the ground beside it, so the window's pixels there are grabbed.
 TEST_F(KeyboardTest, AFocusedSliderLooksFocused)
 {
+    QScrollBar *slider = control<QScrollBar>(window, "HScroll1");
+    const auto place = [slider] {
+        return slider->window()
+            ->grab(QRect(slider->mapTo(slider->window(), QPoint(0, 0)), slider->size()))
+            .toImage();
+    };
     control<QPushButton>(window, "Command1")->setFocus();
-    const QImage unfocused = control<QScrollBar>(window, "HScroll1")->grab().toImage();
-    control<QScrollBar>(window, "HScroll1")->setFocus();
-    ASSERT_TRUE(control<QScrollBar>(window, "HScroll1")->hasFocus());
-    EXPECT_NE(control<QScrollBar>(window, "HScroll1")->grab().toImage(), unfocused);
+    const QImage unfocused = place();
+    slider->setFocus();
+    ASSERT_TRUE(slider->hasFocus());
+    EXPECT_NE(place(), unfocused);
 }
 
 TEST_F(KeyboardTest, AltWithALetterNeverTypesIt)

@@ -1,3 +1,4 @@
+#include "gui/platform/AccessibleNames.h"
 #include "fakes/Controls.h"
 #include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
@@ -21,6 +22,7 @@
 #include "gui/widgets/LimitedTextBox.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -41,6 +44,17 @@ QString accessibleName(QWidget *control)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// What has nothing to read needs no name: a separator, a panel that groups controls, a label
+// that shows no text.
+bool hasNothingToRead(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    if (!face || face->role() == QAccessible::Separator || face->role() == QAccessible::Pane)
+        return true;
+    auto *label = qobject_cast<QLabel *>(control);
+    return label && label->pixmap().isNull() && label->text().trimmed().isEmpty();
+}
+
 // Every control of the window's design, by its design name: Qt's own parts (viewports, the
 // client area, the menu bar) are not controls of the design.
 QStringList unnamedControls(QWidget &window)
@@ -51,7 +65,7 @@ QStringList unnamedControls(QWidget &window)
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("client") ||
             name == QLatin1String("menubar"))
             continue;
-        if (accessibleName(control).trimmed().isEmpty())
+        if (accessibleName(control).trimmed().isEmpty() && !hasNothingToRead(control))
             unnamed << name;
     }
     return unnamed;
@@ -167,7 +181,8 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Plus");
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll1")), "Project rating");
     f.main.returnToMainView();
-    EXPECT_EQ(accessibleName(control<QLabel>(f.main, "Label3")), "Section name");
+    // Empty in the main view, and so read as nothing.
+    EXPECT_EQ(accessibleName(control<QLabel>(f.main, "Label3")), "");
     openSection(f.main, 1);
     EXPECT_EQ(accessibleName(control<LimitedTextBox>(f.main, "Text1")), "Idea");
     EXPECT_EQ(accessibleName(control<QScrollBar>(f.main, "HScroll2")), "Confidence for Idea");
@@ -185,6 +200,123 @@ TEST(AccessibleNamesOfSections, FollowTheSectionNames)
     EXPECT_EQ(accessibleName(control<QListWidget>(people, "unsortedlist")), "People items");
     EXPECT_EQ(accessibleName(control<QScrollBar>(people, "HScroll1")), "Confidence for People");
     EXPECT_EQ(accessibleName(control<LimitedTextBox>(people, "Text1")), "Item note");
+}
+
+// One control as a screen reader meets it: its role and its name.
+struct ReadCase
+{
+    const char *name;
+    const char *window;
+    const char *control;
+    QAccessible::Role role;
+    const char *readAs;
+};
+
+std::ostream &operator<<(std::ostream &out, const ReadCase &readCase)
+{
+    return out << readCase.name;
+}
+
+class ReadAsShownTest : public ::testing::TestWithParam<ReadCase>
+{
+protected:
+    WindowFixture fixture;
+    std::unique_ptr<QWidget> owned;
+};
+
+// Decoration is an unnamed separator, a frame an unnamed panel, an empty label has no name, and
+// a caption reads as it shows: blanks collapsed, no access key's "&".
+TEST_P(ReadAsShownTest, HasItsRoleAndName)
+{
+    const auto window =
+        std::find_if(std::begin(windows), std::end(windows), [](const WindowCase &windowCase) {
+            return std::string(windowCase.name) == GetParam().window;
+        });
+    ASSERT_NE(window, std::end(windows));
+    QWidget *shown = window->open(fixture, owned);
+    shown->show();
+    QWidget *read =
+        GetParam().control == std::string() ? shown : shown->findChild<QWidget *>(GetParam().control);
+    ASSERT_NE(read, nullptr);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(read);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), GetParam().role);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), GetParam().readAs);
+}
+
+const ReadCase readCases[] = {
+    {"CompanyBar", "tallow", "Label9", QAccessible::Separator, ""},
+    {"SectionFrame", "tallow", "Frame1", QAccessible::Pane, ""},
+    {"EmptyTypedWord", "tallow", "hitword", QAccessible::StaticText, ""},
+    {"ReviewBlanksCollapsed", "tallow", "Label10", QAccessible::StaticText,
+     "\"Productive uses for this program are unkown\" -recent product review"},
+    {"ChartBar", "tallow", "Label13(1)", QAccessible::ProgressBar, "Plus bar"},
+    {"NewNameBox", "Form1", "Text1", QAccessible::EditableText,
+     "New name: (precede letter with & to make it a hot key)"},
+    {"ReplacementTitleBox", "Form5", "Text1", QAccessible::EditableText,
+     "Enter Replacement Title for Section (precede letter with & to make it the hot key)"},
+    {"StoryRule", "Form6", "Label2", QAccessible::Separator, ""},
+    {"StoryLine", "Form6", "Line1", QAccessible::Separator, ""},
+    {"SignColourBar", "welcome", "Label4", QAccessible::Separator, ""},
+    {"EmptySignLine", "welcome", "Label1", QAccessible::StaticText, ""},
+    {"AxisMark", "proj", "Line2", QAccessible::Separator, ""},
+    {"GraphBar", "proj", "Label1(0)", QAccessible::ProgressBar, "Bar 1"},
+    {"EmptyShownTitle", "proj", "Label2", QAccessible::StaticText, ""},
+    {"Splash", "Form9", "", QAccessible::Dialog, "Tallowby"},
+    {"SplashTitle", "Form9", "Label1", QAccessible::StaticText, "TALLOWBY 1.2"},
+    {"Blackboard", "Form3", "Picture1", QAccessible::Canvas, "Blackboard"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, ReadAsShownTest, ::testing::ValuesIn(readCases),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// Change Button's list shows each name as the user edits it, "&" and all; a reader hears the
+// caption and the access key.
+TEST(ChangeButtonList, ReadsEachCaptionWithItsAccessKey)
+{
+    WindowFixture f;
+    ButtonNamesDialog names(f.main, f.fake.platform);
+    auto *list = control<QListWidget>(names, "List1");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(3)->text(), "P&laces");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+    QStringList read;
+    for (int row = 0; row < list->count(); ++row) {
+        QAccessibleInterface *entry = face->child(row);
+        ASSERT_NE(entry, nullptr);
+        read << entry->text(QAccessible::Name) + QStringLiteral(" (") +
+                    entry->text(QAccessible::Description) + QStringLiteral(")");
+    }
+    EXPECT_EQ(read.join(QStringLiteral(", ")).toStdString(),
+              "Plus (access key P), Minus (access key M), Background (access key B), Places (access key L), "
+              "Things (access key T)");
+}
+
+// A chart bar is read with the value it draws: the section's confidence, and the unrounded
+// average on the total row.
+TEST(ChartBars, AreReadWithTheValueTheyDraw)
+{
+    WindowFixture f;
+    f.main.show();
+    f.state.document.setConfidence(1, 0);
+    f.state.document.setConfidence(2, 50);
+    const auto valueOf = [&](int row) {
+        QAccessibleInterface *face =
+            QAccessible::queryAccessibleInterface(control<QLabel>(f.main, "Label13", row));
+        return face && face->valueInterface() ? face->valueInterface()->currentValue().toDouble() : -1.0;
+    };
+    EXPECT_EQ(valueOf(0), 0.0);
+    EXPECT_EQ(valueOf(1), 50.0);
+    EXPECT_EQ(valueOf(2), 100.0);
+    EXPECT_EQ(valueOf(8), 81.25);
+}
+
+// Qt's own dialogs hold labels of rich text: they are read by their words, not their markup.
+TEST(RichTextLabel, IsReadByItsWords)
+{
+    AccessibleNames::install();
+    QLabel label(QStringLiteral("<b>Save</b>   the <i>changes</i>?"));
+    EXPECT_EQ(accessibleName(&label), "Save the changes?");
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "gui/views/HelpWindow.h"
 #include "gui/widgets/EightBitLineEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -148,6 +151,60 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinCase{"UpFromBelowZero", -3, "up", -1},
                       SpinCase{"DownStaysBelowZero", -3, "down", -3}),
     CaseName());
+
+struct ReaderSetting
+{
+    const char *name;
+    std::int16_t from;
+    double set;
+    std::int16_t stored;
+};
+
+std::ostream &operator<<(std::ostream &out, const ReaderSetting &setting)
+{
+    return out << setting.name;
+}
+
+class ReaderSetTest : public GraphWindow, public ::testing::TestWithParam<ReaderSetting>
+{
+};
+
+// A screen reader reads the spinner as a spin button of 0 to 100 in steps of 2, and a value it
+// sets is stored as given, brought into the range, as an arrow stores its step.
+TEST_P(ReaderSetTest, StoresTheValueInRangeAndTheBarShowsIt)
+{
+    constexpr int bar = 4;
+    state.document.record().barheight[bar] = GetParam().from;
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QAccessibleInterface *spinner =
+        QAccessible::queryAccessibleInterface(control<SpinButton>(graph, "Spin1", bar));
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *value = spinner->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), 100);
+    EXPECT_EQ(value->minimumStepSize(), 2);
+    EXPECT_EQ(value->currentValue(), GetParam().from);
+
+    value->setCurrentValue(GetParam().set);
+    EXPECT_EQ(state.document.record().barheight[bar], GetParam().stored);
+    EXPECT_EQ(state.document.isChanged(), GetParam().stored != GetParam().from);
+    EXPECT_EQ(value->currentValue(), GetParam().stored);
+    auto *shownBar = control<QLabel>(graph, "Label1", bar);
+    EXPECT_EQ(shownBar->height(), GraphRules::barPlace(GetParam().stored, fullBarHeight, barBaseTop).height);
+    QAccessibleValueInterface *drawn = QAccessible::queryAccessibleInterface(shownBar)->valueInterface();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->currentValue().toInt(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ReaderSetTest,
+                         ::testing::Values(ReaderSetting{"OddValueAsGiven", 100, 37, 37},
+                                           ReaderSetting{"AboveTheTopIsTheTop", 50, 150, 100},
+                                           ReaderSetting{"BelowZeroIsZero", 50, -5, 0},
+                                           ReaderSetting{"FromOutsideTheRange", 150, 60, 60},
+                                           ReaderSetting{"SameValueChangesNothing", 40, 40, 40}),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(GraphWindowTest, EmptyColourDisappearsInShowModeOnly)
 {
@@ -345,6 +402,17 @@ INSTANTIATE_TEST_SUITE_P(
                                         main.activateWindow();
                                         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
                                         QTest::keySequence(&main, QKeySequence::Save);
+                                    }},
+                      // Ctrl+S in the graph window itself, which holds document texts too.
+                      GraphSaveCase{"SaveInTheGraph",
+                                    [](MainWindow &, FakeDialogs &dialogs, const QString &file) {
+                                        dialogs.saveAnswers = {file};
+                                        for (QWidget *graph : QApplication::topLevelWidgets())
+                                            if (graph->objectName() == "proj") {
+                                                graph->activateWindow();
+                                                EXPECT_TRUE(QTest::qWaitForWindowActive(graph));
+                                                QTest::keySequence(graph, QKeySequence::Save);
+                                            }
                                     }},
                       GraphSaveCase{"YesAtNew",
                                     [](MainWindow &main, FakeDialogs &dialogs, const QString &file) {

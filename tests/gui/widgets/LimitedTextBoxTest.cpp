@@ -267,7 +267,7 @@ protected:
         box.setFileText(text);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        QObject::connect(&box, &LimitedTextBox::wordDoubleClicked, [this] { ++doubleClicks; });
+        QObject::connect(&box, &LimitedTextBox::wordChosen, [this] { ++doubleClicks; });
     }
 
     QRect caretAt(int position)
