@@ -123,6 +123,14 @@ std::string ControlText::toFileText(const QString &controlText)
     std::string result;
     result.reserve(controlText.size() + controlText.count(u'\n'));
     for (qsizetype i = 0; i < controlText.size();) {
+        // Printable ASCII is the same byte in the file: most of a text, taken without a lookup,
+        // since a keystroke converts a whole box.
+        const char16_t unit = controlText[i].unicode();
+        if (unit >= 0x20 && unit < 0x7F) {
+            result += char(unit);
+            ++i;
+            continue;
+        }
         const Step step = stepAt(controlText, i);
         if (step.fileChars == 2) {
             result += "\r\n";
