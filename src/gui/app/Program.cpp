@@ -6,6 +6,7 @@
 #include "gui/app/ButtonPanelStyle.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/Export.h"
+#include "gui/app/FocusRingStyle.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
@@ -102,7 +103,7 @@ int runWindow(const CommandLine &line)
 
 void Program::useStyle()
 {
-    QApplication::setStyle(new BandedScrollBarStyle(new ButtonPanelStyle));
+    QApplication::setStyle(new FocusRingStyle(new BandedScrollBarStyle(new ButtonPanelStyle)));
 }
 
 std::optional<int> Program::answerWithoutWindows(const CommandLine &line)

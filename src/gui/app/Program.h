@@ -14,7 +14,7 @@ public:
     static std::optional<int> answerWithoutWindows(const CommandLine &line);
 
     // The desktop's style as the program paints with it: command buttons and tall scroll bars
-    // drawn so that Qt paints them without its worker threads.
+    // drawn so that Qt paints them without its worker threads, and no focus mark but the focus ring.
     static void useStyle();
 
     // Returns the exit status once the main window has closed, or once an export is written.

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegion>
+#include <QTimer>
+#include <QtAlgorithms>
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
 
 namespace {
@@ -23,28 +27,98 @@ double luminance(const QColor &colour)
            0.0722 * linear(colour.blueF());
 }
 
-// The distinct colours of one row or column of pixels along a rectangle's edge, `inset` pixels in
-// (or out, when negative), of those that lie in the image.
-QList<QColor> edgeColours(const QImage &image, const QRect &rect, int inset)
+// What a ring may be drawn in: black and white first, then the greys between.
+constexpr int candidateCount = 17;
+
+std::array<QColor, candidateCount> candidates()
 {
-    const QRect edge = rect.adjusted(inset, inset, -inset, -inset);
-    QList<QColor> colours;
-    const auto take = [&](int x, int y) {
-        if (!image.rect().contains(x, y))
-            return;
-        const QColor colour = image.pixelColor(x, y);
-        if (!colours.contains(colour))
-            colours << colour;
-    };
-    for (int x = edge.left(); x <= edge.right(); ++x) {
-        take(x, edge.top());
-        take(x, edge.bottom());
-    }
-    for (int y = edge.top(); y <= edge.bottom(); ++y) {
-        take(edge.left(), y);
-        take(edge.right(), y);
-    }
+    std::array<QColor, candidateCount> colours;
+    colours[0] = Qt::black;
+    colours[1] = Qt::white;
+    for (int i = 2; i < candidateCount; ++i)
+        colours[i] = QColor::fromRgb(16 * (i - 1), 16 * (i - 1), 16 * (i - 1));
     return colours;
+}
+
+// One pixel of the ring: what the window shows under it without the ring, and the ground just
+// outside it (for the inner ring, and where no ground is beside it, the same pixel).
+struct RingPixel
+{
+    QPoint at;
+    bool outer;
+    QRgb covered;
+    QRgb beyond;
+};
+
+// The candidates that stand out on both of a pixel's colours, one bit each.
+class Fits
+{
+public:
+    quint32 of(const RingPixel &pixel)
+    {
+        const quint64 key = (quint64(pixel.covered) << 32) | pixel.beyond;
+        const auto known = m_known.constFind(key);
+        if (known != m_known.constEnd())
+            return *known;
+        quint32 fits = 0;
+        for (int i = 0; i < candidateCount; ++i)
+            if (FocusRing::contrast(m_colours[i], QColor(pixel.covered)) >= wantedContrast &&
+                FocusRing::contrast(m_colours[i], QColor(pixel.beyond)) >= wantedContrast)
+                fits |= 1u << i;
+        m_known.insert(key, fits);
+        return fits;
+    }
+
+    // Where none stands out on both, the one that stands out best on the lesser.
+    QColor bestFor(const RingPixel &pixel)
+    {
+        const quint32 fits = of(pixel);
+        if (fits != 0)
+            return m_colours[qCountTrailingZeroBits(fits)];
+        const auto lesser = [&pixel](const QColor &colour) {
+            return std::min(FocusRing::contrast(colour, QColor(pixel.covered)),
+                            FocusRing::contrast(colour, QColor(pixel.beyond)));
+        };
+        return *std::max_element(
+            m_colours.begin(), m_colours.end(),
+            [&lesser](const QColor &a, const QColor &b) { return lesser(a) < lesser(b); });
+    }
+
+    const QColor &colour(int index) const { return m_colours[index]; }
+
+private:
+    std::array<QColor, candidateCount> m_colours = candidates();
+    QHash<quint64, quint32> m_known;
+};
+
+// The candidate that stands out on the most of the given pixels.
+int mostFitting(const QList<RingPixel> &pixels, Fits &fits, bool outer)
+{
+    std::array<int, candidateCount> counts{};
+    for (const RingPixel &pixel : pixels)
+        if (pixel.outer == outer)
+            for (quint32 bits = fits.of(pixel); bits != 0; bits &= bits - 1)
+                ++counts[qCountTrailingZeroBits(bits)];
+    return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// The two one-pixel rings of a rectangle, outer then inner, each pixel once.
+QList<std::pair<QPoint, bool>> ringPoints(const QRect &rect)
+{
+    QList<std::pair<QPoint, bool>> points;
+    for (const auto &[edge, outer] : {std::pair{rect, true}, std::pair{rect.adjusted(1, 1, -1, -1), false}}) {
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            points.append({QPoint(x, edge.top()), outer});
+            if (edge.bottom() != edge.top())
+                points.append({QPoint(x, edge.bottom()), outer});
+        }
+        for (int y = edge.top() + 1; y < edge.bottom(); ++y) {
+            points.append({QPoint(edge.left(), y), outer});
+            if (edge.right() != edge.left())
+                points.append({QPoint(edge.right(), y), outer});
+        }
+    }
+    return points;
 }
 
 bool takesRing(const QWidget *control, const QWidget &window)
@@ -87,19 +161,6 @@ double FocusRing::contrast(const QColor &a, const QColor &b)
     return first > second ? first / second : second / first;
 }
 
-QColor FocusRing::contrastingColour(const QList<QColor> &colours)
-{
-    QList<QColor> candidates = {Qt::black, Qt::white};
-    for (int grey = 16; grey < 256; grey += 16)
-        candidates << QColor(grey, grey, grey);
-    for (const QColor &candidate : candidates)
-        if (std::all_of(colours.begin(), colours.end(), [&candidate](const QColor &colour) {
-                return contrast(candidate, colour) >= wantedContrast;
-            }))
-            return candidate;
-    return QColor();
-}
-
 void FocusRing::focusMoved(QWidget *now)
 {
     if (m_control)
@@ -108,7 +169,6 @@ void FocusRing::focusMoved(QWidget *now)
     m_control = takesRing(now, m_window) ? now : nullptr;
     if (!m_control)
         return;
-    chooseColours(*now);
     // Over the control's edge and the ground's pixel beside it, on the control's own ground.
     setParent(now->parentWidget());
     place();
@@ -120,43 +180,77 @@ void FocusRing::place()
 {
     // Where the ground ends at the control's side, the ring keeps to what is shown.
     setGeometry(m_control->geometry().adjusted(-1, -1, 1, 1) & parentWidget()->rect());
+    // Only the ring itself is the ring's: what the control paints inside it never repaints the ring.
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(2, 2, -2, -2)));
     raise();
+    chooseColours();
 }
 
-// The outer ring stands on the ground beside the control, the inner one on the control's edge:
-// each is chosen against the colours it covers, and one colour serves both where it can.
-void FocusRing::chooseColours(QWidget &control)
+// Chosen against the window's own pixels around the ring, the ring left out; the style draws no
+// focus mark of its own, so they are the control's pixels as without the focus.
+void FocusRing::chooseColours()
 {
-    const QImage look = control.grab().toImage();
-    QList<QColor> edge = edgeColours(look, look.rect(), 0);
-    // The style's outline without the focus, which the look taken with it may not show.
-    edge << control.palette().color(QPalette::Window).darker(140);
-    QList<QColor> ground;
-    if (QWidget *parent = control.parentWidget()) {
-        const QRect around = control.geometry().adjusted(-1, -1, 1, 1);
-        const QImage behind = parent->grab(around).toImage();
-        ground = edgeColours(behind, behind.rect(), 0);
+    const QRect seen(mapTo(&m_window, QPoint(-1, -1)), size() + QSize(2, 2));
+    m_grabbing = true;
+    const QImage look = m_window.grab(seen).toImage();
+    m_grabbing = false;
+    const QRect ring = rect();
+    // The ground is what the control's own ground shows where no other control stands.
+    QWidget &ground = *parentWidget();
+    const auto isGround = [this, &ground](const QPoint &at) {
+        const QPoint there = mapToParent(at);
+        return ground.rect().contains(there) && !ground.childAt(there) &&
+               m_window.rect().contains(mapTo(&m_window, at));
+    };
+    QList<RingPixel> pixels;
+    for (const auto &[at, outer] : ringPoints(ring)) {
+        const QPoint in = at + QPoint(1, 1);
+        const QPoint out(at.x() == ring.left()    ? at.x() - 1
+                         : at.x() == ring.right() ? at.x() + 1
+                                                  : at.x(),
+                         at.y() == ring.top()      ? at.y() - 1
+                         : at.y() == ring.bottom() ? at.y() + 1
+                                                   : at.y());
+        const QRgb covered = look.pixel(in);
+        pixels.append(
+            {at, outer, covered, outer && isGround(out) ? look.pixel(out + QPoint(1, 1)) : covered});
     }
-    if (ground.isEmpty())
-        ground << control.palette().color(QPalette::Window);
-    const QColor single = contrastingColour(edge + ground);
-    if (single.isValid()) {
-        m_outer = m_inner = m_corner = single;
+    Fits fits;
+    quint32 everywhere = ~0u;
+    for (const RingPixel &pixel : pixels)
+        everywhere &= fits.of(pixel);
+    m_exceptions.clear();
+    if (everywhere != 0) {
+        m_outer = m_inner = fits.colour(qCountTrailingZeroBits(everywhere));
         return;
     }
-    m_outer = contrastingColour(ground);
-    m_inner = contrastingColour(edge);
-    // A black and a white ring, where even that is not to be had.
-    if (!m_outer.isValid() || !m_inner.isValid()) {
-        m_outer = Qt::white;
-        m_inner = Qt::black;
+    m_outer = fits.colour(mostFitting(pixels, fits, true));
+    m_inner = fits.colour(mostFitting(pixels, fits, false));
+    for (const RingPixel &pixel : pixels) {
+        const QColor ringColour = pixel.outer ? m_outer : m_inner;
+        if (contrast(ringColour, QColor(pixel.covered)) < wantedContrast ||
+            contrast(ringColour, QColor(pixel.beyond)) < wantedContrast)
+            m_exceptions.append({pixel.at, fits.bestFor(pixel)});
     }
-    const QColor corner = look.pixelColor(0, 0);
-    m_corner = contrast(m_outer, corner) >= wantedContrast ? m_outer : m_inner;
+}
+
+// What lies under the ring was painted again: the ground's colour or the control's may have changed.
+void FocusRing::checkColours()
+{
+    m_checkPending = false;
+    if (!m_control || !isVisible())
+        return;
+    const QColor outer = m_outer, inner = m_inner;
+    const auto exceptions = m_exceptions;
+    chooseColours();
+    if (outer != m_outer || inner != m_inner || exceptions != m_exceptions)
+        update();
 }
 
 void FocusRing::paintEvent(QPaintEvent *)
 {
+    if (m_grabbing)
+        return;
     QPainter painter(this);
     const QRect outer = rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
@@ -167,9 +261,12 @@ void FocusRing::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), colour);
         painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), colour);
     }
-    // A control's corner pixels may be its ground's.
-    for (const QPoint &corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
-        painter.fillRect(QRect(corner, QSize(1, 1)), m_corner);
+    for (const auto &[at, colour] : m_exceptions)
+        painter.fillRect(QRect(at, QSize(1, 1)), colour);
+    if (!m_checkPending) {
+        m_checkPending = true;
+        QTimer::singleShot(0, this, &FocusRing::checkColours);
+    }
 }
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)

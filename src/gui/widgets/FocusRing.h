@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 // A focus mark everyone can see: a ring two pixels wide around the control that has the focus,
-// whatever its kind: one pixel on the ground beside it and one on its edge. Its colour is chosen for the
-// control and the ground it stands on, from what they show: black, white or a grey at 3:1 against both, or a
-// black and a white ring of one pixel each where no one colour is.
+// whatever its kind: one pixel on the ground beside it and one on its edge. Its colours are chosen
+// against what the window shows there: one colour (black, white or a grey) where one stands at 3:1
+// against every pixel it covers and the ground beside it; otherwise one for the outer pixel and one
+// for the inner (a black and a white ring where the ground is dark and the control light), and
+// any pixel its ring's colour does not stand out on takes one that does.
 class FocusRing : public QWidget
 {
     Q_OBJECT
@@ -16,8 +21,6 @@ public:
     // Marks the focused control of the window from now on.
     static void follow(QWidget &window);
 
-    // The colour that stands at 3:1 or more against every colour given, or an invalid colour.
-    static QColor contrastingColour(const QList<QColor> &colours);
     // WCAG's contrast ratio, 1 to 21.
     static double contrast(const QColor &a, const QColor &b);
 
@@ -28,12 +31,16 @@ protected:
 private:
     explicit FocusRing(QWidget &window);
     void focusMoved(QWidget *now);
-    void chooseColours(QWidget &control);
     void place();
+    void chooseColours();
+    void checkColours();
 
     QWidget &m_window;
     QPointer<QWidget> m_control;
     QColor m_outer;
     QColor m_inner;
-    QColor m_corner;
+    // The pixels, in the ring's own place, that take another colour than their ring's.
+    QList<std::pair<QPoint, QColor>> m_exceptions;
+    bool m_grabbing = false;
+    bool m_checkPending = false;
 };

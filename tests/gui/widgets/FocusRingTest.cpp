@@ -3,6 +3,7 @@
 #include "fakes/EditorCommands.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MainWindowControls.h"
+#include "gui/app/Program.h"
 #include "gui/dialogs/ButtonNamesDialog.h"
 #include "gui/dialogs/HistoryDialog.h"
 #include "gui/dialogs/ItemListEditor.h"
@@ -90,44 +91,28 @@ QImage around(QWidget &control)
     return control.window()->grab(place.adjusted(-margin, -margin, margin, margin)).toImage();
 }
 
-// Where the ring does not yet stand out: buttons, sliders and the title box on the dark grounds
-// (their corners and the sliders' lighter edges), and the blackboard's board and eraser beside the
-// hint and the swatches. Shown as skipped, so that they are seen until they are mended.
-const QStringList unmended = {
-    "Blackboard_Command1", "Blackboard_Picture1", "Blue_Command1",    "Blue_Command8",    "Blue_HScroll1",
-    "Blue_HScroll2",       "Blue_Text7",          "Magenta_Command1", "Magenta_Command8", "Magenta_HScroll1",
-    "Magenta_HScroll2",    "Magenta_Text7",       "People_HScroll1",  "Red_Command1",     "Red_Command8",
-    "Red_HScroll1",        "Red_HScroll2",        "Red_Text7"};
-
-class FocusRingTest : public ::testing::TestWithParam<RingCase>
-{
-protected:
-    RingFixture fixture;
-};
-
-// The pixels that change with the focus form a closed ring two pixels wide over the control's
-// edge and the ground beside it, each at 3:1 against the same pixel without the focus, the outer
-// one at 3:1 against the ground beside it; nothing outside changes. (The caret and the like
+// What is wrong with the pixels that change with the focus: they should form a closed ring two
+// pixels wide over the control's edge and the ground beside it, each at 3:1 against the same pixel
+// without the focus, the outer one at 3:1 against the ground beside it (not against another
+// control there, nor what lies beyond the control's ground); nothing outside changes. (The caret and the like
 // inside the ring may change too.)
-TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
+QStringList ringFaults(QWidget &control, const QImage &off, const QImage &on)
 {
-    if (unmended.contains(QString::fromStdString(GetParam().name)))
-        GTEST_SKIP() << "the ring does not stand out here yet";
-    QWidget *control = GetParam().open(fixture);
-    ASSERT_NE(control, nullptr);
-    ASSERT_TRUE(control->isVisible());
-    control->clearFocus();
-    const QImage off = around(*control);
-    control->setFocus();
-    ASSERT_TRUE(control->hasFocus());
-    const QImage on = around(*control);
-    ASSERT_EQ(on.size(), off.size());
-
-    // The ring: the control's edge and the ground's pixel beside it.
+    if (on.size() != off.size())
+        return {QStringLiteral("grabs of different sizes")};
     // Where the ground ends at the control's side, the ring keeps to what is shown.
-    const QRect shown = control->parentWidget()->rect().translated(-control->pos() + QPoint(margin, margin));
+    const QRect shown = control.parentWidget()->rect().translated(-control.pos() + QPoint(margin, margin));
     const QRect inside =
-        QRect(QPoint(margin, margin), control->size()).adjusted(-1, -1, 1, 1) & on.rect() & shown;
+        QRect(QPoint(margin, margin), control.size()).adjusted(-1, -1, 1, 1) & on.rect() & shown;
+    // The ground is what the control's own ground shows where no other control stands.
+    QWidget &ground = *control.parentWidget();
+    const QPoint groundOrigin = control.pos() - QPoint(margin, margin);
+    const QRect window = control.window()->rect().translated(-control.mapTo(control.window(), QPoint(0, 0)) +
+                                                             QPoint(margin, margin));
+    const auto isGround = [&](const QPoint &pixel) {
+        const QPoint there = pixel + groundOrigin;
+        return window.contains(pixel) && ground.rect().contains(there) && !ground.childAt(there);
+    };
     QStringList faults;
     for (int y = 0; y < on.height(); ++y)
         for (int x = 0; x < on.width(); ++x) {
@@ -151,14 +136,14 @@ TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
                               .arg(againstBefore, 0, 'f', 2);
             if (inset != 0)
                 continue;
-            // The ground just outside, where the window shows it.
+            // The ground just outside, where the window shows it beside the ring.
             const QPoint outward(x == inside.left()    ? x - 1
                                  : x == inside.right() ? x + 1
                                                        : x,
                                  y == inside.top()      ? y - 1
                                  : y == inside.bottom() ? y + 1
                                                         : y);
-            if (!off.rect().contains(outward) || outward == pixel)
+            if (outward == pixel || !isGround(outward))
                 continue;
             const double againstGround = FocusRing::contrast(now, off.pixelColor(outward));
             if (againstGround < 3.0)
@@ -168,8 +153,77 @@ TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
                               .arg(now.name(), off.pixelColor(outward).name())
                               .arg(againstGround, 0, 'f', 2);
         }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size()
-                                  << " faults, first: " << faults.mid(0, 6).join("; ").toStdString();
+    return faults;
+}
+
+// No control has the focus; then the control takes it as from the Tab key, which is when the
+// style would show its own focus marks.
+void unfocus()
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+void focusByKeyboard(QWidget &control)
+{
+    control.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    control.setFocus(Qt::TabFocusReason);
+}
+
+std::string described(const QStringList &faults)
+{
+    return QStringLiteral("%1 faults, first: %2")
+        .arg(faults.size())
+        .arg(faults.mid(0, 6).join("; "))
+        .toStdString();
+}
+
+// The windows as the program paints them.
+template <typename Base> class InProgramStyle : public Base
+{
+public:
+    static void SetUpTestSuite() { Program::useStyle(); }
+    static void TearDownTestSuite() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+protected:
+    RingFixture fixture;
+};
+
+class FocusRingTest : public InProgramStyle<::testing::TestWithParam<RingCase>>
+{
+};
+
+class FocusRingGround : public InProgramStyle<::testing::Test>
+{
+};
+
+// The ground changes under a ring already shown: the ring is chosen again for it.
+TEST_F(FocusRingGround, TheRingFollowsANewBackgroundColour)
+{
+    auto *button = control<QWidget>(fixture.main, "Command1");
+    focusByKeyboard(*button);
+    ASSERT_TRUE(button->hasFocus());
+    around(*button);
+    control<QAction>(fixture.main, "menucolor2", 0)->trigger();
+    const QImage on = around(*button);
+    unfocus();
+    const QImage off = around(*button);
+    const QStringList faults = ringFaults(*button, off, on);
+    EXPECT_TRUE(faults.isEmpty()) << described(faults);
+}
+
+TEST_P(FocusRingTest, TheFocusedControlShowsAClosedRingThatStandsOut)
+{
+    QWidget *control = GetParam().open(fixture);
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->isVisible());
+    unfocus();
+    const QImage off = around(*control);
+    focusByKeyboard(*control);
+    ASSERT_TRUE(control->hasFocus());
+    const QImage on = around(*control);
+    const QStringList faults = ringFaults(*control, off, on);
+    EXPECT_TRUE(faults.isEmpty()) << described(faults);
 }
 
 // The nine background colours by their menu items, and the main window's controls that stand on it.
