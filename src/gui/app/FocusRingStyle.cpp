@@ -37,14 +37,3 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
-
-void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                        QPainter *painter, const QWidget *widget) const
-{
-    if (auto slider = unfocused<QStyleOptionSlider>(option))
-        QProxyStyle::drawComplexControl(control, &*slider, painter, widget);
-    else if (auto spinBox = unfocused<QStyleOptionSpinBox>(option))
-        QProxyStyle::drawComplexControl(control, &*spinBox, painter, widget);
-    else
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-}
