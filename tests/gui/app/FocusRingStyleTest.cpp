@@ -64,15 +64,16 @@ TEST_P(FocusRingStyleTest, AFocusedControlLooksAsWithoutTheFocus)
     EXPECT_TRUE(painted(*control) == off);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FocusRingStyleTest,
-    ::testing::Values(StyleCase{"AutoDefaultButton",
-                                [](QWidget &) { return new QPushButton(QStringLiteral("People")); }},
-                      StyleCase{"LineEdit",
-                                [](QWidget &) {
-                                    // Read-only: no caret.
-                                    auto *edit = new QLineEdit;
-                                    edit->setReadOnly(true);
-                                    return edit;
-                                }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, FocusRingStyleTest,
+                         ::testing::Values(StyleCase{"AutoDefaultButton",
+                                                     [](QWidget &) {
+                                                         return new QPushButton(QStringLiteral("People"));
+                                                     }},
+                                           StyleCase{"LineEdit",
+                                                     [](QWidget &) {
+                                                         // Read-only: no caret.
+                                                         auto *edit = new QLineEdit;
+                                                         edit->setReadOnly(true);
+                                                         return edit;
+                                                     }}),
+                         CaseName());
