@@ -107,6 +107,8 @@ QList<std::pair<QPoint, bool>> ringPoints(const QRect &rect)
 {
     QList<std::pair<QPoint, bool>> points;
     for (const auto &[edge, outer] : {std::pair{rect, true}, std::pair{rect.adjusted(1, 1, -1, -1), false}}) {
+        if (!edge.isValid())
+            continue;
         for (int x = edge.left(); x <= edge.right(); ++x) {
             points.append({QPoint(x, edge.top()), outer});
             if (edge.bottom() != edge.top())

@@ -94,8 +94,8 @@ QImage around(QWidget &control)
 // What is wrong with the pixels that change with the focus: they should form a closed ring two
 // pixels wide over the control's edge and the ground beside it, each at 3:1 against the same pixel
 // without the focus, the outer one at 3:1 against the ground beside it (not against another
-// control there, nor what lies beyond the control's ground); nothing outside changes. (The caret and the like
-// inside the ring may change too.)
+// control there, nor what lies beyond the control's ground); nothing outside changes. (The caret
+// and the like inside the ring may change too.)
 QStringList ringFaults(QWidget &control, const QImage &off, const QImage &on)
 {
     if (on.size() != off.size())
@@ -156,14 +156,14 @@ QStringList ringFaults(QWidget &control, const QImage &off, const QImage &on)
     return faults;
 }
 
-// No control has the focus; then the control takes it as from the Tab key, which is when the
-// style would show its own focus marks.
+// No control has the focus, nor shows another control's ring.
 void unfocus()
 {
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
 }
 
+// As from the Tab key, which is when a style shows its own focus marks.
 void focusByKeyboard(QWidget &control)
 {
     control.window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -205,6 +205,8 @@ TEST_F(FocusRingGround, TheRingFollowsANewBackgroundColour)
     ASSERT_TRUE(button->hasFocus());
     around(*button);
     control<QAction>(fixture.main, "menucolor2", 0)->trigger();
+    // The ground painted again, then the ring.
+    QTest::qWait(100);
     const QImage on = around(*button);
     unfocus();
     const QImage off = around(*button);
