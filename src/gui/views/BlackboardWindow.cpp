@@ -11,6 +11,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/platform/Screen.h"
 #include "gui/platform/UserFiles.h"
+#include "gui/views/ChalkSwatch.h"
 #include "gui/views/DrawingBoard.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/FocusRing.h"
@@ -20,7 +21,6 @@
 #include "gui/widgets/WindowScaler.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,8 +87,10 @@ void BlackboardWindow::nameControls()
     m_currentChalk->setAccessibleName(QStringLiteral("Current chalk"));
     const char *const chalks[] = {"Grey",      "Light blue",    "Light green", "Light cyan",
                                   "Light red", "Light magenta", "Yellow",      "White"};
-    for (std::size_t i = 0; i < m_chalks.size() && i < std::size(chalks); ++i)
+    for (std::size_t i = 0; i < m_chalks.size() && i < std::size(chalks); ++i) {
+        AccessibleNames::setRole(m_chalks[i], QAccessible::Button);
         m_chalks[i]->setAccessibleName(QString::fromLatin1(chalks[i]) + QStringLiteral(" chalk"));
+    }
 }
 
 void BlackboardWindow::createMenus(QMenuBar *bar)
@@ -112,12 +113,8 @@ void BlackboardWindow::createControls(QWidget *client)
     QLabel *colour = addLabel(client, Names::colourLabel, {2880, 6240, 495, 255}, QStringLiteral("Color:"));
     for (QLabel *label : {hint, current, colour})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (int i = 0; i < int(m_chalks.size()); ++i) {
-        m_chalks[i] = add<QFrame>(client, arrayName(Names::chalk, i), {3480 + 720 * i, 6240, 615, 375});
-        m_chalks[i]->installEventFilter(this);
-    }
-    for (QFrame *swatch : m_chalks)
-        swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (int i = 0; i < int(m_chalks.size()); ++i)
+        m_chalks[i] = add<ChalkSwatch>(client, arrayName(Names::chalk, i), {3480 + 720 * i, 6240, 615, 375});
     m_currentChalk->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
@@ -130,6 +127,9 @@ void BlackboardWindow::connectControls()
     connect(m_board, &DrawingBoard::moved, this, &BlackboardWindow::boardMoved);
     connect(m_board, &DrawingBoard::released, this, [this] { m_stroke.release(); });
     connect(m_board, &DrawingBoard::typed, this, &BlackboardWindow::boardTyped);
+    for (int i = 0; i < int(m_chalks.size()); ++i)
+        connect(m_chalks[i], &ChalkSwatch::chosen, this,
+                [this, i] { choosePen(firstPaletteColour + i, penWidth); });
 }
 
 void BlackboardWindow::placeOnScreen(const ProgramState &state)
@@ -140,14 +140,6 @@ void BlackboardWindow::placeOnScreen(const ProgramState &state)
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     if (placement.maximised)
         setWindowState(Qt::WindowMaximized);
-}
-
-bool BlackboardWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto swatch = std::find(m_chalks.begin(), m_chalks.end(), watched);
-    if (swatch != m_chalks.end() && event->type() == QEvent::MouseButtonPress)
-        choosePen(firstPaletteColour + int(swatch - m_chalks.begin()), penWidth);
-    return QDialog::eventFilter(watched, event);
 }
 
 // Only Exit keeps the drawing, so a stray Esc must not close the window and throw it away.

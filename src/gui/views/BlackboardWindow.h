@@ -6,6 +6,7 @@
 
 #include <array>
 
+class ChalkSwatch;
 class DrawingBoard;
 class QFrame;
 class QAction;
@@ -25,7 +26,6 @@ public:
     BlackboardWindow(const ProgramState &state, Platform &platform, QWidget *parent = nullptr);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -51,5 +51,5 @@ private:
     DrawingBoard *m_board = nullptr;
     QFrame *m_currentChalk = nullptr;
     QPushButton *m_eraserButton = nullptr;
-    std::array<QFrame *, 8> m_chalks{};
+    std::array<ChalkSwatch *, 8> m_chalks{};
 };

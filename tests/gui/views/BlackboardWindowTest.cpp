@@ -10,6 +10,7 @@
 #include "gui/views/DrawingBoard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -245,6 +246,26 @@ TEST_F(BlackboardTest, EraseThenCloseBoxLeavesTheFileAndEraseThenExitSavesAnEmpt
     control<QAction>(*again, "menuerase")->trigger();
     control<QAction>(*again, "menuexit")->trigger();
     EXPECT_TRUE(isEmpty(savedBoard()));
+}
+
+// A keyboard user reaches the chalks with Tab after the eraser and takes one with Space or Enter.
+TEST_F(BlackboardTest, ChalksAreChosenFromTheKeyboard)
+{
+    auto board = openBoard();
+    QApplication::setActiveWindow(board.get());
+    auto *eraser = control<QPushButton>(*board, "Command1");
+    eraser->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(eraser, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control<QFrame>(*board, "Picture3", 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QColor lightBlue(0, 0, 255);
+    EXPECT_EQ(control<QFrame>(*board, "Picture2")->palette().color(QPalette::Window), lightBlue);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(board->isVisible()) << "Enter on a chalk is not the dialog's Enter";
+    const QColor lightGreen(0, 255, 0);
+    EXPECT_EQ(control<QFrame>(*board, "Picture2")->palette().color(QPalette::Window), lightGreen);
 }
 
 TEST_F(BlackboardTest, EscNeitherClosesTheBoardNorThrowsTheDrawingAway)

@@ -285,6 +285,8 @@ std::vector<RingCase> ringCases()
     };
     cases.push_back({"Blackboard_Picture1", inWindow(board, "Picture1")});
     cases.push_back({"Blackboard_Command1", inWindow(board, "Command1")});
+    cases.push_back({"Blackboard_Picture3_0", inWindow(board, "Picture3(0)")});
+    cases.push_back({"Blackboard_Picture3_7", inWindow(board, "Picture3(7)")});
     const auto sign = [](RingFixture &test) {
         return test.own(new MessageSignWindow(test.state, test.fake.platform));
     };

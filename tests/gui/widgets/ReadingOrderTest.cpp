@@ -259,7 +259,8 @@ const std::vector<TabCase> tabCases = {
     {"Blackboard",
      [](ReadingOrderFixture &test) { return test.own(new BlackboardWindow(test.state, test.fake.platform)); },
      "Picture1",
-     {"Picture1", "Command1"}},
+     {"Picture1", "Command1", "Picture3(0)", "Picture3(1)", "Picture3(2)", "Picture3(3)", "Picture3(4)",
+      "Picture3(5)", "Picture3(6)", "Picture3(7)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ReadingOrderTest, ::testing::ValuesIn(tabCases),
