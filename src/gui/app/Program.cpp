@@ -18,6 +18,7 @@
 #include "gui/platform/QtScreen.h"
 #include "gui/platform/SystemPrinter.h"
 #include "gui/views/SplashWindow.h"
+#include "gui/widgets/FocusRing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +105,8 @@ int runWindow(const CommandLine &line)
 void Program::useStyle()
 {
     QApplication::setStyle(new FocusRingStyle(new BandedScrollBarStyle(new ButtonPanelStyle)));
+    // The style draws no focus mark of its own, so every window needs the ring, Qt's own too.
+    FocusRing::followEveryWindow();
 }
 
 std::optional<int> Program::answerWithoutWindows(const CommandLine &line)

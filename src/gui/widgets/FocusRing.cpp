@@ -129,6 +129,9 @@ bool takesRing(const QWidget *control, const QWidget &window)
            control->focusPolicy() != Qt::NoFocus && !qobject_cast<const QMenuBar *>(control);
 }
 
+// Set on a window whose focus is followed already.
+constexpr char followedProperty[] = "focusRingFollowed";
+
 } // namespace
 
 FocusRing::FocusRing(QWidget &window) : QWidget(&window), m_window(window)
@@ -141,6 +144,7 @@ FocusRing::FocusRing(QWidget &window) : QWidget(&window), m_window(window)
 
 void FocusRing::follow(QWidget &window)
 {
+    window.setProperty(followedProperty, true);
     // The ring lives beside the focused control, and goes with its ground; the next focus gets a new one.
     QPointer<FocusRing> ring = new FocusRing(window);
     ring->focusMoved(QApplication::focusWidget());
@@ -154,6 +158,15 @@ void FocusRing::follow(QWidget &window)
                          }
                          ring->focusMoved(now);
                      });
+}
+
+void FocusRing::followEveryWindow()
+{
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+        QWidget *window = now ? now->window() : nullptr;
+        if (window && !window->property(followedProperty).toBool() && window->windowType() != Qt::Popup)
+            follow(*window);
+    });
 }
 
 double FocusRing::contrast(const QColor &a, const QColor &b)

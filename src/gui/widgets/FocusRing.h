@@ -20,6 +20,9 @@ class FocusRing : public QWidget
 public:
     // Marks the focused control of the window from now on.
     static void follow(QWidget &window);
+    // From now on also every window the program does not build itself (message boxes, input
+    // boxes, file dialogs), once a control of it takes the focus.
+    static void followEveryWindow();
 
     // WCAG's contrast ratio, 1 to 21.
     static double contrast(const QColor &a, const QColor &b);

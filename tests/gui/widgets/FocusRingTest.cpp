@@ -15,6 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -300,6 +304,22 @@ std::vector<RingCase> ringCases()
     cases.push_back({"ChangeButton_List1", inWindow(names, "List1")});
     cases.push_back({"ChangeButton_Text1", inWindow(names, "Text1")});
     cases.push_back({"ChangeButton_Command1", inWindow(names, "Command1")});
+    // A window Qt builds, not the program: the ring comes to it with the program's style.
+    const auto question = [](RingFixture &test) {
+        return test.own(new QMessageBox(QMessageBox::Question, QStringLiteral("TALLOW"),
+                                        QStringLiteral("Save?"), QMessageBox::Yes | QMessageBox::No));
+    };
+    cases.push_back({"MessageBox_Yes", [question](RingFixture &test) {
+                         return static_cast<QWidget *>(
+                             qobject_cast<QMessageBox *>(question(test))->button(QMessageBox::Yes));
+                     }});
+    cases.push_back({"MessageBox_No", [question](RingFixture &test) {
+                         return static_cast<QWidget *>(
+                             qobject_cast<QMessageBox *>(question(test))->button(QMessageBox::No));
+                     }});
+    cases.push_back({"InputBox_Text", [](RingFixture &test) {
+                         return static_cast<QWidget *>(test.own(new QInputDialog)->findChild<QLineEdit *>());
+                     }});
     return cases;
 }
 
