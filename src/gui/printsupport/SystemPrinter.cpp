@@ -1,4 +1,4 @@
-#include "gui/platform/SystemPrinter.h"
+#include "gui/printsupport/SystemPrinter.h"
 
 #include "gui/platform/QtLinePrinter.h"
 
