@@ -14,7 +14,7 @@ class SystemPrinting
 {
 public:
     virtual ~SystemPrinting() = default;
-    // The default printer, looked up only when the first line is printed.
+    // The default printer; ModulePrinter asks for it when the first line is printed.
     virtual std::unique_ptr<LinePrinter> defaultPrinter() = 0;
     virtual std::unique_ptr<PrinterChoice> printerChoice() = 0;
 };

@@ -1,11 +1,14 @@
 #include "gui/printsupport/PrintSupportPlugin.h"
 
+#include "gui/platform/QtLinePrinter.h"
 #include "gui/printsupport/QtPrinterChoice.h"
-#include "gui/printsupport/SystemPrinter.h"
+
+#include <QPrinter>
 
 std::unique_ptr<LinePrinter> PrintSupportPlugin::defaultPrinter()
 {
-    return std::make_unique<SystemPrinter>();
+    // Set up for the default printer here, as the first line is printed.
+    return std::make_unique<QtLinePrinter>(std::make_unique<QPrinter>());
 }
 
 std::unique_ptr<PrinterChoice> PrintSupportPlugin::printerChoice()
