@@ -3,13 +3,16 @@
 #include "display/ProbeFiles.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTextStream>
 #include <QWidget>
 
@@ -32,6 +35,25 @@ void describeActions(QTextStream &out, QWidget *widget)
         const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
         out << "action\t" << name << '\t' << centre(widget->mapToGlobal(geometryOf(action).center())) << '\n';
     }
+}
+
+// Where a slider's handle is: a press there gives the slider the focus and moves nothing.
+QPoint handleCentre(const QAbstractSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return slider->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider)
+        .center();
 }
 
 } // namespace
@@ -75,4 +97,8 @@ void DisplayProbe::describe(QTextStream &out, QWidget *window)
         if (button->isVisible() && !button->objectName().isEmpty())
             out << "control\t" << button->objectName() << '\t'
                 << centre(button->mapToGlobal(button->rect().center())) << '\t' << button->text() << '\n';
+    for (QAbstractSlider *slider : window->findChildren<QAbstractSlider *>())
+        if (slider->isVisible() && !slider->objectName().isEmpty())
+            out << "control\t" << slider->objectName() << '\t'
+                << centre(slider->mapToGlobal(handleCentre(slider))) << "\t\n";
 }

@@ -18,63 +18,100 @@ namespace {
 constexpr char mainWindow[] = "tallow";
 constexpr char baselineWindow[] = "baseline";
 constexpr char baselineMenu[] = "&File";
+constexpr char editMenu[] = "&Edit";
 constexpr char windowMenu[] = "&Window";
 
 // The figures, and what each is judged against in the same round.
 enum class Goal { None, Action, Window };
 struct Figure
 {
-    const char *name;
-    const char *baseline; // empty for a baseline's own row
+    std::string name;
+    std::string baseline; // empty for a baseline's own row
     Goal goal;
 };
 
 constexpr char menuByKey[] = "empty window's menu opened by its access key (baseline)";
 constexpr char menuByClick[] = "empty window's menu opened by click (baseline)";
-constexpr char editorSized[] = "empty dialog of the item-list editor's size, by access key (baseline)";
-constexpr char wordListSized[] = "empty dialog of the word list's size, by access key (baseline)";
-constexpr char storySized[] = "empty dialog of the news story's size, by access key (baseline)";
-constexpr char graphSized[] = "empty dialog of the graph window's size, by access key (baseline)";
 constexpr char dialogClosed[] = "empty dialog closed by Esc (baseline)";
 
-constexpr char viewByKey[] = "section view by its access key (6 sections)";
-constexpr char viewByClick[] = "section view by click (6 sections)";
 constexpr char returnByKey[] = "RETURN by its access key";
 constexpr char returnByClick[] = "RETURN by click";
 constexpr char typed[] = "key typed in a full box (Backspace, a letter)";
+constexpr char ratingStep[] = "rating slider stepped by key (Left, Right)";
+constexpr char confidenceStep[] = "section 2 confidence slider stepped by key (Left, Right)";
 constexpr char findFirst[] = "Find first (Enter in its box)";
 constexpr char findNext[] = "Find Next (F3)";
 constexpr char save[] = "Save (Ctrl+S), the project in /dev/shm";
-constexpr char editorOpened[] = "item-list editor opened by its access key, 20 items";
 constexpr char editorClosed[] = "item-list editor closed by its access key";
-constexpr char wordListOpened[] = "word list opened by its menu's access key";
 constexpr char wordListClosed[] = "word list closed by Esc";
-constexpr char storyOpened[] = "news story opened by its menu's access key";
-constexpr char graphOpened[] = "graph window opened by its menu's access key";
 
-const Figure figures[] = {
-    {viewByKey, menuByKey, Goal::Action},
-    {viewByClick, menuByClick, Goal::Action},
-    {returnByKey, menuByKey, Goal::Action},
-    {returnByClick, menuByClick, Goal::Action},
-    {typed, menuByKey, Goal::Action},
-    {findFirst, menuByKey, Goal::Action},
-    {findNext, menuByKey, Goal::Action},
-    {save, menuByKey, Goal::Action},
-    {editorOpened, editorSized, Goal::Window},
-    {editorClosed, dialogClosed, Goal::None},
-    {wordListOpened, wordListSized, Goal::Window},
-    {wordListClosed, dialogClosed, Goal::None},
-    {storyOpened, storySized, Goal::Window},
-    {graphOpened, graphSized, Goal::Window},
-    {menuByKey, "", Goal::None},
-    {menuByClick, "", Goal::None},
-    {editorSized, "", Goal::None},
-    {wordListSized, "", Goal::None},
-    {storySized, "", Goal::None},
-    {graphSized, "", Goal::None},
-    {dialogClosed, "", Goal::None},
+constexpr int sectionViewCount = 6;
+
+// The four windows the program opens, each beside the baseline's empty dialog of its size.
+enum Opened { Editor, WordList, Story, Graph, openedWindows };
+constexpr const char *openedNames[openedWindows] = {"item-list editor opened", "word list opened",
+                                                    "news story opened", "graph window opened"};
+constexpr const char *byKey[openedWindows] = {"by its access key, 20 items", "by its menu's access key",
+                                              "by its menu's access key", "by its menu's access key"};
+constexpr const char *byClick[openedWindows] = {"by click, 20 items", "by click on its menu item",
+                                                "by click on its menu item", "by click on its menu item"};
+constexpr const char *sizedNames[openedWindows] = {"item-list editor's", "word list's", "news story's",
+                                                   "graph window's"};
+
+std::string sectionView(int section, bool key)
+{
+    return "section " + std::to_string(section) + " view by " + (key ? "its access key" : "click");
+}
+
+std::string opened(Opened window, bool key)
+{
+    return std::string(openedNames[window]) + " " + (key ? byKey[window] : byClick[window]);
+}
+
+std::string sized(Opened window, bool key)
+{
+    return std::string("empty dialog of the ") + sizedNames[window] + " size, by " +
+           (key ? "access key" : "click") + " (baseline)";
+}
+
+const std::vector<Figure> &figures()
+{
+    static const std::vector<Figure> all = [] {
+        std::vector<Figure> rows;
+        for (int section = 1; section <= sectionViewCount; ++section)
+            for (const bool key : {true, false})
+                rows.push_back({sectionView(section, key), key ? menuByKey : menuByClick, Goal::Action});
+        rows.push_back({returnByKey, menuByKey, Goal::Action});
+        rows.push_back({returnByClick, menuByClick, Goal::Action});
+        for (const char *action : {typed, ratingStep, confidenceStep, findFirst, findNext, save})
+            rows.push_back({action, menuByKey, Goal::Action});
+        for (int window = Editor; window < openedWindows; ++window)
+            for (const bool key : {true, false})
+                rows.push_back({opened(Opened(window), key), sized(Opened(window), key), Goal::Window});
+        rows.push_back({editorClosed, dialogClosed, Goal::None});
+        rows.push_back({wordListClosed, dialogClosed, Goal::None});
+        for (const std::string &baseline : {std::string(menuByKey), std::string(menuByClick)})
+            rows.push_back({baseline, "", Goal::None});
+        for (int window = Editor; window < openedWindows; ++window)
+            for (const bool key : {true, false})
+                rows.push_back({sized(Opened(window), key), "", Goal::None});
+        rows.push_back({dialogClosed, "", Goal::None});
+        return rows;
+    }();
+    return all;
+}
+
+// The windows opened from the Window menu: the item, its access letter and the window.
+struct MenuWindow
+{
+    const char *item;
+    const char *letter;
+    const char *window;
+    Opened figure;
 };
+const MenuWindow menuWindows[] = {
+    {MainWindowNames::storyItem, "n", NewsStoryWindowNames::window, Story},
+    {MainWindowNames::graphItem, "p", ProjectionGraphWindowNames::window, Graph}};
 
 constexpr double actionRatio = 2.0;
 constexpr double actionMedian = 0.008;
@@ -139,20 +176,24 @@ DisplayStage::DisplayStage(const PrivateDisplay &display, const std::string &pro
       m_screen(display.name()), m_program(m_desktop, {program, projectFile})
 {
     learnProgram();
-    m_baseline = std::make_unique<ProbedProgram>(
-        m_desktop, std::vector<std::string>{baseline, m_baselineSizes.at(0), m_baselineSizes.at(1),
-                                            m_baselineSizes.at(2), m_baselineSizes.at(3)});
+    std::vector<std::string> arguments = {baseline};
+    arguments.insert(arguments.end(), m_baselineSizes.begin(), m_baselineSizes.end());
+    m_baseline = std::make_unique<ProbedProgram>(m_desktop, arguments);
     m_baseline->activate(baselineWindow);
     m_screen.settle();
     m_baseline->refresh();
     m_places[baselineMenu] = m_baseline->control(baselineMenu);
     m_screen.key(accessKey(baselineMenu));
     m_baseline->waitForWindow("file");
-    m_places["dialog1"] = m_baseline->control("dialog1");
+    for (int window = Editor; window < openedWindows; ++window) {
+        const std::string item = "dialog" + std::to_string(window + 1);
+        m_places[item] = m_baseline->control(item);
+    }
     m_screen.key({"Escape"});
 }
 
-// Where the program's controls are, and the sizes of its dialogs for the baseline's.
+// Where the program's controls and menu items are, and the sizes of its dialogs for the
+// baseline's.
 void DisplayStage::learnProgram()
 {
     m_program.waitForWindow(mainWindow);
@@ -164,6 +205,8 @@ void DisplayStage::learnProgram()
     for (const char *button : MainWindowNames::sectionButtons)
         m_places[button] = m_program.control(button);
     m_places[MainWindowNames::ideaButton] = m_program.control(MainWindowNames::ideaButton);
+    for (const char *menu : {editMenu, windowMenu})
+        m_places[menu] = m_program.control(menu);
     clickOn(MainWindowNames::ideaButton);
     m_program.refresh();
     m_places["RETURN"] = m_program.control(MainWindowNames::ideaButton);
@@ -172,17 +215,24 @@ void DisplayStage::learnProgram()
     m_screen.key(accessKey(m_places[MainWindowNames::sectionButtons[5]].text));
     m_baselineSizes.push_back(sizeArgument(m_program.waitForWindow(ItemListEditorNames::window)));
     m_screen.key(accessKey("E&xit"));
-    m_screen.key(accessKey("&Edit"));
+    learnMenuItem(editMenu, MainWindowNames::wordListItem);
     m_screen.key({"w"});
     m_baselineSizes.push_back(sizeArgument(m_program.waitForWindow(WordListDialogNames::window)));
     m_screen.key({"Escape"});
-    for (const auto &[item, window] :
-         {std::pair{"n", NewsStoryWindowNames::window}, std::pair{"p", ProjectionGraphWindowNames::window}}) {
-        m_screen.key(accessKey(windowMenu));
-        m_screen.key({item});
+    for (const auto &[item, letter, window, figure] : menuWindows) {
+        learnMenuItem(windowMenu, item);
+        m_screen.key({letter});
         m_baselineSizes.push_back(sizeArgument(m_program.waitForWindow(window)));
         closeActiveWindow();
     }
+}
+
+// Leaves the menu open, by its access key, once it is known where the item is.
+void DisplayStage::learnMenuItem(const std::string &menu, const std::string &item)
+{
+    m_screen.key(accessKey(menu));
+    m_program.refresh();
+    m_places[item] = m_program.control(item);
 }
 
 // Through the window manager, as its title bar's close box would.
@@ -216,7 +266,7 @@ void DisplayStage::runRound(bool kept)
     baselineRound();
     if (!kept)
         return;
-    for (const Figure &figure : figures) {
+    for (const Figure &figure : figures()) {
         for (const double seconds : m_round[figure.name]) {
             m_seconds[figure.name].add(seconds);
             const std::vector<double> &baseline = m_round[figure.baseline];
@@ -230,6 +280,7 @@ void DisplayStage::programRound()
 {
     sectionViews();
     typing();
+    sliders();
     find();
     dialogs();
     time(save, m_screen.timeKey({"s", false, true}));
@@ -240,10 +291,11 @@ void DisplayStage::sectionViews()
     std::vector<std::string> buttons = {MainWindowNames::ideaButton};
     buttons.insert(buttons.end(), MainWindowNames::sectionButtons.begin(),
                    MainWindowNames::sectionButtons.end() - 1);
-    for (const std::string &button : buttons) {
-        time(viewByKey, m_screen.timeKey(accessKey(m_places[button].text)));
+    for (std::size_t section = 0; section < buttons.size(); ++section) {
+        const std::string &button = buttons[section];
+        time(sectionView(int(section) + 1, true), m_screen.timeKey(accessKey(m_places[button].text)));
         time(returnByKey, m_screen.timeKey(accessKey(m_places["RETURN"].text)));
-        time(viewByClick, timeClickOn(button));
+        time(sectionView(int(section) + 1, false), timeClickOn(button));
         time(returnByClick, timeClickOn("RETURN"));
     }
 }
@@ -255,6 +307,24 @@ void DisplayStage::typing()
     m_screen.key({"End", false, true});
     time(typed, m_screen.timeKey({"BackSpace"}));
     time(typed, m_screen.timeKey({"e"}));
+    m_screen.key(accessKey(m_places["RETURN"].text));
+}
+
+// A press on the handle gives a slider the keyboard; a step down and back up keeps its value.
+void DisplayStage::stepSlider(const std::string &figure, const std::string &slider)
+{
+    m_program.refresh();
+    m_places[slider] = m_program.control(slider);
+    clickOn(slider);
+    time(figure, m_screen.timeKey({"Left"}));
+    time(figure, m_screen.timeKey({"Right"}));
+}
+
+void DisplayStage::sliders()
+{
+    stepSlider(ratingStep, MainWindowNames::ratingSlider);
+    clickOn(MainWindowNames::sectionButtons[0]);
+    stepSlider(confidenceStep, MainWindowNames::confidenceSlider);
     m_screen.key(accessKey(m_places["RETURN"].text));
 }
 
@@ -270,14 +340,25 @@ void DisplayStage::find()
 
 void DisplayStage::dialogs()
 {
-    time(editorOpened, m_screen.timeKey(accessKey(m_places[MainWindowNames::sectionButtons[5]].text)));
+    const std::string editorButton = MainWindowNames::sectionButtons[5];
+    time(opened(Editor, true), m_screen.timeKey(accessKey(m_places[editorButton].text)));
     time(editorClosed, m_screen.timeKey(accessKey("E&xit")));
-    m_screen.key(accessKey("&Edit"));
-    time(wordListOpened, m_screen.timeKey({"w"}));
+    time(opened(Editor, false), timeClickOn(editorButton));
+    m_screen.key(accessKey("E&xit"));
+
+    m_screen.key(accessKey(editMenu));
+    time(opened(WordList, true), m_screen.timeKey({"w"}));
     time(wordListClosed, m_screen.timeKey({"Escape"}));
-    for (const auto &[item, figure] : {std::pair{"n", storyOpened}, std::pair{"p", graphOpened}}) {
+    clickOn(editMenu);
+    time(opened(WordList, false), timeClickOn(MainWindowNames::wordListItem));
+    m_screen.key({"Escape"});
+
+    for (const auto &[item, letter, window, figure] : menuWindows) {
         m_screen.key(accessKey(windowMenu));
-        time(figure, m_screen.timeKey({item}));
+        time(opened(figure, true), m_screen.timeKey({letter}));
+        closeActiveWindow();
+        clickOn(windowMenu);
+        time(opened(figure, false), timeClickOn(item));
         closeActiveWindow();
     }
 }
@@ -288,17 +369,20 @@ void DisplayStage::baselineRound()
     m_screen.key({"Escape"});
     time(menuByClick, timeClickOn(baselineMenu));
     m_screen.key({"Escape"});
-    for (const auto &[item, figure] : {std::pair{"1", editorSized}, std::pair{"2", wordListSized},
-                                       std::pair{"3", storySized}, std::pair{"4", graphSized}}) {
+    for (int window = Editor; window < openedWindows; ++window) {
+        const std::string item = std::to_string(window + 1);
         m_screen.key(accessKey(baselineMenu));
-        time(figure, m_screen.timeKey({item}));
+        time(sized(Opened(window), true), m_screen.timeKey({item}));
         time(dialogClosed, m_screen.timeKey({"Escape"}));
+        clickOn(baselineMenu);
+        time(sized(Opened(window), false), timeClickOn("dialog" + item));
+        m_screen.key({"Escape"});
     }
 }
 
 void DisplayStage::printRows() const
 {
-    for (const Figure &figure : figures) {
+    for (const Figure &figure : figures()) {
         const auto seconds = m_seconds.find(figure.name);
         if (seconds == m_seconds.end())
             continue;

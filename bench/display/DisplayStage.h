@@ -25,10 +25,13 @@ public:
 
 private:
     void learnProgram();
+    void learnMenuItem(const std::string &menu, const std::string &item);
     void programRound();
     void baselineRound();
     void sectionViews();
     void typing();
+    void stepSlider(const std::string &figure, const std::string &slider);
+    void sliders();
     void find();
     void dialogs();
     void time(const std::string &figure, double seconds);

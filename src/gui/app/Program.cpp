@@ -11,12 +11,12 @@
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/ModulePrinter.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/QtClipboard.h"
 #include "gui/platform/QtDialogs.h"
 #include "gui/platform/QtProgramStarter.h"
 #include "gui/platform/QtScreen.h"
-#include "gui/platform/SystemPrinter.h"
 #include "gui/views/SplashWindow.h"
 #include "gui/widgets/FocusRing.h"
 
@@ -74,7 +74,7 @@ int runWindow(const CommandLine &line)
 
     QtDialogs dialogs;
     QtClipboard clipboard;
-    SystemPrinter printer;
+    ModulePrinter printer;
     QtProgramStarter starter;
     QtScreen screen;
     Platform platform{dialogs, clipboard, printer, starter, screen};

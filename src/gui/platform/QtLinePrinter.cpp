@@ -2,11 +2,15 @@
 
 #include "gui/platform/PrintableLines.h"
 
-#include <QPagedPaintDevice>
-
 #include <algorithm>
+#include <utility>
 
 QtLinePrinter::QtLinePrinter(QPagedPaintDevice &device) : m_device(device) {}
+
+QtLinePrinter::QtLinePrinter(std::unique_ptr<QPagedPaintDevice> device)
+    : m_ownDevice(std::move(device)), m_device(*m_ownDevice)
+{
+}
 
 bool QtLinePrinter::printLine(const QString &line)
 {

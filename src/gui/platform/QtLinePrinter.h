@@ -2,9 +2,10 @@
 
 #include "gui/platform/LinePrinter.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 
-class QPagedPaintDevice;
+#include <memory>
 
 // Prints line by line onto a printer or PDF writer in the device's default font. A job begins
 // with the first call and ends with end(); the next call after that begins another job.
@@ -12,6 +13,8 @@ class QtLinePrinter : public LinePrinter
 {
 public:
     explicit QtLinePrinter(QPagedPaintDevice &device);
+    // Prints onto a device of its own, such as the default printer.
+    explicit QtLinePrinter(std::unique_ptr<QPagedPaintDevice> device);
 
     [[nodiscard]] bool printLine(const QString &line) override;
     [[nodiscard]] bool emptyLine() override;
@@ -24,6 +27,8 @@ private:
     // Moves to the next line, onto a new page when this one is full.
     bool nextLine(const QString &text);
 
+    // Before the device, which may be it, and the painter, which ends before either goes.
+    std::unique_ptr<QPagedPaintDevice> m_ownDevice;
     QPagedPaintDevice &m_device;
     QPainter m_painter;
     bool m_inJob = false;

@@ -8,9 +8,9 @@
 #include "gui/document/ProgramState.h"
 #include "gui/platform/ControlText.h"
 #include "gui/platform/Dialogs.h"
+#include "gui/platform/ModulePrinterChoice.h"
 #include "gui/platform/PdfPrinter.h"
 #include "gui/platform/Platform.h"
-#include "gui/platform/QtPrinterChoice.h"
 #include "gui/printing/LinePrinterSink.h"
 #include "gui/views/NewsStory.h"
 
@@ -88,7 +88,7 @@ QString PrintCommand::documentTitle(const ShownDocument &shown)
 
 void PrintCommand::run(MainWindowInterface &main, Platform &platform)
 {
-    QtPrinterChoice printers;
+    ModulePrinterChoice printers;
     run(main, platform, printers);
 }
 

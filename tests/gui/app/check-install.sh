@@ -15,6 +15,13 @@ make -s -C "$source" install BUILD="$build" PREFIX="$prefix" >"$work/install.log
 grep -q "Running update-mime-database $prefix/share/mime" "$work/install.log"
 grep -q "Running update-desktop-database $prefix/share/applications" "$work/install.log"
 test -x "$prefix/bin/tallowby"
+# Printing is a module the program loads from its library folder the first time it prints; the
+# program itself does not link Qt Print Support.
+test -f "$prefix/lib/tallowby/libtallowby_printsupport.so"
+if readelf -d "$prefix/bin/tallowby" | grep -q 'libQt6PrintSupport'; then
+    echo "the installed program links Qt Print Support"
+    exit 1
+fi
 if readelf -S "$prefix/bin/tallowby" | grep -q '\.symtab'; then
     echo "the installed program is not stripped"
     exit 1

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,20 @@ TEST_F(QtLinePrinterTest, PrintsAgainAfterEnd)
     EXPECT_TRUE(printer.printLine(QStringLiteral("second job")));
     EXPECT_TRUE(printer.end());
     EXPECT_EQ(pageCount(), 1);
+}
+
+TEST(QtLinePrinterOwnDeviceTest, PrintsOntoTheDeviceItOwnsAndFinishesItWhenItGoes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("own.pdf"));
+    {
+        QtLinePrinter printer(std::make_unique<QPdfWriter>(path));
+        ASSERT_TRUE(printer.printLine(QStringLiteral("Plan for the spring")));
+        ASSERT_TRUE(printer.end());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("%%EOF"));
 }
 
 TEST(QtLinePrinterFailureTest, EveryCallFailsWhenTheDeviceCannotBeOpened)

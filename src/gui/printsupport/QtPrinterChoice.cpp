@@ -1,4 +1,4 @@
-#include "gui/platform/QtPrinterChoice.h"
+#include "gui/printsupport/QtPrinterChoice.h"
 
 #include "gui/platform/PrintableLines.h"
 
