@@ -305,7 +305,6 @@ void MainWindow::openItemListAtMatch(int section)
 
 void MainWindow::textKeyPressed(QKeyEvent *event)
 {
-    m_state.document.markChanged();
     std::string typed;
     if (event->key() == Qt::Key_Backspace)
         typed = "\b";
@@ -518,7 +517,6 @@ void MainWindow::applyBackground()
 void MainWindow::chooseBackground(int colourNumber)
 {
     // Choosing a colour is an edit even when it is the colour the window has.
-    m_state.document.markChanged();
     m_state.document.setBackColour(static_cast<std::int16_t>(colourNumber));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/HistoryKeys.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -33,6 +35,8 @@ public:
     void selectFileRange(int fileStart, int fileLength);
     // The window's own clipboard commands, which the context menu shows in place of the box's.
     void setClipboardActions(QAction *cut, QAction *copy, QAction *paste);
+    // The document's Undo and Redo, which the box's keys and context menu give (its own undo is off).
+    void setHistoryActions(QAction *undo, QAction *redo) { m_historyKeys.setActions(undo, redo); }
     int fileSelectionStart() const;
     int fileSelectionLength() const;
 
@@ -51,6 +55,7 @@ signals:
     void editedByUser();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -82,4 +87,5 @@ private:
     QAction *m_cutAction = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_pasteAction = nullptr;
+    HistoryKeys m_historyKeys;
 };
