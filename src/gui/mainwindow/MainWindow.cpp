@@ -476,10 +476,14 @@ void MainWindow::returnToMainView()
 
 void MainWindow::showSectionText(int section, int selectionStart, int selectionLength)
 {
-    if (section == 1)
-        m_views->openIdeaView();
-    else
-        m_views->openSectionView(section);
+    // An undo may restore a text of another view than the one open.
+    if (!m_views->isSectionTextShown(section)) {
+        leaveTextView();
+        if (section == 1)
+            m_views->openIdeaView();
+        else
+            m_views->openSectionView(section);
+    }
     m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
 }
 
