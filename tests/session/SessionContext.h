@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -44,4 +45,6 @@ struct SessionContext
     // window without Ok, New and Open (which start afresh), and the known fault of the text
     // boxes' own editing keys.
     bool changeLeftUnmarked = false;
+    // The clock of the document's history, which the session moves a second before each action.
+    std::chrono::milliseconds now{0};
 };

@@ -43,7 +43,8 @@ bool isTyped(const FieldSlot &slot)
 
 } // namespace
 
-DocumentHistory::DocumentHistory(Document &document, Clock clock) : m_document(document), m_clock(std::move(clock))
+DocumentHistory::DocumentHistory(Document &document, Clock clock)
+    : m_document(document), m_clock(std::move(clock))
 {
     m_stack.setUndoLimit(stepLimit);
 }

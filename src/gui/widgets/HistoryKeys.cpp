@@ -9,7 +9,8 @@ namespace {
 
 bool matches(const QKeyEvent &event, const QList<QKeySequence> &keys)
 {
-    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
     return keys.contains(pressed);
 }
 
@@ -38,7 +39,8 @@ QList<QKeySequence> HistoryKeys::undoKeys()
 QList<QKeySequence> HistoryKeys::redoKeys()
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &extra : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence &extra :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (!keys.contains(extra))
             keys.append(extra);
     return keys;

@@ -71,7 +71,10 @@ public:
         QWidget *active = QApplication::activeWindow();
         return active ? active : &fallback;
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(keyTarget(main), key, modifiers); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(keyTarget(main), key, modifiers);
+    }
     void undo() { press(Qt::Key_Z, Qt::ControlModifier); }
     void redo() { press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
     QString undoCaption() { return control<QAction>(main, "menuundo")->text(); }
@@ -226,8 +229,8 @@ std::vector<EditCase> editCases()
                  QTest::keyClick(f.main.sectionSlider(), Qt::Key_PageDown);
          },
          [](const ProjectRecord &r) { return number(r.confidence(3)); },
-         [](UndoRedoFixture &f) { return QString::number(f.main.sectionSlider()->value()); }, "Confidence", 3, 0, 0,
-         [](UndoRedoFixture &f) { openSection(f.main, 3); }},
+         [](UndoRedoFixture &f) { return QString::number(f.main.sectionSlider()->value()); }, "Confidence", 3,
+         0, 0, [](UndoRedoFixture &f) { openSection(f.main, 3); }},
         {"RatingSlider",
          [](UndoRedoFixture &f) {
              f.main.ratingSlider()->setFocus();
@@ -278,8 +281,8 @@ std::vector<EditCase> editCases()
              QTest::keyClicks(f.editor->noteBox(), " more");
          },
          [](const ProjectRecord &r) { return r.itemtext[0][0]; },
-         [](UndoRedoFixture &f) { return QString::fromStdString(f.editor->noteBox()->fileText()); }, "Typing", 0, 0,
-         0, openPeople},
+         [](UndoRedoFixture &f) { return QString::fromStdString(f.editor->noteBox()->fileText()); }, "Typing",
+         0, 0, 0, openPeople},
         {"GraphValue",
          [](UndoRedoFixture &f) {
              f.main.showGraph().barArrows(0)->downArrow()->click();
@@ -320,7 +323,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 const std::optional<ProjectRecord> copy = UndoRedoFixture::recoveryCopy();
-                return copy && FieldText::trimTrailingBlanks(c.field(*copy)) == FieldText::trimTrailingBlanks(value);
+                return copy &&
+                       FieldText::trimTrailingBlanks(c.field(*copy)) == FieldText::trimTrailingBlanks(value);
             },
             3000))
             << "the recovery copy does not hold " << value;
