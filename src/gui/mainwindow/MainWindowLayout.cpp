@@ -296,7 +296,7 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     box->setFileText(m_state.document.record().sectiontext(section));
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
-    // Typing, and the box's own cut, paste and undo, go into the document as they happen.
+    // Typing, and the box's own cut and paste, go into the document as they happen.
     connect(box, &LimitedTextBox::editedByUser, this,
             [this, box, section] { m_state.document.setSectionText(section, box->fileText()); });
     connect(box, &LimitedTextBox::wordChosen, this, [this, box] { textDoubleClicked(box); });

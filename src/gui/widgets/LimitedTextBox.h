@@ -51,7 +51,7 @@ signals:
     // selection) and do nothing on a blank.
     void wordChosen();
     // After any change of the text that the program did not make with setFileText: typing, but
-    // also the box's own editing keys (cut, paste, undo), its context menu and dropped text.
+    // also the box's own editing keys (cut, paste), its context menu and dropped text.
     void editedByUser();
 
 protected:
