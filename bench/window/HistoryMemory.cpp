@@ -40,7 +40,8 @@ ResultRow HistoryMemory::measure(Document &document)
     document.history().setClock(RecoveryKeeper::steadyClock);
     ResultRow row;
     row.figure = "memory of a 1000-step typing history, full document";
-    row.measured = Figures::memory(used) + " (" + std::to_string(document.history().stack().count()) + " steps)";
+    row.measured =
+        Figures::memory(used) + " (" + std::to_string(document.history().stack().count()) + " steps)";
     row.goal = "< 8 MiB";
     row.outcome = ResultRow::atMost(used, limit);
     return row;

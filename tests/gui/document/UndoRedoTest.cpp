@@ -20,14 +20,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,16 @@ std::vector<EditCase> editCases()
              QTest::keyClick(sectionBox(f.main, 2), Qt::Key_Delete);
          },
          plus, plusText, "Delete", 2, 0, 10},
+        {"ProjectTitle",
+         [](UndoRedoFixture &f) {
+             EightBitLineEdit *box = f.main.titleBox();
+             box->setFocus();
+             box->end(false);
+             QTest::keyClicks(box, "Plan");
+         },
+         [](const ProjectRecord &r) { return r.projecttitle; },
+         [](UndoRedoFixture &f) { return f.main.titleBox()->text(); }, "Typing", 0, 0, 0,
+         [](UndoRedoFixture &f) { openSection(f.main, 1); }},
         {"SectionSlider",
          [](UndoRedoFixture &f) {
              f.main.sectionSlider()->setFocus();
@@ -490,6 +503,32 @@ TEST_F(UndoRedoWindowTest, NewAndOpenStartAnEmptyHistory)
     EXPECT_FALSE(undoItem->isEnabled());
     f.undo();
     EXPECT_EQ(FieldText::trimTrailingBlanks(plusRecord()), "alpha beta one");
+}
+
+} // namespace
+
+namespace {
+
+// The text box's context menu offers the document's Undo in place of the box's own.
+TEST_F(UndoRedoWindowTest, TheContextMenuUndoesThroughTheHistory)
+{
+    openPlusAtEnd(f);
+    QTest::keyClicks(plus(), " one");
+    bool offered = false;
+    QTimer::singleShot(0, [&offered] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction *item : menu->actions())
+            if (item->objectName() == "menuundo") {
+                offered = true;
+                item->trigger();
+            }
+        menu->close();
+    });
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(1, 1), plus()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(plus(), &opened);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(plusRecord(), "alpha beta");
 }
 
 } // namespace
