@@ -1,5 +1,7 @@
 #include "gui/widgets/HistoryKeys.h"
 
+#include "gui/platform/AccessibleNames.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -28,6 +30,9 @@ HistoryKeys::Actions HistoryKeys::createActions(QUndoStack &stack, QObject *pare
                           stack.createRedoAction(parent, QStringLiteral("&Redo"))};
     actions.undo->setShortcuts(undoKeys());
     actions.redo->setShortcuts(redoKeys());
+    // The captions name the step, so they change with every edit.
+    AccessibleNames::announceCaptionChanges(actions.undo);
+    AccessibleNames::announceCaptionChanges(actions.redo);
     return actions;
 }
 
