@@ -92,34 +92,35 @@ void HistoryActions::expectRecord(const std::vector<unsigned char> &kept, const 
 
 void HistoryActions::undo()
 {
-    m_inHistoryAction = true;
-    // The open graph keeps the texts typed in it for its close box: the session leaves it alone.
-    if (m_done.empty() || m_graph.isOpen())
-        return;
-    const Step step = m_done.back();
-    m_done.pop_back();
-    m_context.log.add("Undo x" + std::to_string(step.presses));
-    for (int i = 0; i < step.presses; ++i)
-        press(Qt::Key_Z, Qt::ControlModifier);
-    expectRecord(step.recordBefore, step.modelBefore, "after Undo");
-    m_undone.push_back(step);
+    replay(m_done, m_undone, true);
 }
 
 void HistoryActions::redo()
 {
+    replay(m_undone, m_done, false);
+}
+
+void HistoryActions::replay(std::vector<Step> &from, std::vector<Step> &to, bool undoing)
+{
     m_inHistoryAction = true;
-    if (m_undone.empty() || m_graph.isOpen())
+    // The open graph keeps the texts typed in it for its close box: the session leaves it alone.
+    if (from.empty() || m_graph.isOpen())
         return;
-    const Step step = m_undone.back();
-    m_undone.pop_back();
-    m_context.log.add("Redo x" + std::to_string(step.presses));
+    const Step step = from.back();
+    from.pop_back();
+    m_context.log.add((undoing ? "Undo x" : "Redo x") + std::to_string(step.presses));
     for (int i = 0; i < step.presses; ++i) {
-        // Either of the two Redo keys.
-        if (m_context.random.chance(50))
+        // Redo by either of its two keys.
+        if (undoing)
+            press(Qt::Key_Z, Qt::ControlModifier);
+        else if (m_context.random.chance(50))
             press(Qt::Key_Y, Qt::ControlModifier);
         else
             press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    expectRecord(step.recordAfter, step.modelAfter, "after Redo");
-    m_done.push_back(step);
+    if (undoing)
+        expectRecord(step.recordBefore, step.modelBefore, "after Undo");
+    else
+        expectRecord(step.recordAfter, step.modelAfter, "after Redo");
+    to.push_back(step);
 }

@@ -36,6 +36,8 @@ private:
         int presses = 0;
     };
 
+    // Undoes the last step of `from` (or redoes it) and keeps it on `to`.
+    void replay(std::vector<Step> &from, std::vector<Step> &to, bool undoing);
     int historyIndex();
     std::vector<unsigned char> recordBytes();
     // Presses the key where the user's keys go in the main window.
