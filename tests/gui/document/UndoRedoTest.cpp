@@ -413,6 +413,18 @@ TEST_F(UndoRedoWindowTest, TwoWordsTypedWithAPauseAreTwoSteps)
     EXPECT_EQ(plusRecord(), "alpha beta");
 }
 
+TEST_F(UndoRedoWindowTest, ACaretMovedByOtherKeysEndsTheRun)
+{
+    openPlusAtEnd(f);
+    QTest::keyClicks(plus(), " one");
+    QTest::keyClick(plus(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(plus(), ">");
+    f.undo();
+    EXPECT_EQ(plusRecord(), "alpha beta one");
+    f.undo();
+    EXPECT_EQ(plusRecord(), "alpha beta");
+}
+
 TEST_F(UndoRedoWindowTest, UndoOpensTheViewOfTheTextItRestores)
 {
     openPlusAtEnd(f);
