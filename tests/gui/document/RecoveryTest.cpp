@@ -97,6 +97,28 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     EXPECT_EQ(plusTextOf(copies()[0]), "typed before the crash");
 }
 
+// What was done before the copy came back is no step of the restored document.
+TEST_F(RecoveryTest, ARestoredCopyStartsWithNothingToUndo)
+{
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, "typed before the crash");
+    }
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    openSection(window, 3);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text3"), "typed now");
+    window.returnToMainView();
+    QAction *undoItem = control<QAction>(window, "menuundo");
+    ASSERT_TRUE(undoItem->isEnabled());
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    state.document.offerRecovery();
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
+    EXPECT_FALSE(undoItem->isEnabled());
+    EXPECT_TRUE(state.document.isChanged());
+}
+
 TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)
 {
     {
