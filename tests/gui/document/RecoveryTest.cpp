@@ -48,6 +48,13 @@ protected:
         QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), text);
         window.returnToMainView();
     }
+    // A run that typed into Plus and went away without closing, as in a crash.
+    void crashAfterTyping(const char *text)
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, text);
+    }
     // The copies of running or gone instances, not the ones set aside.
     static QStringList copies()
     {
@@ -100,11 +107,7 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
 // What was done before the copy came back is no step of the restored document.
 TEST_F(RecoveryTest, ARestoredCopyStartsWithNothingToUndo)
 {
-    {
-        ProgramState state;
-        MainWindow window(state, fake.platform);
-        typeIntoPlus(window, "typed before the crash");
-    }
+    crashAfterTyping("typed before the crash");
     ProgramState state;
     MainWindow window(state, fake.platform);
     openSection(window, 3);
