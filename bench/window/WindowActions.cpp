@@ -9,6 +9,7 @@
 #include "gui/widgets/LimitedTextBox.h"
 #include "support/Figures.h"
 #include "support/ResultRow.h"
+#include "window/HistoryMemory.h"
 #include "window/NoPrinter.h"
 
 #include <QAction>
@@ -107,6 +108,7 @@ void WindowActions::runAll()
     save();
     sectionViews();
     keyPresses();
+    undoRedo();
     sliders();
     findNext();
     itemListEditor();
@@ -146,6 +148,26 @@ void WindowActions::keyPresses()
                             Qt::Key_H,         Qt::Key_O,         Qt::Key_P,         Qt::Key_E};
     for (const Qt::Key key : keys)
         time("key press in a full box, with the indicator", [box, key] { QTest::keyClick(box, key); });
+    returnToMainView();
+}
+
+// A run of typing at the end of the full Plus text undone and redone by their keys, the view
+// open, so the restored text is shown and selected.
+void WindowActions::undoRedo()
+{
+    untimed([this] { sectionButton(m_window, 2)->click(); });
+    auto *box = control<LimitedTextBox>(m_window, MainWindowNames::sectionTextBoxes[1]);
+    box->moveCursor(QTextCursor::End);
+    untimed([box] {
+        for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace})
+            QTest::keyClick(box, key);
+    });
+    ActionClock::settle();
+    untimed([box] { QTest::keyClicks(box, "hope"); });
+    time("Undo of a typing run, full document",
+         [box] { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); });
+    time("Redo of a typing run, full document",
+         [box] { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); });
     returnToMainView();
 }
 
@@ -215,7 +237,7 @@ void WindowActions::printToPdf()
          [this, &noPrinter] { PrintCommand::run(m_window, m_fake.platform, noPrinter); });
 }
 
-void WindowActions::printRows() const
+void WindowActions::printRows()
 {
     for (const auto &[figure, samples] : m_figures) {
         ResultRow row;
@@ -228,4 +250,5 @@ void WindowActions::printRows() const
                           : ResultRow::Outcome::Missed;
         row.print();
     }
+    HistoryMemory::measure(m_state.document).print();
 }

@@ -26,7 +26,8 @@ public:
     // Every action once.
     void runAll();
     // A row per action: median and worst against the frame budget.
-    void printRows() const;
+    // And the memory of a 1000-step history, measured last.
+    void printRows();
 
 private:
     void time(const std::string &figure, const std::function<void()> &action,
@@ -38,6 +39,7 @@ private:
     void save();
     void sectionViews();
     void keyPresses();
+    void undoRedo();
     void sliders();
     void findNext();
     void itemListEditor();

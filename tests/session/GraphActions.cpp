@@ -39,6 +39,22 @@ bool GraphActions::isOpen() const
     return m_graph && m_context.main().graphWindow() == m_graph;
 }
 
+DocumentModel GraphActions::documentAsHeld() const
+{
+    DocumentModel held = m_context.model;
+    if (!isOpen())
+        return held;
+    // In the order the texts were taken from the document.
+    std::vector<std::string *> fields{&held.graphtitle};
+    for (auto *labels :
+         {&held.vertlabel[0], &held.vertlabel[1], &held.horizlabel[0], &held.horizlabel[1],
+          &held.horizlabel[2], &held.legendlabel[0], &held.legendlabel[1], &held.legendlabel[2]})
+        fields.push_back(labels);
+    for (std::size_t i = 0; i < m_texts.size() && i < fields.size(); ++i)
+        *fields[i] = m_texts[i].edited.text();
+    return held;
+}
+
 void GraphActions::work()
 {
     m_context.log.add("Projection graph");

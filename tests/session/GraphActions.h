@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/DocumentModel.h"
 #include "session/EditedText.h"
 
 #include <QPointer>
@@ -25,6 +26,10 @@ public:
     void documentReplaced();
     // A save of any kind takes the open graph's texts into the document first.
     void documentSaved();
+    bool isOpen() const;
+    // The model as the document holds it: with the texts typed in the open graph, which are the
+    // document's at once, though its close box may take them back.
+    DocumentModel documentAsHeld() const;
 
 private:
     // A text of the graph: its box, the field that Exit copies it into, what the box holds.
@@ -35,7 +40,6 @@ private:
         EditedText edited;
     };
 
-    bool isOpen() const;
     void open();
     void takeTextsFromDocument();
     void step();

@@ -35,7 +35,7 @@ void expectNoDifferences(const std::vector<std::string> &differences, const char
 
 SessionActions::SessionActions(SessionContext &context)
     : m_context(context), m_itemLists(context), m_graph(context), m_mainWindow(context, m_itemLists, m_graph),
-      m_nameWindows(context)
+      m_nameWindows(context), m_history(context, m_graph)
 {
     MainWindowActions &main = m_mainWindow;
     // Mostly writing; New seldom, so that the document grows to its limits between two.
@@ -57,6 +57,8 @@ SessionActions::SessionActions(SessionContext &context)
         {8, [this] { m_nameWindows.editReview(); }},
         {8, [this] { m_nameWindows.editOwnerName(); }},
         {12, [this] { m_graph.work(); }},
+        {25, [this] { m_history.undo(); }},
+        {12, [this] { m_history.redo(); }},
     };
     for (const Choice &choice : m_choices)
         m_totalWeight += choice.weight;
@@ -68,6 +70,7 @@ void SessionActions::performOne()
     const std::size_t messagesBefore = m_context.dialogs().messages.size();
     m_context.changeLeftUnmarked = false;
 
+    m_history.beforeAction();
     int chosen = m_context.random.below(m_totalWeight);
     for (const Choice &choice : m_choices) {
         if (chosen < choice.weight) {
@@ -76,6 +79,7 @@ void SessionActions::performOne()
         }
         chosen -= choice.weight;
     }
+    m_history.afterAction();
 
     if (!m_context.changeLeftUnmarked && !m_context.model.sameFileAs(before))
         m_context.mustBeMarkedChanged = true;
@@ -140,6 +144,7 @@ void SessionActions::saveAndReopen()
         // The first window goes, and its graph window with it.
         m_context.log.add("go on in the reopened window");
         m_context.window = std::move(reopened);
+        m_history.historyReplaced();
         m_context.model = m_context.model.asRead();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/GraphActions.h"
+#include "session/HistoryActions.h"
 #include "session/ItemListActions.h"
 #include "session/MainWindowActions.h"
 #include "session/NameWindowActions.h"
@@ -37,6 +38,7 @@ private:
     GraphActions m_graph;
     MainWindowActions m_mainWindow;
     NameWindowActions m_nameWindows;
+    HistoryActions m_history;
     std::vector<Choice> m_choices;
     int m_totalWeight = 0;
 };

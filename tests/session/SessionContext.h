@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -40,8 +41,9 @@ struct SessionContext
     // Whether the program must be showing the document as changed: the user changed it since
     // it was last saved, opened or started anew, by an edit that marks it.
     bool mustBeMarkedChanged = false;
-    // Set by an action whose change of the document does not mark it: closing the owner name
-    // window without Ok, New and Open (which start afresh), and the known fault of the text
-    // boxes' own editing keys.
+    // Set by an action whose change of the document need not mark it: New and Open (which start
+    // afresh), and Undo and Redo (which may go back to where the document was saved).
     bool changeLeftUnmarked = false;
+    // The clock of the document's history, which the session moves a second before each action.
+    std::chrono::milliseconds now{0};
 };

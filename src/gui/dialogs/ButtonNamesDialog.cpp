@@ -56,7 +56,6 @@ ButtonNamesDialog::ButtonNamesDialog(MainWindowInterface &main, Platform &platfo
     }
     connect(m_buttonList, &QListWidget::currentRowChanged, this, &ButtonNamesDialog::copyChosenName);
     m_buttonList->viewport()->installEventFilter(this);
-    connect(m_nameBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);
     connect(okButton, &QPushButton::clicked, this, &ButtonNamesDialog::renameChosenButton);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

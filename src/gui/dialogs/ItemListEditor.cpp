@@ -21,6 +21,7 @@
 #include "gui/widgets/BrowsingList.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/FocusRing.h"
+#include "gui/widgets/HistoryKeys.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
@@ -133,6 +134,12 @@ void ItemListEditor::createMenus(QMenuBar *bar)
     const auto action = DesignedControls::addAction;
     m_exitItem = action(bar, Names::exitItem, QStringLiteral("E&xit"));
     QMenu *editMenu = DesignedControls::addMenu(bar, Names::editMenu, QStringLiteral("&Edit"));
+    const HistoryKeys::Actions history = HistoryKeys::createActions(m_state.document.history().stack(), this);
+    history.undo->setObjectName(QString::fromLatin1(Names::undoItem));
+    history.redo->setObjectName(QString::fromLatin1(Names::redoItem));
+    editMenu->addActions({history.undo, history.redo});
+    editMenu->addSeparator();
+    m_noteBox->setHistoryActions(history.undo, history.redo);
     m_findItem = action(editMenu, Names::findItem, QStringLiteral("&Find"));
     m_findNextItem = action(editMenu, Names::findNextItem, QStringLiteral("Find &Next"));
     // The keys the main window's Find first and Find Next have.
@@ -157,7 +164,6 @@ void ItemListEditor::connectControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &ItemListEditor::deleteItem);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_renameButton, &QPushButton::clicked, this, &ItemListEditor::renameItem);
-    connect(m_noteBox, &LimitedTextBox::characterKeyPressed, &m_state.document, &Document::markChanged);
     // The note goes into the document as it is typed, so a save or a recovery copy has it.
     connect(m_noteBox, &LimitedTextBox::editedByUser, this, [this] {
         if (m_current != 0)
@@ -165,6 +171,7 @@ void ItemListEditor::connectControls()
     });
     connect(m_noteBox, &QPlainTextEdit::textChanged, this, &ItemListEditor::itemTextChanged);
     connect(m_noteBox, &LimitedTextBox::wordChosen, this, &ItemListEditor::followDoubleClick);
+    connect(&m_state.document, &Document::fieldChanged, this, &ItemListEditor::documentEdited);
     connect(m_findItem, &QAction::triggered, this, &ItemListEditor::findFirst);
     connect(m_findNextItem, &QAction::triggered, this, &ItemListEditor::findNext);
     connect(m_confidenceSlider, &QScrollBar::valueChanged, this, &ItemListEditor::sliderChanged);
@@ -225,6 +232,51 @@ void ItemListEditor::activationHandling()
     m_atMatch = false;
 }
 
+// An undo or redo may change the list, its notes or its slider while the window is open.
+void ItemListEditor::documentEdited(DocumentField field, int number)
+{
+    if (number != m_section || !m_initialised)
+        return;
+    if (field == DocumentField::Confidence) {
+        positionSlider();
+        m_confidenceValue->setText(QString::number(m_confidenceSlider->value()));
+    } else if (field == DocumentField::ItemList) {
+        showList();
+    }
+}
+
+void ItemListEditor::showList()
+{
+    const ItemList list = items();
+    bool sameNames = m_itemList->count() == list.count();
+    for (int item = 1; sameNames && item <= list.count(); ++item)
+        sameNames = m_itemList->item(item - 1)->text() == ControlText::toControlField(list.name(item));
+    if (!sameNames) {
+        const QSignalBlocker quiet(m_itemList);
+        fillList();
+        if (m_current <= list.count())
+            m_itemList->setCurrentRow(m_current - 1);
+    }
+    if (m_current > list.count()) {
+        m_current = 0;
+        hideItem();
+    } else if (m_current != 0) {
+        m_itemNameLabel->setText(ControlText::toControlField(list.name(m_current)));
+        // The note is shown without the blanks the file pads it with, as choosing it shows it.
+        const std::string note = FieldText::trimTrailingBlanks(list.text(m_current));
+        if (FieldText::trimTrailingBlanks(m_noteBox->fileText()) != note)
+            m_noteBox->setFileText(note);
+    }
+}
+
+void ItemListEditor::hideItem()
+{
+    m_noteBox->hide();
+    m_itemNameLabel->hide();
+    if (items().count() == 0)
+        m_renameButton->hide();
+}
+
 void ItemListEditor::fillList()
 {
     m_itemList->clear();
@@ -275,7 +327,7 @@ void ItemListEditor::newItem()
         return;
     m_state.search.reset();
     const int item = m_state.document.appendItem(m_section, name);
-    m_itemList->addItem(ControlText::toControlField(name));
+    showList();
     m_itemList->setCurrentRow(item - 1);
 }
 
@@ -283,7 +335,6 @@ void ItemListEditor::deleteItem()
 {
     if (m_current == 0)
         return;
-    m_state.document.markChanged();
     const QString question =
         QStringLiteral("Delete this item? (") + m_itemNameLabel->text() + QStringLiteral(") ?");
     if (m_platform.dialogs.message(question, MessageIcon::Stop, MessageButtons::YesNoCancel) !=
@@ -295,10 +346,7 @@ void ItemListEditor::deleteItem()
     m_state.search.reset();
     m_current = 0;
     fillList();
-    m_noteBox->hide();
-    m_itemNameLabel->hide();
-    if (items().count() == 0)
-        m_renameButton->hide();
+    hideItem();
 }
 
 void ItemListEditor::renameItem()
@@ -312,8 +360,6 @@ void ItemListEditor::renameItem()
         QStringLiteral("Rename Section (20 chars)"), QStringLiteral("New Name"), m_itemNameLabel->text()));
     if (!name.empty()) {
         m_state.search.reset();
-        // Renaming to the same name is an edit too.
-        m_state.document.markChanged();
         m_state.document.setItemName(m_section, m_current, name);
         const QString caption = ControlText::toControlText(name);
         m_itemNameLabel->setText(caption);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/document/DocumentField.h"
+
 #include <QDialog>
 
 #include <string>
@@ -62,6 +64,10 @@ private:
 
     void activationHandling();
     void fillList();
+    void documentEdited(DocumentField field, int number);
+    // The list, the shown item's name and note as the document holds them.
+    void showList();
+    void hideItem();
     // Shows the item, with the focus in its note unless the list keeps it.
     void showItem(int item, bool focusNote);
     void entryChosen();

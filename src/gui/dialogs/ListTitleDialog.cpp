@@ -42,7 +42,6 @@ ListTitleDialog::ListTitleDialog(ItemListEditor &editor, MainWindowInterface &ma
     auto *cancelButton =
         addButton(client(), Names::cancelButton, {2280, 840, 975, 375}, QStringLiteral("&Cancel"));
 
-    connect(m_titleBox, &QLineEdit::textEdited, &main.state().document, &Document::markChanged);
     connect(okButton, &QPushButton::clicked, this, &ListTitleDialog::renameSection);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

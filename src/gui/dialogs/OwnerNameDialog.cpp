@@ -35,8 +35,8 @@ OwnerNameDialog::OwnerNameDialog(MainWindowInterface &main, Platform &platform, 
     okButton->setDefault(true);
 
     connect(m_nameBox, &QLineEdit::textChanged, this, &OwnerNameDialog::showByline);
-    connect(okButton, &QPushButton::clicked, this, &OwnerNameDialog::confirm);
-    connect(exitItem, &QAction::triggered, this, &OwnerNameDialog::confirm);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(exitItem, &QAction::triggered, this, &QDialog::accept);
 
     scaleToScreen(main.state(), platform);
     m_nameBox->setFileText(m_previousName);
@@ -47,13 +47,6 @@ OwnerNameDialog::OwnerNameDialog(MainWindowInterface &main, Platform &platform, 
 void OwnerNameDialog::showByline(const QString &name)
 {
     m_main.previewByline(name);
-}
-
-void OwnerNameDialog::confirm()
-{
-    if (FieldText::trimTrailingBlanks(m_nameBox->fileText()) != m_previousName)
-        m_main.state().document.markChanged();
-    accept();
 }
 
 void OwnerNameDialog::done(int result)

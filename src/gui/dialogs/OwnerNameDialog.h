@@ -20,7 +20,6 @@ public:
 
 private:
     void showByline(const QString &name);
-    void confirm();
 
     MainWindowInterface &m_main;
     std::string m_previousName;

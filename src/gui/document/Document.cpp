@@ -56,8 +56,11 @@ template <typename Record> auto &graphField(Record &record, DocumentField field,
 
 } // namespace
 
-Document::Document(History &history) : m_history(history), m_recovery(*this)
+Document::Document(History &history) : m_fileHistory(history), m_recovery(*this)
 {
+    QUndoStack &steps = m_history.stack();
+    connect(&steps, &QUndoStack::indexChanged, this, &Document::followHistory);
+    connect(&steps, &QUndoStack::cleanChanged, this, [this](bool clean) { emit changedChanged(!clean); });
     connect(&m_recovery, &RecoveryKeeper::cannotCopy, this, &Document::warnCannotCopy);
 }
 
@@ -73,20 +76,33 @@ void Document::warnCannotCopy(const QString &reason)
                        MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-Document::~Document() = default;
+Document::~Document()
+{
+    // The history empties itself as it goes, which is no return to the saved state: the last
+    // recovery copy stays, as after a crash.
+    m_history.stack().disconnect(this);
+}
+
+bool Document::isChanged() const
+{
+    return !m_history.isClean();
+}
 
 void Document::setChanged(bool changed)
 {
-    if (changed == m_changed)
-        return;
-    m_changed = changed;
-    emit changedChanged(changed);
+    QUndoStack &steps = m_history.stack();
+    if (changed)
+        steps.resetClean();
+    else
+        steps.setClean();
 }
 
-void Document::markChanged()
+void Document::followHistory()
 {
-    setChanged(true);
-    m_recovery.documentChanged();
+    if (isChanged())
+        m_recovery.documentChanged();
+    else
+        m_recovery.discard();
 }
 
 void Document::attach(DocumentWindow &window, Dialogs &dialogs)
@@ -117,24 +133,24 @@ Dialogs &Document::dialogs() const
     return *m_dialogs;
 }
 
-template <typename Value>
-void Document::setField(Value &field, const Value &value, DocumentField which, int number)
+template <typename Value> void Document::setField(Value &field, const Value &value, const FieldSlot &slot)
 {
     if (field == value)
         return;
+    const Value before = field;
     field = value;
-    markChanged();
-    emit fieldChanged(which, number);
+    m_history.recorded(slot, before, value);
+    emit fieldChanged(slot.field, slot.number);
 }
 
 void Document::setProjectTitle(const std::string &title)
 {
-    setField(m_record.projecttitle, title, DocumentField::ProjectTitle, 0);
+    setField(m_record.projecttitle, title, {DocumentField::ProjectTitle});
 }
 
 void Document::setCompany(const std::string &company)
 {
-    setField(m_record.company, company, DocumentField::Company, 0);
+    setField(m_record.company, company, {DocumentField::Company});
 }
 
 void Document::setOwnerName(const std::string &name)
@@ -143,67 +159,90 @@ void Document::setOwnerName(const std::string &name)
         return;
     // The byline ends where the name's blanks begin: a name that only gains or loses trailing
     // blanks is the same name, and no change.
-    const bool sameName =
-        FieldText::trimTrailingBlanks(name) == FieldText::trimTrailingBlanks(m_record.yourname);
+    if (FieldText::trimTrailingBlanks(name) != FieldText::trimTrailingBlanks(m_record.yourname)) {
+        setField(m_record.yourname, name, {DocumentField::OwnerName});
+        return;
+    }
     m_record.yourname = name;
-    if (!sameName)
-        markChanged();
     emit fieldChanged(DocumentField::OwnerName, 0);
 }
 
 void Document::setReview(const std::string &review)
 {
-    setField(m_record.review, review, DocumentField::Review, 0);
+    setField(m_record.review, review, {DocumentField::Review});
 }
 
 void Document::setRating(std::int16_t rating)
 {
-    setField(m_record.rating, rating, DocumentField::Rating, 0);
+    setField(m_record.rating, rating, {DocumentField::Rating});
 }
 
 void Document::setBackColour(std::int16_t colour)
 {
-    setField(m_record.backcolor, colour, DocumentField::BackColour, 0);
+    const std::int16_t before = m_record.backcolor;
+    m_record.backcolor = colour;
+    m_history.recordedAlways({DocumentField::BackColour}, before, colour);
+    emit fieldChanged(DocumentField::BackColour, 0);
 }
 
 void Document::setSectionText(int section, const std::string &text)
 {
-    setField(m_record.sectiontext(section), text, DocumentField::SectionText, section);
+    setField(m_record.sectiontext(section), text, {DocumentField::SectionText, section});
 }
 
 void Document::setSectionName(int section, const std::string &name)
 {
-    setField(m_record.sectionname(section), name, DocumentField::SectionName, section);
+    setField(m_record.sectionname(section), name, {DocumentField::SectionName, section});
 }
 
 void Document::setConfidence(int section, std::int16_t confidence)
 {
-    setField(m_record.confidence(section), confidence, DocumentField::Confidence, section);
+    setField(m_record.confidence(section), confidence, {DocumentField::Confidence, section});
 }
 
 void Document::setItemText(int section, int item, const std::string &text)
 {
-    setField(ItemList(m_record, section).text(item), text, DocumentField::ItemList, section);
+    setField(ItemList(m_record, section).text(item), text, {DocumentField::ItemList, section, item});
 }
 
 void Document::setItemName(int section, int item, const std::string &name)
 {
-    setField(ItemList(m_record, section).name(item), name, DocumentField::ItemList, section);
+    setField(ItemList(m_record, section).name(item), name, {DocumentField::ItemList, section, item, true});
 }
 
 int Document::appendItem(int section, const std::string &name)
 {
+    const ProjectRecord before = m_record;
     const int item = ItemList(m_record, section).append(name);
-    markChanged();
+    recordListChange(section, before, QStringLiteral("New Item"));
     emit fieldChanged(DocumentField::ItemList, section);
     return item;
 }
 
 void Document::removeItem(int section, int item)
 {
+    const ProjectRecord before = m_record;
     ItemList(m_record, section).remove(item);
-    markChanged();
+    recordListChange(section, before, QStringLiteral("Delete Item"));
     emit fieldChanged(DocumentField::ItemList, section);
+}
+
+void Document::recordListChange(int section, const ProjectRecord &before, const QString &subject)
+{
+    m_history.beginStep(subject);
+    ProjectRecord &after = m_record;
+    const auto list = std::size_t(section - 7);
+    for (int item = 1; item <= ProjectRecord::itemsPerList; ++item)
+        for (const bool itemName : {true, false}) {
+            const FieldSlot slot{DocumentField::ItemList, section, item, itemName};
+            const std::string &was = itemName ? before.itemname[list][std::size_t(item - 1)]
+                                              : before.itemtext[list][std::size_t(item - 1)];
+            if (was != text(slot))
+                m_history.recorded(slot, was, text(slot));
+        }
+    if (before.itemcount[list] != after.itemcount[list])
+        m_history.recorded({DocumentField::ItemList, section}, before.itemcount[list], after.itemcount[list]);
+    m_history.endStep();
 }
 
 const std::string &Document::graphText(const ProjectRecord &record, DocumentField field, int index)
@@ -213,17 +252,78 @@ const std::string &Document::graphText(const ProjectRecord &record, DocumentFiel
 
 void Document::setGraphText(DocumentField field, int index, const std::string &text)
 {
-    setField(graphField(m_record, field, index), text, field, index);
+    setField(graphField(m_record, field, index), text, {field, index});
 }
 
 void Document::setBarHeight(int bar, std::int16_t height)
 {
-    setField(m_record.barheight.at(std::size_t(bar)), height, DocumentField::BarHeight, bar);
+    setField(m_record.barheight.at(std::size_t(bar)), height, {DocumentField::BarHeight, bar});
+}
+
+const std::string &Document::text(const FieldSlot &slot) const
+{
+    return const_cast<Document *>(this)->textAt(slot);
+}
+
+std::string &Document::textAt(const FieldSlot &slot)
+{
+    switch (slot.field) {
+    case DocumentField::ProjectTitle:
+        return m_record.projecttitle;
+    case DocumentField::Company:
+        return m_record.company;
+    case DocumentField::OwnerName:
+        return m_record.yourname;
+    case DocumentField::Review:
+        return m_record.review;
+    case DocumentField::SectionText:
+        return m_record.sectiontext(slot.number);
+    case DocumentField::SectionName:
+        return m_record.sectionname(slot.number);
+    case DocumentField::ItemList: {
+        ItemList items(m_record, slot.number);
+        return slot.itemName ? items.name(slot.item) : items.text(slot.item);
+    }
+    default:
+        return graphField(m_record, slot.field, slot.number);
+    }
+}
+
+std::int16_t &Document::numberAt(const FieldSlot &slot)
+{
+    switch (slot.field) {
+    case DocumentField::Rating:
+        return m_record.rating;
+    case DocumentField::BackColour:
+        return m_record.backcolor;
+    case DocumentField::Confidence:
+        return m_record.confidence(slot.number);
+    case DocumentField::ItemList:
+        return m_record.itemcount.at(std::size_t(slot.number - 7));
+    default:
+        return m_record.barheight.at(std::size_t(slot.number));
+    }
+}
+
+void Document::restoreText(const FieldSlot &slot, const std::string &text, int start, int length)
+{
+    m_history.endRun();
+    textAt(slot) = text;
+    emit fieldChanged(slot.field, slot.number);
+    if (slot.field == DocumentField::SectionText && m_window)
+        m_window->showSectionText(slot.number, start, length);
+}
+
+void Document::restoreNumber(const FieldSlot &slot, std::int16_t number)
+{
+    m_history.endRun();
+    numberAt(slot) = number;
+    emit fieldChanged(slot.field, slot.number);
 }
 
 Document::Prompt Document::savePrompt(const QString &firstSentence, MessageButtons buttons)
 {
-    if (!m_changed)
+    if (!isChanged())
         return Prompt::GoOn;
     const QString name = QString::fromStdString(FileNames::shortName(m_fileName));
     const QString text = firstSentence + QStringLiteral("\r\nSave   ") + name + QStringLiteral(" ?");
@@ -245,8 +345,8 @@ void Document::newDocument()
     window().leaveTextView();
     window().turnChartOff();
     m_record = ProjectRecord();
+    m_history.startAfresh(false);
     emit documentReplaced();
-    setChanged(false);
     m_fileName = DefaultTexts::untitled;
     m_recovery.discard();
 }
@@ -277,7 +377,7 @@ void Document::openNamed(const std::optional<QString> &name)
     m_fileName = chosen->toStdString();
     const FileCheck check = ProjectFile::check(*chosen);
     if (check == FileCheck::Accepted)
-        m_history.add(m_fileName);
+        m_fileHistory.add(m_fileName);
     if (check != FileCheck::Accepted || !load(*chosen)) {
         const FileCheck shown = check == FileCheck::Accepted ? FileCheck::InvalidFormat : check;
         showStop(QString::fromLatin1(fileCheckMessage(shown)));
@@ -294,8 +394,8 @@ bool Document::load(const QString &path)
     ProjectRecord read;
     if (!ProjectFile::read(path, read))
         return false;
+    m_history.startAfresh(false);
     replaceRecord(read);
-    setChanged(false);
     return true;
 }
 
@@ -334,9 +434,9 @@ void Document::offerRecovery()
             orphan.setAside();
             continue;
         }
+        m_history.startAfresh(true);
         replaceRecord(recovered->record);
         m_fileName = recovered->fileName;
-        setChanged(true);
         qCInfo(documentLog).noquote() << "restored" << QString::fromStdString(recovered->fileName);
         m_recovery.keepIfChanged();
         orphan.remove();
@@ -420,7 +520,7 @@ bool Document::writeDocument(const QString &path)
         showStop(QStringLiteral("Could not save file by that name\r\n") + failure);
         return false;
     }
-    setChanged(false);
+    m_history.saved();
     m_recovery.discard();
     m_recentlyUsed.add(QFileInfo(path).absoluteFilePath());
     emit saved();

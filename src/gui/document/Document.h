@@ -3,6 +3,8 @@
 #include "core/document/DefaultTexts.h"
 #include "core/document/ProjectRecord.h"
 #include "gui/document/DocumentField.h"
+#include "gui/document/DocumentHistory.h"
+#include "gui/document/FieldSlot.h"
 #include "gui/document/RecoveryKeeper.h"
 #include "gui/platform/RecentlyUsedFiles.h"
 
@@ -36,18 +38,21 @@ public:
     // A full path, UTF-8; the untitled name until the document has a file.
     const std::string &fileName() const { return m_fileName; }
     void setFileName(const std::string &fileName) { m_fileName = fileName; }
-    bool isChanged() const { return m_changed; }
+    // Whether the history stands away from where the document was last saved or opened.
+    bool isChanged() const;
+    // The document as if saved (false) or as changed since (true), with the history kept.
     void setChanged(bool changed);
-    // Every edit: the document is changed, and its recovery copy follows once the edits pause.
-    void markChanged();
+    DocumentHistory &history() { return m_history; }
 
-    // What the windows edit, as the user edits it. Each marks the document changed and emits
-    // fieldChanged once, unless the field holds the value already.
+    // What the windows edit, as the user edits it. Each is a step of the history (the document
+    // is changed, and its recovery copy follows once the edits pause) and emits fieldChanged
+    // once, unless the field holds the value already.
     void setProjectTitle(const std::string &title);
     void setCompany(const std::string &company);
     void setOwnerName(const std::string &name);
     void setReview(const std::string &review);
     void setRating(std::int16_t rating);
+    // Always a step, even to the colour the document has.
     void setBackColour(std::int16_t colour);
     void setSectionText(int section, const std::string &text); // 1..6
     void setSectionName(int section, const std::string &name); // 2..8
@@ -62,6 +67,12 @@ public:
     void setGraphText(DocumentField field, int index, const std::string &text);
     static const std::string &graphText(const ProjectRecord &record, DocumentField field, int index);
     void setBarHeight(int bar, std::int16_t height);
+
+    // The history's undo and redo: the value a step puts back, shown as every edit is (a text of
+    // sections 1 to 6 in its view, with the restored characters selected).
+    const std::string &text(const FieldSlot &slot) const;
+    void restoreText(const FieldSlot &slot, const std::string &text, int start, int length);
+    void restoreNumber(const FieldSlot &slot, std::int16_t number);
 
     // The commands need the window that shows the document and the dialogs that ask the user;
     // a window attaches itself when it is made and detaches before it goes.
@@ -109,8 +120,13 @@ private:
     QString currentNameOrPattern() const;
     // Takes a record read or restored, and shows it.
     void replaceRecord(const ProjectRecord &record);
-    template <typename Value>
-    void setField(Value &field, const Value &value, DocumentField which, int number);
+    template <typename Value> void setField(Value &field, const Value &value, const FieldSlot &slot);
+    std::string &textAt(const FieldSlot &slot);
+    std::int16_t &numberAt(const FieldSlot &slot);
+    // An edit of the whole list (an item added or removed) as one step over the slots it changed.
+    void recordListChange(int section, const ProjectRecord &before, const QString &subject);
+    // After every step done, undone or redone: the copy follows, or goes back at the saved state.
+    void followHistory();
     std::optional<QString> chooseOpenName();
     std::optional<QString> chooseSaveName(const QString &initialName);
     void showStop(const QString &text);
@@ -118,10 +134,10 @@ private:
     DocumentWindow &window() const;
     Dialogs &dialogs() const;
 
-    History &m_history;
+    History &m_fileHistory;
     ProjectRecord m_record;
     std::string m_fileName = DefaultTexts::untitled;
-    bool m_changed = false;
+    DocumentHistory m_history{*this};
     DocumentWindow *m_window = nullptr;
     Dialogs *m_dialogs = nullptr;
     RecoveryKeeper m_recovery;

@@ -22,6 +22,8 @@ public:
     // The time now, on a clock that only goes forward; tests give one they set themselves.
     using Clock = std::function<std::chrono::milliseconds()>;
 
+    static std::chrono::milliseconds steadyClock();
+
     explicit RecoveryKeeper(Document &document, Clock clock = steadyClock);
 
     // Every edit: the copy follows once the edits pause.
@@ -40,7 +42,6 @@ signals:
     void cannotCopy(const QString &reason);
 
 private:
-    static std::chrono::milliseconds steadyClock();
     // False when a copy was due and could not be written.
     bool copyIfChanged();
     void keepAtPause();

@@ -305,7 +305,6 @@ void MainWindow::openItemListAtMatch(int section)
 
 void MainWindow::textKeyPressed(QKeyEvent *event)
 {
-    m_state.document.markChanged();
     std::string typed;
     if (event->key() == Qt::Key_Backspace)
         typed = "\b";
@@ -477,10 +476,14 @@ void MainWindow::returnToMainView()
 
 void MainWindow::showSectionText(int section, int selectionStart, int selectionLength)
 {
-    if (section == 1)
-        m_views->openIdeaView();
-    else
-        m_views->openSectionView(section);
+    // An undo may restore a text of another view than the one open.
+    if (!m_views->isSectionTextShown(section)) {
+        leaveTextView();
+        if (section == 1)
+            m_views->openIdeaView();
+        else
+            m_views->openSectionView(section);
+    }
     m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
 }
 
@@ -518,7 +521,6 @@ void MainWindow::applyBackground()
 void MainWindow::chooseBackground(int colourNumber)
 {
     // Choosing a colour is an edit even when it is the colour the window has.
-    m_state.document.markChanged();
     m_state.document.setBackColour(static_cast<std::int16_t>(colourNumber));
 }
 

@@ -9,6 +9,7 @@
 #include "gui/platform/ControlText.h"
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
+#include "gui/widgets/HistoryKeys.h"
 #include "gui/widgets/LimitedTextBox.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
@@ -201,6 +202,13 @@ void MainWindow::createMenus(ConfidencePanel::Controls &panel)
     m_menu.exitItem = action(file, Names::exitItem, QStringLiteral("E&xit"));
 
     QMenu *edit = DesignedControls::addMenu(menuBar(), Names::editMenu, QStringLiteral("&Edit"));
+    const HistoryKeys::Actions history = HistoryKeys::createActions(m_state.document.history().stack(), this);
+    m_menu.undoItem = history.undo;
+    m_menu.redoItem = history.redo;
+    m_menu.undoItem->setObjectName(QString::fromLatin1(Names::undoItem));
+    m_menu.redoItem->setObjectName(QString::fromLatin1(Names::redoItem));
+    edit->addActions({m_menu.undoItem, m_menu.redoItem});
+    edit->addSeparator();
     m_menu.findItem = action(edit, Names::findItem, QStringLiteral("&Find first"));
     m_menu.findNextItem = action(edit, Names::findNextItem, QStringLiteral("Find &Next"));
     m_menu.wordListItem = action(edit, Names::wordListItem, QStringLiteral("&Word List"));
@@ -283,11 +291,12 @@ LimitedTextBox *MainWindow::makeSectionTextBox(int section)
     WindowColours::colourTextBox(box, section, m_menu.textBoxColourItem->isChecked());
     box->setAccessibleName(m_views->sectionTitle(section));
     box->setClipboardActions(m_menu.cutItem, m_menu.copyItem, m_menu.pasteItem);
+    box->setHistoryActions(m_menu.undoItem, m_menu.redoItem);
 
     box->setFileText(m_state.document.record().sectiontext(section));
 
     connect(box, &LimitedTextBox::characterKeyPressed, this, &MainWindow::textKeyPressed);
-    // Typing, and the box's own cut, paste and undo, go into the document as they happen.
+    // Typing, and the box's own cut and paste, go into the document as they happen.
     connect(box, &LimitedTextBox::editedByUser, this,
             [this, box, section] { m_state.document.setSectionText(section, box->fileText()); });
     connect(box, &LimitedTextBox::wordChosen, this, [this, box] { textDoubleClicked(box); });
@@ -299,6 +308,7 @@ EightBitLineEdit *MainWindow::makeTitleBox()
 {
     auto *box = add<EightBitLineEdit>(centralWidget(), Names::titleBox, {1080, 2880, 5175, 285});
     box->setTypingLimit(titleTypingLimit);
+    box->setHistoryActions(m_menu.undoItem, m_menu.redoItem);
     box->setAccessibleName(QStringLiteral("Project title"));
     box->setFileText(m_state.document.record().projecttitle);
     box->hide();

@@ -25,6 +25,8 @@ struct MainWindowMenu
     QAction *printItem = nullptr;
     QAction *exitItem = nullptr;
     // Edit
+    QAction *undoItem = nullptr;
+    QAction *redoItem = nullptr;
     QAction *findItem = nullptr;
     QAction *findNextItem = nullptr;
     QAction *wordListItem = nullptr;

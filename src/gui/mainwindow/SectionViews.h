@@ -64,7 +64,7 @@ public:
     // The box the Edit menu's clipboard commands work on.
     LimitedTextBox *shownTextBox();
     // Shows a section's text as the document holds it; an empty text makes no box, and a box
-    // that holds the text already is left as it is, caret and undo included.
+    // that holds the text already is left as it is, caret included.
     void showSectionText(int section, const std::string &fileText);
     // The project title, in the title label and in the title box once it is made.
     void showProjectTitle(const std::string &fileText);

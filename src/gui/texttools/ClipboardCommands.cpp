@@ -78,19 +78,19 @@ void ClipboardCommands::cut(LimitedTextBox &box)
     const int length = box.fileSelectionLength();
     if (length == 0)
         return;
-    m_state.document.markChanged();
     const std::string lines = ClipboardText::forClipboard(selectedText(box), ClipboardText::cutBreakLength);
     if (lines.empty())
         return;
     m_platform.clipboard.setText(clipboardText(lines));
-    box.editFileText(ClipboardText::removeSelection(box.fileText(), start, length));
+    m_state.document.history().recordAs(QStringLiteral("Cut"), [&box, start, length] {
+        box.editFileText(ClipboardText::removeSelection(box.fileText(), start, length));
+    });
     putCaret(box, start);
     m_state.search.reset();
 }
 
 void ClipboardCommands::paste(LimitedTextBox &box)
 {
-    m_state.document.markChanged();
     const std::string before = box.fileText();
     const int start = box.fileSelectionStart();
     const auto after = ClipboardText::paste(
@@ -98,6 +98,7 @@ void ClipboardCommands::paste(LimitedTextBox &box)
     if (!after)
         return;
     m_state.search.reset();
-    box.editFileText(*after);
+    m_state.document.history().recordAs(QStringLiteral("Paste"),
+                                        [&box, &after] { box.editFileText(*after); });
     putCaret(box, start + int(after->size() - before.size()));
 }

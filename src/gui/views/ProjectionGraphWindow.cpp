@@ -13,6 +13,7 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/EightBitLineEdit.h"
 #include "gui/widgets/FocusRing.h"
+#include "gui/widgets/HistoryKeys.h"
 #include "gui/widgets/MenuBarKey.h"
 #include "gui/widgets/ReadingOrder.h"
 #include "gui/widgets/SpinButton.h"
@@ -79,6 +80,7 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
     Document &document = m_main.state().document;
     connect(&document, &Document::documentReplaced, this, &ProjectionGraphWindow::reload);
     connect(&document, &Document::saved, this, &ProjectionGraphWindow::keepTexts);
+    connect(&document, &Document::fieldChanged, this, &ProjectionGraphWindow::showEdit);
 }
 
 void ProjectionGraphWindow::createBars(QWidget *client)
@@ -188,6 +190,12 @@ void ProjectionGraphWindow::createMenus()
     // The graph holds document texts, so it saves as the main window does.
     auto *save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, &m_main.state().document, &Document::saveFromMenu);
+    // The document's Undo and Redo keys work here too; this window has no Edit menu for them.
+    const HistoryKeys::Actions history =
+        HistoryKeys::createActions(m_main.state().document.history().stack(), this);
+    addActions({history.undo, history.redo});
+    for (const GraphText &text : m_texts)
+        text.box->setHistoryActions(history.undo, history.redo);
 
     connect(exitItem, &QAction::triggered, this, &ProjectionGraphWindow::exitKeepingTexts);
     connect(m_designItem, &QAction::triggered, this, &ProjectionGraphWindow::designMode);
@@ -241,6 +249,23 @@ void ProjectionGraphWindow::reload()
     showAllColours();
     if (isShowMode())
         showMode();
+}
+
+// An undo or redo of the graph's bars or texts; what was kept at the last Exit stays kept.
+void ProjectionGraphWindow::showEdit(DocumentField field, int index)
+{
+    if (field == DocumentField::BarHeight) {
+        placeBar(index);
+        return;
+    }
+    const ProjectRecord &record = m_main.state().document.record();
+    for (const GraphText &text : m_texts) {
+        if (text.field != field || text.index != index)
+            continue;
+        const std::string held = FieldText::trimTrailingBlanks(Document::graphText(record, field, index));
+        if (FieldText::trimTrailingBlanks(text.box->fileText()) != held)
+            text.box->setFileText(held);
+    }
 }
 
 void ProjectionGraphWindow::placeBar(int bar)

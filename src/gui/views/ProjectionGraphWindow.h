@@ -76,6 +76,7 @@ private:
     GraphText addGraphText(QWidget *client, const TextDesign &design, DocumentField field, int index);
 
     void fillFromDocument();
+    void showEdit(DocumentField field, int index);
     void reload();
     void placeBar(int bar);
     void stepBar(int bar, std::int16_t (*step)(std::int16_t));

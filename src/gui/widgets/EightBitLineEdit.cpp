@@ -3,11 +3,14 @@
 #include "gui/platform/Bell.h"
 #include "gui/platform/ControlText.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -98,6 +101,12 @@ QString EightBitLineEdit::limitChange(const QString &after, int &cursor) const
 
 bool EightBitLineEdit::event(QEvent *event)
 {
+    // QLineEdit has no switch for its own undo: its keys are taken before it sees them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        HistoryKeys::isHistoryKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     const bool outer = m_userEditing;
     m_userEditing = outer || isUserInput(event);
     const bool handled = QLineEdit::event(event);
@@ -107,6 +116,10 @@ bool EightBitLineEdit::event(QEvent *event)
 
 void EightBitLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (m_historyKeys.take(*event)) {
+        event->accept();
+        return;
+    }
     if (ControlText::isAccessKey(*event)) {
         event->ignore();
         return;
@@ -125,4 +138,12 @@ void EightBitLineEdit::inputMethodEvent(QInputMethodEvent *event)
     if (!ControlText::isAllStorable(event->commitString()))
         Bell::current().ring();
     QLineEdit::inputMethodEvent(event);
+}
+
+void EightBitLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("contextmenu"));
+    m_historyKeys.replaceIn(*menu);
+    menu->exec(event->globalPos());
 }

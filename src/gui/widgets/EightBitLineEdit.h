@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/HistoryKeys.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -28,15 +30,20 @@ public:
     // what it inserted cut to the typing limit (a text already longer than the limit may keep its
     // length, never grow), with `cursor` behind what was kept; a change by the program is kept whole.
     QString limitChange(const QString &after, int &cursor) const;
+    // The document's Undo and Redo, which the box's keys and context menu give in place of the
+    // box's own undo.
+    void setHistoryActions(QAction *undo, QAction *redo) { m_historyKeys.setActions(undo, redo); }
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int m_typingLimit = 32767;
     bool m_userEditing = false;
     // The text as it was before the change being checked: Qt shows the validator only the new one.
     QString m_acceptedText;
+    HistoryKeys m_historyKeys;
 };

@@ -33,6 +33,7 @@ LimitedTextBox::LimitedTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     // The file's texts hold no tab characters, and Tab is how the keyboard reaches the next control.
     setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         m_fileText.reset();
         if (!m_settingText)
@@ -92,8 +93,23 @@ bool isKeyWith(const QKeyEvent &event, std::initializer_list<int> keys, Qt::Keyb
 
 } // namespace
 
+bool LimitedTextBox::event(QEvent *event)
+{
+    // Undo and Redo come to the box as keys even where the window has them as shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        HistoryKeys::isHistoryKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void LimitedTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (m_historyKeys.take(*event)) {
+        event->accept();
+        return;
+    }
     // The keyboard's double click: never a line break, an edit or a typed character.
     if (isKeyWith(*event, {Qt::Key_Return, Qt::Key_Enter}, Qt::ControlModifier)) {
         chooseKeyboardWord();
@@ -257,13 +273,9 @@ void LimitedTextBox::showContextMenu(const QPoint &globalPosition)
     // The window's own Cut, Copy and Paste wrap and count as edits, as its Edit menu does.
     const std::pair<const char *, QAction *> ownCommands[] = {
         {"edit-cut", m_cutAction}, {"edit-copy", m_copyAction}, {"edit-paste", m_pasteAction}};
-    for (const auto &[standardName, own] : ownCommands) {
-        QAction *standard = menu->findChild<QAction *>(QLatin1String(standardName));
-        if (!standard || !own)
-            continue;
-        menu->insertAction(standard, own);
-        menu->removeAction(standard);
-    }
+    for (const auto &[standardName, own] : ownCommands)
+        HistoryKeys::replaceStandard(*menu, standardName, own);
+    m_historyKeys.replaceIn(*menu);
     const QString caption = keyboardWordCaption();
     QAction *const first = menu->actions().value(0);
     auto *choose = new QAction(caption.isEmpty() ? QStringLiteral("Search for a word") : caption, menu.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/HistoryKeys.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -33,6 +35,8 @@ public:
     void selectFileRange(int fileStart, int fileLength);
     // The window's own clipboard commands, which the context menu shows in place of the box's.
     void setClipboardActions(QAction *cut, QAction *copy, QAction *paste);
+    // The document's Undo and Redo, which the box's keys and context menu give (its own undo is off).
+    void setHistoryActions(QAction *undo, QAction *redo) { m_historyKeys.setActions(undo, redo); }
     int fileSelectionStart() const;
     int fileSelectionLength() const;
 
@@ -47,10 +51,11 @@ signals:
     // selection) and do nothing on a blank.
     void wordChosen();
     // After any change of the text that the program did not make with setFileText: typing, but
-    // also the box's own editing keys (cut, paste, undo), its context menu and dropped text.
+    // also the box's own editing keys (cut, paste), its context menu and dropped text.
     void editedByUser();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -82,4 +87,5 @@ private:
     QAction *m_cutAction = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_pasteAction = nullptr;
+    HistoryKeys m_historyKeys;
 };

@@ -63,8 +63,10 @@ TEST_F(ButtonNamesDialogTest, ArrowKeysChooseTheButtonToRename)
     EXPECT_EQ(control<EightBitLineEdit>(*form, "Text1")->text(), "&Background");
     EXPECT_FALSE(state.document.isChanged());
     retype("  Sto&ry  ");
-    EXPECT_TRUE(state.document.isChanged());
+    // Typing in the window changes nothing until the name is taken.
+    EXPECT_FALSE(state.document.isChanged());
     QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(state.document.isChanged());
 
     EXPECT_EQ(captions(), QStringList({"&Plus", "&Minus", "Sto&ry", "P&laces", "&Things"}));
     EXPECT_FALSE(form->isVisible());

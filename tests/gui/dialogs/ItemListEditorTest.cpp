@@ -156,7 +156,8 @@ TEST_F(ItemListEditorTest, MenusInOrder)
     QStringList edit;
     for (QAction *item : control<QMenu>(*editor, "menuedit")->actions())
         edit << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(edit, QStringList({"&Find", "Find &Next", "-", "Select &All", "&Copy", "&Paste", "Cu&t"}));
+    EXPECT_EQ(edit, QStringList({"&Undo", "&Redo", "-", "&Find", "Find &Next", "-", "Select &All", "&Copy",
+                                 "&Paste", "Cu&t"}));
 }
 
 TEST_F(ItemListEditorTest, ControlsFollowTheScreenSize)
@@ -341,8 +342,8 @@ TEST_F(ItemListEditorTest, DeleteNotConfirmedKeepsTheItem)
         EXPECT_EQ(state.document.record().itemcount[0], 2);
         EXPECT_TRUE(noteBox()->isVisible());
         EXPECT_TRUE(noteBox()->hasFocus());
-        // Asking already counts as a change.
-        EXPECT_TRUE(state.document.isChanged());
+        // Asking changes nothing in the document, so there is nothing to save.
+        EXPECT_FALSE(state.document.isChanged());
     }
 }
 

@@ -68,8 +68,10 @@ TEST_F(ListTitleDialogTest, NewAccessKeyReachesThePeopleButton)
 {
     open(7);
     QTest::keyClicks(control<EightBitLineEdit>(*form, "Text1"), "Fri&ends");
-    EXPECT_TRUE(state.document.isChanged());
+    // Typing in the window changes nothing until the title is taken.
+    EXPECT_FALSE(state.document.isChanged());
     QTest::keyClick(control<EightBitLineEdit>(*form, "Text1"), Qt::Key_Return);
+    EXPECT_TRUE(state.document.isChanged());
     EXPECT_EQ(control<QPushButton>(main, "Command8")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
     EXPECT_EQ(editor->windowTitle(), "Friends");
 }

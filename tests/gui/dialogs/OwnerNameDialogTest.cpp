@@ -87,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"ClearedThenClosed", clear, Closing::CloseBox, "Mary Jo           ", "by ",
                  "by Mary Jo           ", false},
+        // A blank name is not taken, so Ok changes nothing.
         NameCase{"ClearedThenOk", clear, Closing::Ok, "Mary Jo           ", "by ", "by Mary Jo           ",
-                 true},
+                 false},
         NameCase{"NewNameOk", typeAnn, Closing::Ok, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
         NameCase{"NewNameExit", typeAnn, Closing::Exit, "Ann Lee", "by Ann Lee", "by Ann Lee", true},
         NameCase{"NewNameEscaped", typeAnn, Closing::Escape, "Ann Lee", "by Ann Lee", "by Ann Lee", true},

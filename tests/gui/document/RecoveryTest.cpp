@@ -48,6 +48,13 @@ protected:
         QTest::keyClicks(control<LimitedTextBox>(window, "Text2"), text);
         window.returnToMainView();
     }
+    // A run that typed into Plus and went away without closing, as in a crash.
+    void crashAfterTyping(const char *text)
+    {
+        ProgramState state;
+        MainWindow window(state, fake.platform);
+        typeIntoPlus(window, text);
+    }
     // The copies of running or gone instances, not the ones set aside.
     static QStringList copies()
     {
@@ -95,6 +102,24 @@ TEST_F(RecoveryTest, UnsavedWorkComesBackUnderItsName)
     // The restored work is this instance's copy now, and is kept as such.
     ASSERT_EQ(copies().size(), 1);
     EXPECT_EQ(plusTextOf(copies()[0]), "typed before the crash");
+}
+
+// What was done before the copy came back is no step of the restored document.
+TEST_F(RecoveryTest, ARestoredCopyStartsWithNothingToUndo)
+{
+    crashAfterTyping("typed before the crash");
+    ProgramState state;
+    MainWindow window(state, fake.platform);
+    openSection(window, 3);
+    QTest::keyClicks(control<LimitedTextBox>(window, "Text3"), "typed now");
+    window.returnToMainView();
+    QAction *undoItem = control<QAction>(window, "menuundo");
+    ASSERT_TRUE(undoItem->isEnabled());
+    fake.dialogs.messageAnswers = {MessageAnswer::Yes};
+    state.document.offerRecovery();
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text2")->toPlainText(), "typed before the crash");
+    EXPECT_FALSE(undoItem->isEnabled());
+    EXPECT_TRUE(state.document.isChanged());
 }
 
 TEST_F(RecoveryTest, NoKeepsTheCopyAsideAndStartsAsUsual)

@@ -204,8 +204,9 @@ TEST_F(MainWindowTest, MenusInOrder)
               QStringList({"&New", "&Open", "&Save", "Save &As...", "&History", "-", "Co&mpany Name",
                            "&Your Name", "&Review", "&Message", "-", "&Background Color", "&Textbox Color",
                            "-", "&Print", "-", "E&xit"}));
-    EXPECT_EQ(captions("menuedit"), QStringList({"&Find first", "Find &Next", "&Word List", "-",
-                                                 "Select &All", "&Copy", "&Paste", "Cu&t", "&Button Name"}));
+    EXPECT_EQ(captions("menuedit"),
+              QStringList({"&Undo", "&Redo", "-", "&Find first", "Find &Next", "&Word List", "-",
+                           "Select &All", "&Copy", "&Paste", "Cu&t", "&Button Name"}));
     EXPECT_EQ(captions("menuwindow"),
               QStringList({"&News Story", "&Projection graph", "&Blackboard", "&Confidence Ratings"}));
     QStringList top;

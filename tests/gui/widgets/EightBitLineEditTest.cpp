@@ -130,16 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Limit5, EightBitLineEditTyping,
                          }),
                          CaseName());
 
-TEST(EightBitLineEdit, UndoGivesBackALongerTextTheProgramSet)
+// Undo belongs to the document's history: a box without it leaves its text as it is, and never
+// undoes on its own what the document would not know of.
+TEST(EightBitLineEdit, UndoKeysLeaveTheTextToTheDocument)
 {
     EightBitLineEdit edit;
-    edit.setTypingLimit(5);
     edit.setFileText("abcdefgh");
     edit.setCursorPosition(8);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit.fileText(), "abcdefg");
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(edit.fileText(), "abcdefgh");
+    EXPECT_EQ(edit.fileText(), "abcdefg");
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit.fileText(), "abcdefg");
 }
 
 } // namespace
