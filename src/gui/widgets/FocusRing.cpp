@@ -23,26 +23,41 @@ double luminance(const QColor &colour)
            0.0722 * linear(colour.blueF());
 }
 
-// The distinct colours of one row or column of pixels along a rectangle's edge, `inset` pixels in
-// (or out, when negative), of those that lie in the image.
-QList<QColor> edgeColours(const QImage &image, const QRect &rect, int inset)
+// The four one-pixel sides of a rectangle of a widget, each rendered alone: a large control, a
+// page of text, takes many times longer to paint whole, and the ring is chosen at every focus move.
+struct Sides
 {
-    const QRect edge = rect.adjusted(inset, inset, -inset, -inset);
+    QImage top, bottom, left, right;
+};
+
+Sides sidesOf(QWidget &widget, const QRect &rect)
+{
+    const auto grab = [&widget](int x, int y, int width, int height) {
+        return widget.grab(QRect(x, y, width, height)).toImage();
+    };
+    return {grab(rect.left(), rect.top(), rect.width(), 1), grab(rect.left(), rect.bottom(), rect.width(), 1),
+            grab(rect.left(), rect.top(), 1, rect.height()),
+            grab(rect.right(), rect.top(), 1, rect.height())};
+}
+
+// The distinct colours of the sides' outermost pixels, of those that lie in the widget.
+QList<QColor> edgeColours(const Sides &sides)
+{
     QList<QColor> colours;
-    const auto take = [&](int x, int y) {
+    const auto take = [&colours](const QImage &image, int x, int y) {
         if (!image.rect().contains(x, y))
             return;
         const QColor colour = image.pixelColor(x, y);
         if (!colours.contains(colour))
             colours << colour;
     };
-    for (int x = edge.left(); x <= edge.right(); ++x) {
-        take(x, edge.top());
-        take(x, edge.bottom());
+    for (int x = 0; x < sides.top.width(); ++x) {
+        take(sides.top, x, 0);
+        take(sides.bottom, x, sides.bottom.height() - 1);
     }
-    for (int y = edge.top(); y <= edge.bottom(); ++y) {
-        take(edge.left(), y);
-        take(edge.right(), y);
+    for (int y = 0; y < sides.left.height(); ++y) {
+        take(sides.left, 0, y);
+        take(sides.right, sides.right.width() - 1, y);
     }
     return colours;
 }
@@ -127,15 +142,13 @@ void FocusRing::place()
 // each is chosen against the colours it covers, and one colour serves both where it can.
 void FocusRing::chooseColours(QWidget &control)
 {
-    const QImage look = control.grab().toImage();
-    QList<QColor> edge = edgeColours(look, look.rect(), 0);
+    const Sides look = sidesOf(control, control.rect());
+    QList<QColor> edge = edgeColours(look);
     // The style's outline without the focus, which the look taken with it may not show.
     edge << control.palette().color(QPalette::Window).darker(140);
     QList<QColor> ground;
     if (QWidget *parent = control.parentWidget()) {
-        const QRect around = control.geometry().adjusted(-1, -1, 1, 1);
-        const QImage behind = parent->grab(around).toImage();
-        ground = edgeColours(behind, behind.rect(), 0);
+        ground = edgeColours(sidesOf(*parent, control.geometry().adjusted(-1, -1, 1, 1)));
     }
     if (ground.isEmpty())
         ground << control.palette().color(QPalette::Window);
@@ -151,7 +164,7 @@ void FocusRing::chooseColours(QWidget &control)
         m_outer = Qt::white;
         m_inner = Qt::black;
     }
-    const QColor corner = look.pixelColor(0, 0);
+    const QColor corner = look.top.pixelColor(0, 0);
     m_corner = contrast(m_outer, corner) >= wantedContrast ? m_outer : m_inner;
 }
 
