@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -135,6 +136,8 @@ void FocusRing::place()
 {
     // Where the ground ends at the control's side, the ring keeps to what is shown.
     setGeometry(m_control->geometry().adjusted(-1, -1, 1, 1) & parentWidget()->rect());
+    // The ring is only its two pixels: showing it repaints those, not the whole control under it.
+    setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(2, 2, -2, -2))));
     raise();
 }
 
