@@ -196,9 +196,26 @@ void ItemListEditor::positionSlider()
 bool ItemListEditor::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        activationHandling();
+    if (event->type() == QEvent::WindowActivate) {
+        // The activation that the showing brings has been handled already.
+        if (m_activatedOnShow)
+            m_activatedOnShow = false;
+        else
+            activationHandling();
+    }
     return handled;
+}
+
+// The first activation is handled as the window is shown, before its first paint: the window
+// then appears with its list and item at once instead of being painted a second time as the
+// platform activates it, a frame later.
+void ItemListEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_initialised)
+        return;
+    activationHandling();
+    m_activatedOnShow = true;
 }
 
 // The list and the slider are read as the section's: "People items", "Confidence for People".
