@@ -197,11 +197,14 @@ bool ItemListEditor::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        // The activation that the showing brings has been handled already.
-        if (m_activatedOnShow)
+        // The first activation was handled as the window was shown; only the caption may have
+        // changed since.
+        if (m_activatedOnShow) {
             m_activatedOnShow = false;
-        else
+            showTitle();
+        } else {
             activationHandling();
+        }
     }
     return handled;
 }
@@ -225,11 +228,16 @@ void ItemListEditor::nameSectionControls()
     m_confidenceSlider->setAccessibleName(QStringLiteral("Confidence for ") + windowTitle());
 }
 
-void ItemListEditor::activationHandling()
+// The title window may have renamed the section.
+void ItemListEditor::showTitle()
 {
     m_titleLabel->setText(windowTitle());
-    // The title window may have renamed the section.
     nameSectionControls();
+}
+
+void ItemListEditor::activationHandling()
+{
+    showTitle();
     m_firstDisplay = true;
     if (m_initialised)
         return;

@@ -61,6 +61,7 @@ private:
     void nameSectionControls();
     void positionSlider();
 
+    void showTitle();
     void activationHandling();
     void fillList();
     // Shows the item, with the focus in its note unless the list keeps it.

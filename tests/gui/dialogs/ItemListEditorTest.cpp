@@ -197,9 +197,12 @@ TEST_F(ItemListEditorTest, ShownWithItsListAndItemBeforeItsActivation)
     EXPECT_TRUE(noteBox()->isVisible());
 
     state.document.record().itemcount[0] = 1;
+    // Renamed before the platform activates it, as the title window does, it shows the new name.
+    editor->setWindowTitle(QStringLiteral("Friends"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     EXPECT_EQ(entries(), QStringList({"alpha", "beta"}));
     EXPECT_TRUE(noteBox()->hasFocus());
+    EXPECT_EQ(control<QLabel>(*editor, "Label2")->text(), "Friends");
 }
 struct NewItemCase
 {
