@@ -203,9 +203,29 @@ void ItemListEditor::positionSlider()
 bool ItemListEditor::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        activationHandling();
+    if (event->type() == QEvent::WindowActivate) {
+        // The first activation was handled as the window was shown; only the caption may have
+        // changed since.
+        if (m_activatedOnShow) {
+            m_activatedOnShow = false;
+            showTitle();
+        } else {
+            activationHandling();
+        }
+    }
     return handled;
+}
+
+// The first activation is handled as the window is shown, before its first paint: the window
+// then appears with its list and item at once instead of being painted a second time as the
+// platform activates it, a frame later.
+void ItemListEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_initialised)
+        return;
+    activationHandling();
+    m_activatedOnShow = true;
 }
 
 // The list and the slider are read as the section's: "People items", "Confidence for People".
@@ -215,11 +235,16 @@ void ItemListEditor::nameSectionControls()
     m_confidenceSlider->setAccessibleName(QStringLiteral("Confidence for ") + windowTitle());
 }
 
-void ItemListEditor::activationHandling()
+// The title window may have renamed the section.
+void ItemListEditor::showTitle()
 {
     m_titleLabel->setText(windowTitle());
-    // The title window may have renamed the section.
     nameSectionControls();
+}
+
+void ItemListEditor::activationHandling()
+{
+    showTitle();
     m_firstDisplay = true;
     if (m_initialised)
         return;

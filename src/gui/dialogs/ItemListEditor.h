@@ -53,6 +53,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls(QWidget *client);
@@ -62,6 +63,7 @@ private:
     void nameSectionControls();
     void positionSlider();
 
+    void showTitle();
     void activationHandling();
     void fillList();
     void documentEdited(DocumentField field, int number);
@@ -91,6 +93,8 @@ private:
     const int m_section; // 7 or 8
     int m_current = 0;   // the item shown in the note box, 0 for none
     bool m_initialised = false;
+    // The first activation ran as the window was shown; the platform's activation is still to come.
+    bool m_activatedOnShow = false;
     // Until the first item has been shown.
     bool m_atMatch = false;
     // Set on activation, so that showing an item's text does not reset the search.

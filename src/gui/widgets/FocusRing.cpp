@@ -129,6 +129,24 @@ bool takesRing(const QWidget *control, const QWidget &window)
            control->focusPolicy() != Qt::NoFocus && !qobject_cast<const QMenuBar *>(control);
 }
 
+// What the window shows in the band of `seen` that the ring and the ground beside it take, three
+// pixels deep, each side painted alone: a control painted whole (a page of text) took many times
+// longer, and the ring is chosen at every focus move. The inside is left black and never read.
+QImage bandOf(QWidget &window, const QRect &seen)
+{
+    constexpr int depth = 3;
+    QImage band(seen.size(), QImage::Format_RGB32);
+    band.fill(Qt::black);
+    QPainter painter(&band);
+    const QRect sides[] = {{seen.left(), seen.top(), seen.width(), depth},
+                           {seen.left(), seen.bottom() - depth + 1, seen.width(), depth},
+                           {seen.left(), seen.top(), depth, seen.height()},
+                           {seen.right() - depth + 1, seen.top(), depth, seen.height()}};
+    for (const QRect &side : sides)
+        painter.drawPixmap(side.topLeft() - seen.topLeft(), window.grab(side));
+    return band;
+}
+
 // Set on a window whose focus is followed already.
 constexpr char followedProperty[] = "focusRingFollowed";
 
@@ -207,7 +225,7 @@ void FocusRing::chooseColours()
 {
     const QRect seen(mapTo(&m_window, QPoint(-1, -1)), size() + QSize(2, 2));
     m_grabbing = true;
-    const QImage look = m_window.grab(seen).toImage();
+    const QImage look = bandOf(m_window, seen);
     m_grabbing = false;
     const QRect ring = rect();
     // The ground is what the control's own ground shows where no other control stands.

@@ -185,6 +185,26 @@ TEST_F(ItemListEditorTest, OpensOnTheFirstItemWithPaddingRemoved)
     EXPECT_TRUE(control<QAction>(*editor, "menucut")->isEnabled());
 }
 
+// The window's first paint has the list and the item: they are in place as it is shown, before
+// the platform activates it, and that activation, the first, loads nothing a second time.
+TEST_F(ItemListEditorTest, ShownWithItsListAndItemBeforeItsActivation)
+{
+    giveItems({"alpha", "beta"});
+    editor = std::make_unique<ItemListEditor>(main, fake.platform, commands.forEditor(), 7);
+    editor->show();
+    EXPECT_FALSE(editor->isActiveWindow());
+    EXPECT_EQ(entries(), QStringList({"alpha", "beta"}));
+    EXPECT_EQ(noteBox()->toPlainText(), "note of alpha");
+    EXPECT_TRUE(noteBox()->isVisible());
+
+    state.document.record().itemcount[0] = 1;
+    // Renamed before the platform activates it, as the title window does, it shows the new name.
+    editor->setWindowTitle(QStringLiteral("Friends"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    EXPECT_EQ(entries(), QStringList({"alpha", "beta"}));
+    EXPECT_TRUE(noteBox()->hasFocus());
+    EXPECT_EQ(control<QLabel>(*editor, "Label2")->text(), "Friends");
+}
 struct NewItemCase
 {
     const char *description;
