@@ -132,16 +132,18 @@ bool takesRing(const QWidget *control, const QWidget &window)
 // What the window shows in the band of `seen` that the ring and the ground beside it take, three
 // pixels deep, each side painted alone: a control painted whole (a page of text) took many times
 // longer, and the ring is chosen at every focus move. The inside is left black and never read.
+// The corners are taken from the rows: a text box painted in a strip one column deep leaves out
+// its frame's bottom corner pixel.
 QImage bandOf(QWidget &window, const QRect &seen)
 {
     constexpr int depth = 3;
     QImage band(seen.size(), QImage::Format_RGB32);
     band.fill(Qt::black);
     QPainter painter(&band);
-    const QRect sides[] = {{seen.left(), seen.top(), seen.width(), depth},
-                           {seen.left(), seen.bottom() - depth + 1, seen.width(), depth},
-                           {seen.left(), seen.top(), depth, seen.height()},
-                           {seen.right() - depth + 1, seen.top(), depth, seen.height()}};
+    const QRect sides[] = {{seen.left(), seen.top(), depth, seen.height()},
+                           {seen.right() - depth + 1, seen.top(), depth, seen.height()},
+                           {seen.left(), seen.top(), seen.width(), depth},
+                           {seen.left(), seen.bottom() - depth + 1, seen.width(), depth}};
     for (const QRect &side : sides)
         painter.drawPixmap(side.topLeft() - seen.topLeft(), window.grab(side));
     return band;
