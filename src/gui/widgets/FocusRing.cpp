@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
@@ -269,7 +270,7 @@ void FocusRing::chooseColours()
     }
 }
 
-// What lies under the ring was painted again: the ground's colour or the control's may have changed.
+// The ground's colours or the control's have changed.
 void FocusRing::checkColours()
 {
     m_checkPending = false;
@@ -282,7 +283,7 @@ void FocusRing::checkColours()
         update();
 }
 
-void FocusRing::paintEvent(QPaintEvent *)
+void FocusRing::paintEvent(QPaintEvent *event)
 {
     if (m_grabbing)
         return;
@@ -298,10 +299,27 @@ void FocusRing::paintEvent(QPaintEvent *)
     }
     for (const auto &[at, colour] : m_exceptions)
         painter.fillRect(QRect(at, QSize(1, 1)), colour);
-    if (!m_checkPending) {
-        m_checkPending = true;
-        QTimer::singleShot(0, this, &FocusRing::checkColours);
-    }
+    // Only a repaint of the ground beside the control may bring the ring a new colour: the
+    // control's own (a key typed, a list filled) reach the inner ring alone.
+    if (event->region().intersects(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1))))
+        checkSoon();
+}
+
+// The ground's colours reach the ring as they reach the control's other children.
+void FocusRing::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        checkSoon();
+    QWidget::changeEvent(event);
+}
+
+// Once, after the colours have settled: a background change repaints the whole window.
+void FocusRing::checkSoon()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, &FocusRing::checkColours);
 }
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
@@ -314,6 +332,8 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
             hide();
         else if (type == QEvent::Show)
             show();
+        else if (type == QEvent::PaletteChange || type == QEvent::StyleChange)
+            checkSoon();
     }
     return QWidget::eventFilter(watched, event);
 }

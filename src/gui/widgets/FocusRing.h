@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -36,6 +37,7 @@ private:
     void focusMoved(QWidget *now);
     void place();
     void chooseColours();
+    void checkSoon();
     void checkColours();
 
     QWidget &m_window;
