@@ -164,18 +164,20 @@ void NewsStoryWindow::showPage()
     m_frameSide->setVisible(m_page.frameShown);
     m_sidebarLabel->setText(ControlText::toControlText(m_page.sidebar));
 
+    // Only the picture the page shows is drawn; the stock picture it comes from holds the same
+    // image, shared, and the other stays empty while hidden.
     const QSize box = m_picture->contentsRect().size();
     const qreal ratio = devicePixelRatioF();
-    m_greyBuildingPicture->setPixmap(StoryPictures::greyBuilding(box, ratio));
-    m_chartPicture->setPixmap(StoryPictures::fallingChart(box, ratio));
     switch (m_page.picture) {
     case StoryPicture::ColourfulBuilding:
         m_picture->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
         break;
     case StoryPicture::GreyBuilding:
+        m_greyBuildingPicture->setPixmap(StoryPictures::greyBuilding(box, ratio));
         m_picture->setPixmap(m_greyBuildingPicture->pixmap());
         break;
     case StoryPicture::FallingChart:
+        m_chartPicture->setPixmap(StoryPictures::fallingChart(box, ratio));
         m_picture->setPixmap(m_chartPicture->pixmap());
         break;
     }
