@@ -7,6 +7,7 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/Export.h"
 #include "gui/app/FocusRingStyle.h"
+#include "gui/app/SharedIconStyle.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
@@ -104,7 +105,8 @@ int runWindow(const CommandLine &line)
 
 void Program::useStyle()
 {
-    QApplication::setStyle(new FocusRingStyle(new BandedScrollBarStyle(new ButtonPanelStyle)));
+    QApplication::setStyle(
+        new SharedIconStyle(new FocusRingStyle(new BandedScrollBarStyle(new ButtonPanelStyle))));
     // The style draws no focus mark of its own, so every window needs the ring, Qt's own too.
     FocusRing::followEveryWindow();
 }

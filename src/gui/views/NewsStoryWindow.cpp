@@ -40,6 +40,7 @@ constexpr double largeHeadlinePoints = 9.75;
 constexpr double captionPoints = 9.75;
 const QColor magenta(255, 0, 255);
 const QColor sidebarGrey(192, 192, 192);
+const QString pictureName = QStringLiteral("Story picture");
 
 } // namespace
 
@@ -130,8 +131,8 @@ void NewsStoryWindow::createControls(QWidget *client)
          std::initializer_list<QWidget *>{datelineRule, columnRule, pictureRule, sidebarRule, sidebarShadow,
                                           mastheadLine, m_frameTop, m_frameSide, sidebarTop, sidebarSide})
         AccessibleNames::markDecoration(rule);
-    for (QLabel *picture : pictures)
-        AccessibleNames::setPictureName(picture, QStringLiteral("Story picture"));
+    // A stock picture is named once it holds its image: an empty one is not read as a picture.
+    AccessibleNames::setPictureName(m_picture, pictureName);
 }
 
 QPoint NewsStoryWindow::toPixels(QPoint twips) const
@@ -164,21 +165,28 @@ void NewsStoryWindow::showPage()
     m_frameSide->setVisible(m_page.frameShown);
     m_sidebarLabel->setText(ControlText::toControlText(m_page.sidebar));
 
+    // Only the picture the page shows is drawn; the stock picture it comes from holds the same
+    // image, shared, and the other stays empty and unnamed while hidden.
     const QSize box = m_picture->contentsRect().size();
     const qreal ratio = devicePixelRatioF();
-    m_greyBuildingPicture->setPixmap(StoryPictures::greyBuilding(box, ratio));
-    m_chartPicture->setPixmap(StoryPictures::fallingChart(box, ratio));
     switch (m_page.picture) {
     case StoryPicture::ColourfulBuilding:
         m_picture->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
         break;
     case StoryPicture::GreyBuilding:
-        m_picture->setPixmap(m_greyBuildingPicture->pixmap());
+        showStockPicture(m_greyBuildingPicture, StoryPictures::greyBuilding(box, ratio));
         break;
     case StoryPicture::FallingChart:
-        m_picture->setPixmap(m_chartPicture->pixmap());
+        showStockPicture(m_chartPicture, StoryPictures::fallingChart(box, ratio));
         break;
     }
+}
+
+void NewsStoryWindow::showStockPicture(QLabel *stock, const QPixmap &image)
+{
+    stock->setPixmap(image);
+    AccessibleNames::setPictureName(stock, pictureName);
+    m_picture->setPixmap(image);
 }
 
 bool NewsStoryWindow::event(QEvent *event)

@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class QPixmap;
 class MainWindowInterface;
 struct Platform;
 struct ProgramState;
@@ -33,6 +34,8 @@ private:
     void createControls(QWidget *client);
     void placeOnScreen(const ProgramState &state);
     void showPage();
+    // The page's picture comes from the stock picture given, which now holds it.
+    void showStockPicture(QLabel *stock, const QPixmap &image);
     void showPictureCaption();
     void copyArticle();
 

@@ -124,6 +124,7 @@ struct PictureCase
     int rating;
     QString firstLine, secondLine;
     bool chart;
+    QPixmap (*drawing)(const QSize &, qreal);
 };
 
 class NewsStoryWindowPictureTest : public NewsStoryWindowTest,
@@ -140,19 +141,23 @@ TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnActivation)
     showAndActivate(story);
     EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
     EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
-    const QImage shown = control<QLabel>(story, "Picture1")->pixmap().toImage();
+    const QLabel *picture = control<QLabel>(story, "Picture1");
+    const QImage shown = picture->pixmap().toImage();
+    EXPECT_EQ(shown, GetParam().drawing(picture->contentsRect().size(), story.devicePixelRatioF()).toImage());
     EXPECT_EQ(shown == control<QLabel>(story, "Picture2")->pixmap().toImage(), GetParam().chart);
     EXPECT_EQ(shown == control<QLabel>(story, "Picture3")->pixmap().toImage(),
               GetParam().rating >= 70 && GetParam().rating < 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratings, NewsStoryWindowPictureTest,
-                         ::testing::ValuesIn(std::vector<PictureCase>{
-                             {95, "Headquarters", "- Where The Project VP is chair of the board", false},
-                             {85, "Headquarters", "- Where The Project VP works", false},
-                             {69, "Profits", "- Where The Project VP used to work", true},
-                         }),
-                         [](const auto &test) { return "rating" + std::to_string(test.param.rating); });
+INSTANTIATE_TEST_SUITE_P(
+    Ratings, NewsStoryWindowPictureTest,
+    ::testing::ValuesIn(std::vector<PictureCase>{
+        {95, "Headquarters", "- Where The Project VP is chair of the board", false,
+         StoryPictures::colourfulBuilding},
+        {85, "Headquarters", "- Where The Project VP works", false, StoryPictures::greyBuilding},
+        {69, "Profits", "- Where The Project VP used to work", true, StoryPictures::fallingChart},
+    }),
+    [](const auto &test) { return "rating" + std::to_string(test.param.rating); });
 
 TEST_F(NewsStoryWindowTest, CopyPutsTheWrappedArticleOnTheClipboard)
 {
