@@ -19,13 +19,49 @@ namespace {
 
 constexpr double wantedContrast = 3.0;
 
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// A ring compares thousands of pixels at each focus move: the 256 values of an 8-bit channel
+// are worked out once, each from the same fraction QColor gives.
+const std::array<double, 256> &eightBitLinear()
+{
+    static const std::array<double, 256> values = [] {
+        std::array<double, 256> each{};
+        for (int i = 0; i < 256; ++i)
+            each[std::size_t(i)] = linear(QColor(i, 0, 0).redF());
+        return each;
+    }();
+    return values;
+}
+
+double linear(int channel16, float fraction)
+{
+    return channel16 % 257 == 0 ? eightBitLinear()[std::size_t(channel16 / 257)] : linear(fraction);
+}
+
 double luminance(const QColor &colour)
 {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    const QRgba64 wide = colour.rgba64();
+    return 0.2126 * linear(wide.red(), colour.redF()) + 0.7152 * linear(wide.green(), colour.greenF()) +
+           0.0722 * linear(wide.blue(), colour.blueF());
+}
+
+// The same for a pixel, as QColor(rgb) would give it.
+double luminance(QRgb rgb)
+{
+    const std::array<double, 256> &channel = eightBitLinear();
+    return 0.2126 * channel[std::size_t(qRed(rgb))] + 0.7152 * channel[std::size_t(qGreen(rgb))] +
+           0.0722 * channel[std::size_t(qBlue(rgb))];
+}
+
+double ratio(double luminanceA, double luminanceB)
+{
+    const double first = luminanceA + 0.05;
+    const double second = luminanceB + 0.05;
+    return first > second ? first / second : second / first;
 }
 
 // What a ring may be drawn in: black and white first, then the greys between.
@@ -61,10 +97,12 @@ public:
         const auto known = m_known.constFind(key);
         if (known != m_known.constEnd())
             return *known;
+        const double covered = luminance(pixel.covered);
+        const double beyond = luminance(pixel.beyond);
         quint32 fits = 0;
         for (int i = 0; i < candidateCount; ++i)
-            if (FocusRing::contrast(m_colours[i], QColor(pixel.covered)) >= wantedContrast &&
-                FocusRing::contrast(m_colours[i], QColor(pixel.beyond)) >= wantedContrast)
+            if (ratio(m_luminances[i], covered) >= wantedContrast &&
+                ratio(m_luminances[i], beyond) >= wantedContrast)
                 fits |= 1u << i;
         m_known.insert(key, fits);
         return fits;
@@ -89,6 +127,12 @@ public:
 
 private:
     std::array<QColor, candidateCount> m_colours = candidates();
+    std::array<double, candidateCount> m_luminances = [this] {
+        std::array<double, candidateCount> each{};
+        for (int i = 0; i < candidateCount; ++i)
+            each[std::size_t(i)] = luminance(m_colours[std::size_t(i)]);
+        return each;
+    }();
     QHash<quint64, quint32> m_known;
 };
 
@@ -192,9 +236,7 @@ void FocusRing::followEveryWindow()
 
 double FocusRing::contrast(const QColor &a, const QColor &b)
 {
-    const double first = luminance(a) + 0.05;
-    const double second = luminance(b) + 0.05;
-    return first > second ? first / second : second / first;
+    return ratio(luminance(a), luminance(b));
 }
 
 void FocusRing::focusMoved(QWidget *now)
@@ -233,10 +275,19 @@ void FocusRing::chooseColours()
     const QRect ring = rect();
     // The ground is what the control's own ground shows where no other control stands.
     QWidget &ground = *parentWidget();
-    const auto isGround = [this, &ground](const QPoint &at) {
+    // The other controls that stand beside the ring, as childAt would find them.
+    QList<QRect> standing;
+    const QRect beside = geometry().adjusted(-1, -1, 1, 1);
+    for (QWidget *child : ground.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow() &&
+            !child->testAttribute(Qt::WA_TransparentForMouseEvents) && child->geometry().intersects(beside))
+            standing << child->geometry();
+    const QRect inWindow = m_window.rect().translated(-mapTo(&m_window, QPoint(0, 0)));
+    const auto isGround = [this, &ground, &standing, &inWindow](const QPoint &at) {
         const QPoint there = mapToParent(at);
-        return ground.rect().contains(there) && !ground.childAt(there) &&
-               m_window.rect().contains(mapTo(&m_window, at));
+        return ground.rect().contains(there) && inWindow.contains(at) &&
+               std::none_of(standing.begin(), standing.end(),
+                            [&there](const QRect &r) { return r.contains(there); });
     };
     QList<RingPixel> pixels;
     for (const auto &[at, outer] : ringPoints(ring)) {
