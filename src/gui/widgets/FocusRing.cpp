@@ -115,8 +115,8 @@ public:
         if (fits != 0)
             return m_colours[qCountTrailingZeroBits(fits)];
         const auto lesser = [&pixel](const QColor &colour) {
-            return std::min(FocusRing::contrast(colour, QColor(pixel.covered)),
-                            FocusRing::contrast(colour, QColor(pixel.beyond)));
+            const double ring = luminance(colour);
+            return std::min(ratio(ring, luminance(pixel.covered)), ratio(ring, luminance(pixel.beyond)));
         };
         return *std::max_element(
             m_colours.begin(), m_colours.end(),
@@ -313,10 +313,11 @@ void FocusRing::chooseColours()
     }
     m_outer = fits.colour(mostFitting(pixels, fits, true));
     m_inner = fits.colour(mostFitting(pixels, fits, false));
+    const double outerLuminance = luminance(m_outer), innerLuminance = luminance(m_inner);
     for (const RingPixel &pixel : pixels) {
-        const QColor ringColour = pixel.outer ? m_outer : m_inner;
-        if (contrast(ringColour, QColor(pixel.covered)) < wantedContrast ||
-            contrast(ringColour, QColor(pixel.beyond)) < wantedContrast)
+        const double drawn = pixel.outer ? outerLuminance : innerLuminance;
+        if (ratio(drawn, luminance(pixel.covered)) < wantedContrast ||
+            ratio(drawn, luminance(pixel.beyond)) < wantedContrast)
             m_exceptions.append({pixel.at, fits.bestFor(pixel)});
     }
 }
