@@ -93,6 +93,9 @@ int runWindow(const CommandLine &line)
     splash.exec();
 
     window.showMaximized();
+    // The splash held the keyboard focus itself, outside the window manager's view; asked
+    // plainly, the manager gives it to the main window rather than leaving it with no window.
+    window.activateWindow();
     state.document.offerRecovery();
     // Opens what later starts handed over while the splash was up.
     window.controlReturned();
