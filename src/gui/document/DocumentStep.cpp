@@ -19,11 +19,6 @@ int DocumentStep::id() const
     return m_mergeable ? mergeableId : -1;
 }
 
-void DocumentStep::undo()
-{
-    applyUndo();
-}
-
 void DocumentStep::redo()
 {
     // The edit this step records has been made already.

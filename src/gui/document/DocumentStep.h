@@ -25,7 +25,6 @@ public:
                  bool mergeable);
 
     int id() const override;
-    void undo() override;
     void redo() override;
 
 protected:
@@ -33,7 +32,6 @@ protected:
     bool mayJoin(const DocumentStep &next) const;
     // `next` has been taken into this step.
     void joined(const DocumentStep &next) { m_moment = next.m_moment; }
-    virtual void applyUndo() = 0;
     virtual void applyRedo() = 0;
 
     Document &m_document;

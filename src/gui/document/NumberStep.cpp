@@ -18,7 +18,7 @@ bool NumberStep::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-void NumberStep::applyUndo()
+void NumberStep::undo()
 {
     m_document.restoreNumber(m_slot, m_before);
 }

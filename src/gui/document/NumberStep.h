@@ -13,9 +13,9 @@ public:
 
     // A drag or a run of keys on one slider is one step.
     bool mergeWith(const QUndoCommand *other) override;
+    void undo() override;
 
 private:
-    void applyUndo() override;
     void applyRedo() override;
 
     const std::int16_t m_before;

@@ -52,7 +52,7 @@ bool TextStep::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-void TextStep::applyUndo()
+void TextStep::undo()
 {
     apply(m_inserted.size(), m_removed);
 }

@@ -14,13 +14,13 @@ public:
 
     // A keystroke that goes on where the last one left off joins it.
     bool mergeWith(const QUndoCommand *other) override;
+    void undo() override;
     // Whether the change is a key's worth: at most a line break's two characters taken or typed.
     bool isKeystroke() const { return m_keystrokes; }
     // Whether it only took characters away.
     bool onlyRemoves() const { return m_inserted.empty(); }
 
 private:
-    void applyUndo() override;
     void applyRedo() override;
     // Puts `middle` in place of `replaced` characters at the change's start.
     void apply(std::size_t replaced, const std::string &middle);
