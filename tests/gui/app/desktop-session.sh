@@ -3,6 +3,10 @@
 . "$(dirname "$0")/private-display.sh"
 openbox >/dev/null 2>&1 &
 pids="$pids $!"
+# Windows mapped before the manager runs are never managed as the tests expect (no activation,
+# no focus), so wait until it answers for the desktops, which only a manager does.
+for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool get_desktop >/dev/null 2>&1 || { echo "openbox did not start"; exit 1; }
 
 # Windows come and go (the splash), so a search may fail on one that just closed: ask again.
 # A minute at most: on a loaded machine a first start can take far longer than it does alone.
