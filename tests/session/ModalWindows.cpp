@@ -36,6 +36,10 @@ void whileOpen(const std::function<void()> &command, const std::function<void(QW
                 ADD_FAILURE() << modal->objectName().toStdString() << " was left open";
                 modal->close();
             }
+            // A window kept built between openings comes back as the same widget: once closed,
+            // its next showing is another opening.
+            if (!modal || !modal->isVisible())
+                handled = nullptr;
         } else if (++polls == pollLimit) {
             ADD_FAILURE() << modal->objectName().toStdString() << " did not become active";
             modal->close();

@@ -61,8 +61,7 @@ std::string enteredName(const QString &answer)
 
 ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands,
                                int section, QWidget *parent, Opening opening)
-    : QDialog(parent), m_main(main), m_platform(platform), m_commands(commands), m_state(main.state()),
-      m_section(section == 7 ? 7 : 8), m_atMatch(opening == Opening::AtMatch)
+    : QDialog(parent), m_main(main), m_platform(platform), m_commands(commands), m_state(main.state())
 {
     setObjectName(Names::window);
     WindowScaler::design(this, QRect(0, 0, 9525, 6480), 8.25);
@@ -80,21 +79,44 @@ ItemListEditor::ItemListEditor(MainWindowInterface &main, Platform &platform, Te
     createMenus(bar);
     m_noteBox->setClipboardActions(m_cutItem, m_copyItem, m_pasteItem);
     connectControls();
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
+    // The note box follows the list whose entry it shows.
+    QWidget::setTabOrder(m_itemList, m_noteBox);
+    // The title window renames it while it is open.
+    AccessibleNames::announceTitleChanges(this);
+    load(section, opening);
+}
+
+// Everything an opening does to the window, so that one kept between openings opens as a
+// freshly built one would: nothing of the last opening's list, item, caption or focus is left.
+void ItemListEditor::load(int section, Opening opening)
+{
+    m_section = section == 7 ? 7 : 8;
+    m_atMatch = opening == Opening::AtMatch;
+    m_current = 0;
+    m_initialised = false;
+    m_activatedOnShow = false;
+    // Emptied as a first display fills it, which resets no search.
+    m_firstDisplay = true;
+    m_noteBox->setFileText({});
+    m_firstDisplay = false;
+    m_itemList->clear();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_itemNameLabel, m_renameButton, m_noteBox})
+        hidden->hide();
+    for (QLabel *shown : {m_titleLabel, m_itemNameLabel, m_confidenceValue})
+        shown->clear();
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     setClipboardItemsEnabled(false);
     WindowScaler::scale(this, WindowScaling(m_state.screenWidth, m_state.screenHeight),
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
-    ReadingOrder::apply(*this);
-    FocusRing::follow(*this);
-    // The note box follows the list whose entry it shows.
-    QWidget::setTabOrder(m_itemList, m_noteBox);
 
     WindowScaler::setTag(this, QString::fromStdString(Sections::key(m_section)));
     setWindowTitle(ControlText::toControlText(
-        FieldText::removeAmpersands(main.shownDocument().sectionNames[m_section - 1])));
-    // The title window renames it while it is open.
-    AccessibleNames::announceTitleChanges(this);
+        FieldText::removeAmpersands(m_main.shownDocument().sectionNames[m_section - 1])));
     nameSectionControls();
     applySectionColours();
     positionSlider();
@@ -118,8 +140,6 @@ void ItemListEditor::createControls(QWidget *client)
     m_noteBox->setMaxFileLength(itemTextLimit);
     m_noteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteBox->setAccessibleName(QStringLiteral("Item note"));
-    for (QWidget *hidden : std::initializer_list<QWidget *>{m_itemNameLabel, m_renameButton, m_noteBox})
-        hidden->hide();
     QLabel *limits = addLabel(client, Names::limitsLabel, {3000, 5760, 4935, 255},
                               QStringLiteral("( You get 20 items. 400 characters text for each)"));
     limits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -260,7 +280,8 @@ void ItemListEditor::activationHandling()
 // An undo or redo may change the list, its notes or its slider while the window is open.
 void ItemListEditor::documentEdited(DocumentField field, int number)
 {
-    if (number != m_section || !m_initialised)
+    // A window kept closed between openings is loaded afresh at its next opening.
+    if (number != m_section || !m_initialised || !isVisible())
         return;
     if (field == DocumentField::Confidence) {
         positionSlider();

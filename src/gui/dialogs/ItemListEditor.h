@@ -44,6 +44,10 @@ public:
     ItemListEditor(MainWindowInterface &main, Platform &platform, TextCommands commands, int section,
                    QWidget *parent = nullptr, Opening opening = Opening::AtFirstItem);
 
+    // Loads the window again for another opening, as the constructor loads it for its first:
+    // a window kept built between openings opens as a new one would.
+    void load(int section, Opening opening = Opening::AtFirstItem);
+
     // The title label shows the window's caption, so a new caption set with setWindowTitle
     // appears there on the next activation.
     int section() const { return m_section; }
@@ -90,8 +94,8 @@ private:
     Platform &m_platform;
     const TextCommands m_commands;
     ProgramState &m_state;
-    const int m_section; // 7 or 8
-    int m_current = 0;   // the item shown in the note box, 0 for none
+    int m_section = 7; // 7 or 8
+    int m_current = 0; // the item shown in the note box, 0 for none
     bool m_initialised = false;
     // The first activation ran as the window was shown; the platform's activation is still to come.
     bool m_activatedOnShow = false;

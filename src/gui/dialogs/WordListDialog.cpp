@@ -80,7 +80,7 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
     auto *findButton =
         addButton(client, Names::findButton, {3960, 240, 1815, 495}, QStringLiteral("&Find Word"));
     addButton(client, Names::scanButton, {3960, 840, 1815, 495}, QStringLiteral("&Scan"));
-    m_countLabel = addLabel(client, Names::countLabel, {3960, 1560, 735, 255}, QStringLiteral("0"));
+    m_countLabel = addLabel(client, Names::countLabel, {3960, 1560, 735, 255});
     QLabel *countCaption = addLabel(client, Names::countCaption, {3960, 1920, 2415, 495},
                                     QStringLiteral("words found         (4 or more letters)"));
     countCaption->setWordWrap(true);
@@ -88,18 +88,28 @@ WordListDialog::WordListDialog(MainWindowInterface &main, Platform &platform, QW
                            QString(58, QLatin1Char(' ')) + QStringLiteral("PLEASE") +
                                QString(15, QLatin1Char(' ')) + QStringLiteral("WAIT"));
     m_waitLabel->setWordWrap(true);
-    m_waitLabel->hide();
-
-    ProgramState &state = main.state();
-    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
-                        platform.screen.twipsPerPixel());
-    WindowScaler::keepInside(this, platform.screen.availableArea());
     ReadingOrder::apply(*this);
     FocusRing::follow(*this);
 
     connect(exitItem, &QAction::triggered, this, &QDialog::reject);
     connect(findButton, &QPushButton::clicked, this, &WordListDialog::findWord);
     connect(m_wordList, &QListWidget::itemDoubleClicked, this, &WordListDialog::findWord);
+    load();
+}
+
+// Everything an opening does to the window: the last opening's words, count and focus go.
+void WordListDialog::load()
+{
+    m_scanned = false;
+    m_wordList->show();
+    m_waitLabel->hide();
+    m_countLabel->setText(QStringLiteral("0"));
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    const ProgramState &state = m_main.state();
+    WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
+                        m_platform.screen.twipsPerPixel());
+    WindowScaler::keepInside(this, m_platform.screen.availableArea());
 }
 
 void WordListDialog::showEvent(QShowEvent *event)
@@ -111,6 +121,14 @@ void WordListDialog::showEvent(QShowEvent *event)
         m_scanned = true;
         QTimer::singleShot(0, this, &WordListDialog::scan);
     }
+}
+
+// The collected words live only while the window is open; letting them go is part of closing,
+// as it was when the window went with them.
+void WordListDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    m_wordList->clear();
 }
 
 void WordListDialog::scan()

@@ -15,8 +15,13 @@ class WordListDialog : public QDialog
 public:
     WordListDialog(MainWindowInterface &main, Platform &platform, QWidget *parent = nullptr);
 
+    // Loads the window again for another opening, as the constructor loads it for its first:
+    // a window kept built between openings opens as a new one would, and scans again.
+    void load();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void scan();

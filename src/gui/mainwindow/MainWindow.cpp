@@ -145,6 +145,8 @@ MainWindow::~MainWindow()
     m_state.document.detach(*this);
     m_graph.reset();
     m_help.reset();
+    m_itemListEditor.reset();
+    m_wordList.reset();
 }
 
 ProjectionGraphWindow *MainWindow::graphWindow() const
@@ -210,10 +212,7 @@ void MainWindow::connectControls()
     connect(m_menu.historyItem, &QAction::triggered, this, &MainWindow::showHistory);
     connect(m_menu.findItem, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
     connect(m_menu.findNextItem, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
-    connect(m_menu.wordListItem, &QAction::triggered, this, [this] {
-        WordListDialog words(*this, m_platform);
-        showModal(words);
-    });
+    connect(m_menu.wordListItem, &QAction::triggered, this, &MainWindow::showWordList);
     m_clipboardCommands->connectEditItems(
         this, {m_menu.selectAllItem, m_menu.copyItem, m_menu.cutItem, m_menu.pasteItem},
         [this]() -> LimitedTextBox & { return *m_views->shownTextBox(); });
@@ -290,17 +289,33 @@ void MainWindow::controlReturned()
 
 void MainWindow::openItemList(int section)
 {
-    ItemListEditor editor(*this, m_platform, {*m_searchCommands, *m_clipboardCommands}, section, this);
-    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
-    showModal(editor);
+    showItemListEditor(section, ItemListEditor::Opening::AtFirstItem);
 }
 
 void MainWindow::openItemListAtMatch(int section)
 {
-    ItemListEditor editor(*this, m_platform, {*m_searchCommands, *m_clipboardCommands}, section, this,
-                          ItemListEditor::Opening::AtMatch);
-    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
-    showModal(editor);
+    showItemListEditor(section, ItemListEditor::Opening::AtMatch);
+}
+
+// Building the editor is most of its opening's work; every opening still loads it afresh.
+void MainWindow::showItemListEditor(int section, ItemListEditor::Opening opening)
+{
+    if (m_itemListEditor)
+        m_itemListEditor->load(section, opening);
+    else
+        m_itemListEditor = std::make_unique<ItemListEditor>(
+            *this, m_platform, ItemListEditor::TextCommands{*m_searchCommands, *m_clipboardCommands}, section,
+            this, opening);
+    showModal(*m_itemListEditor);
+}
+
+void MainWindow::showWordList()
+{
+    if (m_wordList)
+        m_wordList->load();
+    else
+        m_wordList = std::make_unique<WordListDialog>(*this, m_platform);
+    showModal(*m_wordList);
 }
 
 void MainWindow::textKeyPressed(QKeyEvent *event)

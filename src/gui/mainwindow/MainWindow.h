@@ -2,6 +2,7 @@
 
 #include "core/document/ShownDocument.h"
 #include "core/scaling/WindowScaling.h"
+#include "gui/dialogs/ItemListEditor.h"
 #include "gui/document/DocumentField.h"
 #include "gui/document/DocumentWindow.h"
 #include "gui/document/MainWindowInterface.h"
@@ -21,6 +22,7 @@
 class ConfidencePanel;
 class HelpWindow;
 class ProjectionGraphWindow;
+class WordListDialog;
 class SectionViews;
 class EightBitLineEdit;
 class LimitedTextBox;
@@ -142,6 +144,8 @@ private:
     void activationHandling();
     void openPendingFiles();
     template <typename Window> void showModal(Window &window);
+    void showItemListEditor(int section, ItemListEditor::Opening opening);
+    void showWordList();
     HelpWindow &loadHelp();
 
     static constexpr int titleTypingLimit = 30;
@@ -185,6 +189,11 @@ private:
     QFrame *m_laterSectionsFrame = nullptr;
 
     MainWindowMenu m_menu;
+
+    // Modal windows built at their first opening and kept, hidden, between openings, each
+    // opening loading them afresh; owned here and gone before the commands they use.
+    std::unique_ptr<ItemListEditor> m_itemListEditor;
+    std::unique_ptr<WordListDialog> m_wordList;
 
     // Windows of their own (no parent, so the window manager does not keep them above this
     // one), owned here and gone before this window's controls.

@@ -298,6 +298,14 @@ public:
         return found == m_shown.end() ? 0 : found->second;
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && m_seen.remove(static_cast<QWidget *>(watched)))
+            watched->removeEventFilter(this);
+        return false;
+    }
+
 private:
     void poll()
     {
@@ -318,6 +326,8 @@ private:
             m_waits = 0;
             m_seen.insert(modal);
             connect(modal, &QObject::destroyed, this, [this, modal] { m_seen.remove(modal); });
+            // A window kept built between openings is a new one at its next showing.
+            modal->installEventFilter(this);
             ++m_shown[designName];
             if (next == Next::LeaveOpen)
                 return;

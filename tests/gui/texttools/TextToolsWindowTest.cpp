@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -44,13 +43,12 @@ protected:
     {
         auto *poll = new QTimer(&window);
         auto next = std::make_shared<std::size_t>(0);
-        // Guarded, so a new editor made where the last one was is not taken for it.
-        auto last = std::make_shared<QPointer<QWidget>>();
+        // The main window keeps its editor between openings: each showing is another opening, and
+        // each is closed before the next can come.
         QObject::connect(poll, &QTimer::timeout, poll, [=] {
             auto *editor = qobject_cast<ItemListEditor *>(QApplication::activeModalWidget());
-            if (!editor || editor == *last || !editor->isActiveWindow() || *next >= inspectors.size())
+            if (!editor || !editor->isActiveWindow() || *next >= inspectors.size())
                 return;
-            *last = editor;
             inspectors[(*next)++](*editor);
             if (editor->isVisible())
                 editor->close();
