@@ -334,6 +334,7 @@ TEST_F(KeptWindowsTest, TheWordListReopenedAfterAFindStartsAsAFreshOne)
     ModalWindows::whileOpen<WordListDialog>([this] { control<QAction>(main, "menuwordlist")->trigger(); },
                                             [](WordListDialog &words) {
                                                 control<QListWidget>(words, "List1")->setCurrentRow(1);
+                                                control<QPushButton>(words, "Command1")->setFocus();
                                                 control<QPushButton>(words, "Command2")->click();
                                             });
     EXPECT_EQ(sectionBox(main, 1)->textCursor().selectedText(), QStringLiteral("plan"));
