@@ -303,8 +303,8 @@ const std::vector<ReopeningCase> reopenings = {
      [](ItemListEditor &editor, FakePlatform &) { editor.confidenceSlider()->setFocus(); }, nullptr, 7, Opening::AtFirstItem},
     {"ScreenSizeChanged", 7, Opening::AtFirstItem, chooseLastAndType,
      [](ProgramState &state) {
-         state.screenWidth = 800;
-         state.screenHeight = 600;
+         state.screenWidth = 1024;
+         state.screenHeight = 768;
      },
      7, Opening::AtFirstItem},
 };
