@@ -69,12 +69,13 @@ struct EditorView
 
     bool operator==(const EditorView &other) const
     {
-        return entries == other.entries && selectedRows == other.selectedRows && noteShown == other.noteShown &&
-               note == other.note && noteSelection == other.noteSelection && itemName == other.itemName &&
-               renameShown == other.renameShown && title == other.title && caption == other.caption &&
-               tag == other.tag && background == other.background && slider == other.slider &&
-               sliderValue == other.sliderValue && clipboardEnabled == other.clipboardEnabled &&
-               focused == other.focused && maximised == other.maximised && noteGeometry == other.noteGeometry;
+        return entries == other.entries && selectedRows == other.selectedRows &&
+               noteShown == other.noteShown && note == other.note && noteSelection == other.noteSelection &&
+               itemName == other.itemName && renameShown == other.renameShown && title == other.title &&
+               caption == other.caption && tag == other.tag && background == other.background &&
+               slider == other.slider && sliderValue == other.sliderValue &&
+               clipboardEnabled == other.clipboardEnabled && focused == other.focused &&
+               maximised == other.maximised && noteGeometry == other.noteGeometry;
     }
 };
 
@@ -83,15 +84,16 @@ void PrintTo(const EditorView &view, std::ostream *out)
     QStringList rows;
     for (const int row : view.selectedRows)
         rows << QString::number(row);
-    *out << "entries [" << view.entries.join(u',').toStdString() << "] selected [" << rows.join(u',').toStdString()
-         << "] note " << (view.noteShown ? "shown" : "hidden") << " \"" << view.note.toStdString()
-         << "\" selection \"" << view.noteSelection.toStdString() << "\" item \"" << view.itemName.toStdString()
-         << "\" rename " << view.renameShown << " title \"" << view.title.toStdString() << "\" caption \""
-         << view.caption.toStdString() << "\" tag " << view.tag.toStdString() << " ground "
-         << view.background.name().toStdString() << " slider " << view.slider << "/"
-         << view.sliderValue.toStdString() << " clipboard " << view.clipboardEnabled << " focus "
-         << view.focused.toStdString() << " maximised " << view.maximised << " note at " << view.noteGeometry.x()
-         << "," << view.noteGeometry.y() << " " << view.noteGeometry.width() << "x" << view.noteGeometry.height();
+    *out << "entries [" << view.entries.join(u',').toStdString() << "] selected ["
+         << rows.join(u',').toStdString() << "] note " << (view.noteShown ? "shown" : "hidden") << " \""
+         << view.note.toStdString() << "\" selection \"" << view.noteSelection.toStdString() << "\" item \""
+         << view.itemName.toStdString() << "\" rename " << view.renameShown << " title \""
+         << view.title.toStdString() << "\" caption \"" << view.caption.toStdString() << "\" tag "
+         << view.tag.toStdString() << " ground " << view.background.name().toStdString() << " slider "
+         << view.slider << "/" << view.sliderValue.toStdString() << " clipboard " << view.clipboardEnabled
+         << " focus " << view.focused.toStdString() << " maximised " << view.maximised << " note at "
+         << view.noteGeometry.x() << "," << view.noteGeometry.y() << " " << view.noteGeometry.width() << "x"
+         << view.noteGeometry.height();
 }
 
 EditorView viewOf(const ItemListEditor &editor)
@@ -224,7 +226,8 @@ TEST_F(KeptWindowsTest, TheEditorReopenedShowsTheRecordAsItIsNow)
 TEST_F(KeptWindowsTest, AnUndoWhileTheEditorIsClosedKeepsTheSearch)
 {
     giveItems(7, {"ann"});
-    openEditor(7, Opening::AtFirstItem, [](ItemListEditor &editor) { QTest::keyClicks(editor.noteBox(), "x"); });
+    openEditor(7, Opening::AtFirstItem,
+               [](ItemListEditor &editor) { QTest::keyClicks(editor.noteBox(), "x"); });
     state.search.text = "plan";
     state.search.found = true;
     control<QAction>(main, "menuundo")->trigger();
@@ -288,19 +291,22 @@ const std::vector<ReopeningCase> reopenings = {
     {"SameSectionAfterTyping", 7, Opening::AtFirstItem, chooseLastAndType, nullptr, 7, Opening::AtFirstItem},
     {"OtherSection", 7, Opening::AtFirstItem, chooseLastAndType, nullptr, 8, Opening::AtFirstItem},
     {"BackFromTheOtherSection", 8, Opening::AtFirstItem, chooseLastAndType, nullptr, 7, Opening::AtFirstItem},
-    {"AtTheMatchAfterAPlainOpening", 7, Opening::AtFirstItem, chooseLastAndType, nullptr, 7, Opening::AtMatch},
-    {"PlainAfterOneAtTheMatch", 7, Opening::AtMatch, [](ItemListEditor &, FakePlatform &) {}, nullptr, 7, Opening::AtFirstItem},
+    {"AtTheMatchAfterAPlainOpening", 7, Opening::AtFirstItem, chooseLastAndType, nullptr, 7,
+     Opening::AtMatch},
+    {"PlainAfterOneAtTheMatch", 7, Opening::AtMatch, [](ItemListEditor &, FakePlatform &) {}, nullptr, 7,
+     Opening::AtFirstItem},
     {"ListEmptiedBetween", 7, Opening::AtFirstItem, chooseLastAndType,
      [](ProgramState &state) { state.document.record().itemcount[0] = 0; }, 7, Opening::AtFirstItem},
     {"AfterADeletion", 7, Opening::AtFirstItem, deleteShownItem, nullptr, 7, Opening::AtFirstItem},
     {"RenamedInTheWindow", 7, Opening::AtFirstItem,
-     [](ItemListEditor &editor, FakePlatform &) { editor.setWindowTitle(QStringLiteral("Renamed")); }, nullptr, 7,
-     Opening::AtFirstItem},
+     [](ItemListEditor &editor, FakePlatform &) { editor.setWindowTitle(QStringLiteral("Renamed")); },
+     nullptr, 7, Opening::AtFirstItem},
     {"SliderMoved", 7, Opening::AtFirstItem,
      [](ItemListEditor &editor, FakePlatform &) { editor.confidenceSlider()->setValue(90); },
      [](ProgramState &state) { state.document.record().confidence(7) = 30; }, 7, Opening::AtFirstItem},
     {"FocusLeftOnTheSlider", 7, Opening::AtFirstItem,
-     [](ItemListEditor &editor, FakePlatform &) { editor.confidenceSlider()->setFocus(); }, nullptr, 7, Opening::AtFirstItem},
+     [](ItemListEditor &editor, FakePlatform &) { editor.confidenceSlider()->setFocus(); }, nullptr, 7,
+     Opening::AtFirstItem},
     {"ScreenSizeChanged", 7, Opening::AtFirstItem, chooseLastAndType,
      [](ProgramState &state) {
          state.screenWidth = 1024;
@@ -316,15 +322,15 @@ TEST_F(KeptWindowsTest, TheWordListReopenedHoldsTheWordsOfNow)
     showSectionFileText(main, 1, "plan ahead");
     EXPECT_EQ(words(), QStringList({"ahead", "plan"}));
     showSectionFileText(main, 1, "budget");
-    ModalWindows::whileOpen<WordListDialog>([this] { control<QAction>(main, "menuwordlist")->trigger(); },
-                                            [](WordListDialog &words) {
-                                                EXPECT_EQ(entriesOf(*control<QListWidget>(words, "List1")),
-                                                          QStringList({"budget"}));
-                                                EXPECT_EQ(control<QLabel>(words, "Label3")->text(), " 1");
-                                                EXPECT_TRUE(control<QListWidget>(words, "List1")->isVisible());
-                                                EXPECT_FALSE(control<QLabel>(words, "Label4")->isVisible());
-                                                words.reject();
-                                            });
+    ModalWindows::whileOpen<WordListDialog>(
+        [this] { control<QAction>(main, "menuwordlist")->trigger(); },
+        [](WordListDialog &words) {
+            EXPECT_EQ(entriesOf(*control<QListWidget>(words, "List1")), QStringList({"budget"}));
+            EXPECT_EQ(control<QLabel>(words, "Label3")->text(), " 1");
+            EXPECT_TRUE(control<QListWidget>(words, "List1")->isVisible());
+            EXPECT_FALSE(control<QLabel>(words, "Label4")->isVisible());
+            words.reject();
+        });
 }
 
 // A word chosen and found the last time leaves nothing chosen, and no focus, for the next.
@@ -342,21 +348,23 @@ TEST_F(KeptWindowsTest, TheWordListReopenedAfterAFindStartsAsAFreshOne)
     QString keptFocus;
     QString keptCount;
     bool keptSelected = true;
-    ModalWindows::whileOpen<WordListDialog>([this] { control<QAction>(main, "menuwordlist")->trigger(); },
-                                            [&](WordListDialog &words) {
-                                                keptFocus = focusedName(words);
-                                                keptCount = control<QLabel>(words, "Label3")->text();
-                                                keptSelected =
-                                                    !control<QListWidget>(words, "List1")->selectedItems().isEmpty();
-                                                words.reject();
-                                            });
+    ModalWindows::whileOpen<WordListDialog>(
+        [this] { control<QAction>(main, "menuwordlist")->trigger(); },
+        [&](WordListDialog &words) {
+            keptFocus = focusedName(words);
+            keptCount = control<QLabel>(words, "Label3")->text();
+            keptSelected = !control<QListWidget>(words, "List1")->selectedItems().isEmpty();
+            words.reject();
+        });
     WordListDialog fresh(main, fake.platform);
-    ModalWindows::whileOpen<WordListDialog>([&fresh] { fresh.exec(); }, [&](WordListDialog &words) {
-        EXPECT_EQ(keptFocus, focusedName(words));
-        EXPECT_EQ(keptCount, control<QLabel>(words, "Label3")->text());
-        EXPECT_EQ(keptSelected, !control<QListWidget>(words, "List1")->selectedItems().isEmpty());
-        words.reject();
-    });
+    ModalWindows::whileOpen<WordListDialog>(
+        [&fresh] { fresh.exec(); },
+        [&](WordListDialog &words) {
+            EXPECT_EQ(keptFocus, focusedName(words));
+            EXPECT_EQ(keptCount, control<QLabel>(words, "Label3")->text());
+            EXPECT_EQ(keptSelected, !control<QListWidget>(words, "List1")->selectedItems().isEmpty());
+            words.reject();
+        });
 }
 
 // With no word left, the reopened list says so and closes, as a new one would.
