@@ -100,6 +100,7 @@ std::optional<char> answerBefore(int socket, const QDeadlineTimer &deadline)
 LocalChannel::LocalChannel(int connectionCap, QObject *parent)
     : QObject(parent), m_cap(std::max(connectionCap, 1))
 {
+    connect(&m_serverReadable, &QSocketNotifier::activated, this, &LocalChannel::acceptConnections);
     // Also how a channel that closed itself is noticed (see acceptConnections).
     m_watch.setInterval(1000);
     m_watch.setTimerType(Qt::VeryCoarseTimer);
@@ -150,8 +151,8 @@ bool LocalChannel::listen(const QString &path)
         close();
         return false;
     }
-    m_serverReadable = new QSocketNotifier(m_server, QSocketNotifier::Read, this);
-    connect(m_serverReadable, &QSocketNotifier::activated, this, &LocalChannel::acceptConnections);
+    m_serverReadable.setSocket(m_server);
+    m_serverReadable.setEnabled(true);
     m_watch.start();
     return true;
 }
@@ -225,13 +226,9 @@ void LocalChannel::drop(const std::deque<Connection>::iterator &connection)
 
 void LocalChannel::close()
 {
-    if (m_serverReadable) {
-        m_serverReadable->setEnabled(false);
-        m_serverReadable->deleteLater();
-        m_serverReadable = nullptr;
-    }
     if (m_server < 0)
         return;
+    m_serverReadable.setSocket(-1);
     ::close(m_server);
     m_server = -1;
     QFile::remove(m_path);

@@ -4,12 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 
 #include <deque>
-
-class QSocketNotifier;
 
 // A local socket that takes one message from each connection and answers it once taken: how a
 // later start of the program speaks to the running one. Nothing a connection does can use up the
@@ -59,7 +58,7 @@ private:
     void close();
 
     int m_server = -1;
-    QSocketNotifier *m_serverReadable = nullptr;
+    QSocketNotifier m_serverReadable{QSocketNotifier::Read};
     QString m_path;
     QString m_error;
     QTimer m_watch;
