@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -181,6 +182,12 @@ bool takesRing(const QWidget *control, const QWidget &window)
 // its frame's bottom corner pixel.
 QImage bandOf(QWidget &window, const QRect &seen)
 {
+    // Rendering a shown window first gives every control in it the size it is still to be told,
+    // the hidden ones too: a menu that has not popped up would lay its items out, in a font the
+    // window does not show, at the window's first focus. It lays them out as it pops up.
+    for (QMenu *menu : window.findChildren<QMenu *>())
+        if (!menu->isVisible())
+            menu->setAttribute(Qt::WA_PendingResizeEvent, false);
     constexpr int depth = 3;
     QImage band(seen.size(), QImage::Format_RGB32);
     band.fill(Qt::black);

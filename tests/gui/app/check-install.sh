@@ -16,12 +16,15 @@ grep -q "Running update-mime-database $prefix/share/mime" "$work/install.log"
 grep -q "Running update-desktop-database $prefix/share/applications" "$work/install.log"
 test -x "$prefix/bin/tallowby"
 # Printing is a module the program loads from its library folder the first time it prints; the
-# program itself does not link Qt Print Support.
+# program itself does not link Qt Print Support. Nor Qt Network, which every start would load with
+# its Kerberos and proxy libraries: the single-instance channel is a plain local socket.
 test -f "$prefix/lib/tallowby/libtallowby_printsupport.so"
-if readelf -d "$prefix/bin/tallowby" | grep -q 'libQt6PrintSupport'; then
-    echo "the installed program links Qt Print Support"
-    exit 1
-fi
+for library in libQt6PrintSupport libQt6Network; do
+    if readelf -d "$prefix/bin/tallowby" | grep -q "$library"; then
+        echo "the installed program links $library"
+        exit 1
+    fi
+done
 if readelf -S "$prefix/bin/tallowby" | grep -q '\.symtab'; then
     echo "the installed program is not stripped"
     exit 1

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -65,12 +66,14 @@ protected:
             waitMs);
     }
 
-    // A later start waits for the channel's answer, which this thread's event loop must give.
-    bool send(const HandOverMessage &message)
+    // A later start waits for the channel's answer, which this thread's event loop must give, here
+    // from `deafMs` on.
+    bool send(const HandOverMessage &message, unsigned long deafMs = 0)
     {
         auto sent = std::async(std::launch::async, [this, message] {
             return LocalChannel::send(path(), message, QDeadlineTimer(5000));
         });
+        QThread::msleep(deafMs);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000))
             << "no answer from the channel";
@@ -188,8 +191,27 @@ TEST_F(LocalChannelTest, AtTheCapTheOldestSilentConnectionMakesRoom)
     EXPECT_FALSE(closedByChannel(silent[3], 100));
 }
 
-// Qt closes a local server, and removes its socket file, when an accept fails for want of a
-// descriptor: the channel listens again.
+// The system holds only so many connections that the channel has not accepted yet: a start that
+// finds them full asks again until its deadline.
+TEST_F(LocalChannelTest, AStartThatFindsTheQueueFullAsksAgain)
+{
+    LocalChannel channel;
+    ASSERT_TRUE(channel.listen(path()));
+    // No event is handled before the start below has found them full, so the channel accepts none
+    // of these till then.
+    const sockaddr_un to = address();
+    bool full = false;
+    for (int i = 0; i < 1000 && !full; ++i) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        raw.push_back(socket);
+        full = ::connect(socket, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0 && errno == EAGAIN;
+    }
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(send(HandOverMessage{}, 300));
+}
+
+// An accept that fails for want of a descriptor closes the channel, and removes its socket file:
+// the channel listens again.
 TEST_F(LocalChannelTest, AChannelThatClosedItselfListensAgain)
 {
     LocalChannel channel;

@@ -14,10 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QObject>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -183,12 +186,15 @@ std::string described(const QStringList &faults)
 }
 
 // The windows as the program paints them.
-template <typename Base> class InProgramStyle : public Base
+template <typename Base> class ProgramStyle : public Base
 {
 public:
     static void SetUpTestSuite() { Program::useStyle(); }
     static void TearDownTestSuite() { QApplication::setStyle(QStringLiteral("Fusion")); }
+};
 
+template <typename Base> class InProgramStyle : public ProgramStyle<Base>
+{
 protected:
     RingFixture fixture;
 };
@@ -200,6 +206,55 @@ class FocusRingTest : public InProgramStyle<::testing::TestWithParam<RingCase>>
 class FocusRingGround : public InProgramStyle<::testing::Test>
 {
 };
+
+class FocusRingMenus : public ProgramStyle<::testing::Test>
+{
+};
+
+// Counts the resize events its objects receive.
+class ResizeCount : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The ring reads the window by rendering it, which tells every control in it the size it is still
+// to be told: the menus lay their items out only as they pop up, and then in full.
+TEST_F(FocusRingMenus, AMenuIsLaidOutAsItPopsUpNotAsTheWindowTakesTheFocus)
+{
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    ResizeCount resized;
+    const QList<QMenu *> menus = main.findChildren<QMenu *>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (QMenu *menu : menus)
+        menu->installEventFilter(&resized);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::processEvents();
+    auto *ring = main.findChild<FocusRing *>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    EXPECT_EQ(resized.count, 0);
+
+    auto *file = control<QMenu>(main, "menufile");
+    file->popup(main.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_EQ(file->size(), file->sizeHint());
+    for (QAction *item : file->actions()) {
+        const QRect place = file->actionGeometry(item);
+        EXPECT_TRUE(!place.isEmpty() && file->rect().contains(place)) << item->text().toStdString();
+    }
+    file->hide();
+}
 
 // The ground changes under a ring already shown: the ring is chosen again for it.
 TEST_F(FocusRingGround, TheRingFollowsANewBackgroundColour)
