@@ -28,6 +28,9 @@ public:
     // of its text selected.
     virtual void showSectionText(int section, int selectionStart, int selectionLength) = 0;
     virtual void returnToMainView() = 0;
+    // Opens the view of a section as its button opens it from the main view, after returning
+    // there from any text view open, with the given range of its text selected.
+    virtual void showSectionFromMainView(int section, int selectionStart, int selectionLength) = 0;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     virtual void openItemList(int section) = 0;
     // The same, showing the item where the search stands, with the match selected.

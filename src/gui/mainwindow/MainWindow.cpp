@@ -502,6 +502,17 @@ void MainWindow::showSectionText(int section, int selectionStart, int selectionL
     m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
 }
 
+void MainWindow::showSectionFromMainView(int section, int selectionStart, int selectionLength)
+{
+    if (m_views->isSectionTextShown(section)) {
+        m_views->reopenTextView();
+        m_views->sectionTextBox(section)->selectFileRange(selectionStart, selectionLength);
+        return;
+    }
+    leaveTextView();
+    showSectionText(section, selectionStart, selectionLength);
+}
+
 void MainWindow::switchChart()
 {
     if (!m_confidence->isChartShown()) {

@@ -68,6 +68,7 @@ public:
     // of its text selected.
     void showSectionText(int section, int selectionStart, int selectionLength) override;
     void returnToMainView() override;
+    void showSectionFromMainView(int section, int selectionStart, int selectionLength) override;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     void openItemList(int section) override;
     void openItemListAtMatch(int section) override;

@@ -199,6 +199,16 @@ void SectionViews::openSectionView(int section)
     applyTitleStep(true);
 }
 
+void SectionViews::reopenTextView()
+{
+    // All that the return does and the opening does not undo.
+    m_toneWordLabel->hide();
+    if (m_shownSection == 1)
+        openIdeaView();
+    else
+        openSectionView(m_shownSection);
+}
+
 void SectionViews::returnToMainView()
 {
     m_state.document.keepRecoveryCopy();

@@ -53,6 +53,9 @@ public:
     void openIdeaView();
     void openSectionView(int section);
     void returnToMainView();
+    // The open text view as returning to the main view and opening it again would leave it,
+    // without showing and hiding every control of both views on the way.
+    void reopenTextView();
 
     // A section's text box (1..6), made if it has not been yet.
     LimitedTextBox *sectionTextBox(int section);

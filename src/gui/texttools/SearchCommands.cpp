@@ -46,14 +46,15 @@ SearchCommands::Step SearchCommands::nextMatch()
 void SearchCommands::showMatch()
 {
     ProgramState &state = m_main.state();
-    if (m_main.isTextViewOpen())
-        m_main.returnToMainView();
     const int section = state.search.section;
     if (section >= 7) {
+        if (m_main.isTextViewOpen())
+            m_main.returnToMainView();
         m_main.openItemListAtMatch(section);
         return;
     }
-    m_main.showSectionText(section, DocumentSearch::matchStart(state.search), int(state.search.text.size()));
+    m_main.showSectionFromMainView(section, DocumentSearch::matchStart(state.search),
+                                   int(state.search.text.size()));
 }
 
 void SearchCommands::findFirst()

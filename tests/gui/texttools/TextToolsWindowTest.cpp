@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -21,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -244,5 +247,111 @@ TEST_F(TextToolsWindowTest, ToneWordsLightTheIndicator)
     window.returnToMainView();
     EXPECT_FALSE(control<QLabel>(window, "hitword")->isVisible());
 }
+
+// A match in the text view already open is shown without leaving the view: the window must look
+// and stand as if it had returned to the main view and opened the section again.
+struct InPlaceCase
+{
+    std::string name;
+    int section;
+    // Leaves the view of the section open, and the search where the last step goes on.
+    std::function<void(MainWindow &, FakePlatform &)> prepare;
+    const char *command;
+};
+
+std::string inPlaceName(const ::testing::TestParamInfo<InPlaceCase> &info)
+{
+    return info.param.name;
+}
+
+void PrintTo(const InPlaceCase &step, std::ostream *out)
+{
+    *out << step.name;
+}
+
+// What the window shows and where its focus is, a line for each control.
+std::string standing(const MainWindow &window)
+{
+    QStringList lines;
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        QString line = QStringLiteral("%1 %2 shown %3 at %4,%5 %6x%7 focus %8 text %9 value %10")
+                           .arg(QLatin1String(child->metaObject()->className()), child->objectName())
+                           .arg(child->isVisibleTo(&window))
+                           .arg(child->x())
+                           .arg(child->y())
+                           .arg(child->width())
+                           .arg(child->height())
+                           .arg(child->hasFocus())
+                           .arg(child->property("text").toString(), child->property("value").toString());
+        if (const auto *box = qobject_cast<const LimitedTextBox *>(child))
+            line += QStringLiteral(" selected %1+%2 scrolled %3")
+                        .arg(box->fileSelectionStart())
+                        .arg(box->fileSelectionLength())
+                        .arg(box->verticalScrollBar()->value());
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+class FindInPlaceTest : public TextToolsWindowTest, public ::testing::WithParamInterface<InPlaceCase>
+{
+};
+
+TEST_P(FindInPlaceTest, LooksAsLeavingAndOpeningTheViewAgain)
+{
+    const InPlaceCase &step = GetParam();
+    step.prepare(window, fake);
+    ASSERT_TRUE(sectionBox(window, step.section)->isVisible());
+    control<QAction>(window, step.command)->trigger();
+    QApplication::processEvents();
+    const std::string inPlace = standing(window);
+    const QImage inPlaceLook = window.grab().toImage();
+    const LimitedTextBox *box = sectionBox(window, step.section);
+    ASSERT_GT(box->fileSelectionLength(), 0);
+
+    window.returnToMainView();
+    window.showSectionText(step.section, box->fileSelectionStart(), box->fileSelectionLength());
+    QApplication::processEvents();
+    EXPECT_EQ(inPlace, standing(window));
+    EXPECT_TRUE(inPlaceLook == window.grab().toImage());
+}
+
+// A long text, so that the match lies below the box's first page.
+std::string pagesWith(const std::string &word)
+{
+    std::string text = word;
+    for (int line = 0; line < 60; ++line)
+        text += "\r\nline " + std::to_string(line);
+    return text + " " + word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindInPlaceTest,
+    ::testing::Values(InPlaceCase{"FindNextInTheIdeaViewFromTheTitleBox", 1,
+                                  [](MainWindow &window, FakePlatform &fake) {
+                                      showSectionFileText(window, 1, pagesWith("plan"));
+                                      fake.dialogs.inputAnswers = {"plan"};
+                                      control<QAction>(window, "menufind")->trigger();
+                                      control<QWidget>(window, MainWindowNames::titleBox)->setFocus();
+                                  },
+                                  "menufindnext"},
+                      InPlaceCase{"FindNextInASectionViewFromItsSlider", 3,
+                                  [](MainWindow &window, FakePlatform &fake) {
+                                      showSectionFileText(window, 3, pagesWith("plan"));
+                                      fake.dialogs.inputAnswers = {"plan"};
+                                      control<QAction>(window, "menufind")->trigger();
+                                      control<QWidget>(window, MainWindowNames::confidenceSlider)->setFocus();
+                                  },
+                                  "menufindnext"},
+                      InPlaceCase{"FindFirstInTheViewOfItsFirstMatchAfterAToneWord", 2,
+                                  [](MainWindow &window, FakePlatform &fake) {
+                                      openSection(window, 2);
+                                      QTest::keyClicks(control<LimitedTextBox>(window, "Text2"),
+                                                       "I hope to plan");
+                                      ASSERT_TRUE(control<QLabel>(window, "hitword")->isVisible());
+                                      fake.dialogs.inputAnswers = {"plan"};
+                                  },
+                                  "menufind"}),
+    inPlaceName);
 
 } // namespace
