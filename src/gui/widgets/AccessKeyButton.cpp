@@ -2,6 +2,8 @@
 
 #include "gui/platform/AccessKeys.h"
 
+#include <QPointer>
+
 AccessKeyButton::AccessKeyButton(QWidget *parent) : QPushButton(parent)
 {
     // Qt paints the released look just before it emits released() and then clicked(): from there
@@ -18,10 +20,13 @@ bool AccessKeyButton::event(QEvent *event)
 template <typename Handling> void AccessKeyButton::paintedWithNextFrame(Handling handling)
 {
     // A repaint does nothing while updates are off; turning them on again asks for the
-    // button's paint in the next frame.
+    // button's paint in the next frame. What a click does may close the button's window and
+    // delete it, as Qt's own handling allows.
+    const QPointer<AccessKeyButton> button(this);
     setUpdatesEnabled(false);
     handling();
-    setUpdatesEnabled(true);
+    if (button)
+        setUpdatesEnabled(true);
 }
 
 void AccessKeyButton::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,8 @@
 #include "gui/widgets/AccessKeyButton.h"
 
-#include <QEventLoop>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -85,6 +85,20 @@ TEST_F(AccessKeyButtonTest, WhatTheClickDoesPaintsTheButtonReleased)
     });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(paintedReleased);
+}
+
+// A click that closes its window may delete the button while Qt is still handling the release.
+TEST_F(AccessKeyButtonTest, AClickMayDeleteItsButton)
+{
+    QObject::connect(button, &QAbstractButton::clicked, [this] {
+        delete button;
+        button = nullptr;
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    EXPECT_EQ(button, nullptr);
 }
 
 } // namespace
