@@ -12,6 +12,7 @@
 #include "gui/widgets/LimitedTextBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -151,9 +152,17 @@ void SectionViews::setClipboardItemsEnabled(bool enabled)
         item->setEnabled(enabled);
 }
 
+void SectionViews::releaseFocus()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != m_ideaButton && focused->window() == m_ideaButton->window())
+        focused->clearFocus();
+}
+
 void SectionViews::openIdeaView()
 {
     m_state.document.keepRecoveryCopy();
+    releaseFocus();
     m_shownSection = 1;
     m_reviewLabel->hide();
     setClipboardItemsEnabled(true);
@@ -173,14 +182,16 @@ void SectionViews::openIdeaView()
     }
     sectionTextBox(1)->show();
     m_titleBox.get()->show();
-    sectionTextBox(1)->setFocus();
-    if (!m_state.search.found)
+    if (m_state.search.found)
+        sectionTextBox(1)->setFocus();
+    else
         focusIdeaTitle();
 }
 
 void SectionViews::openSectionView(int section)
 {
     m_state.document.keepRecoveryCopy();
+    releaseFocus();
     m_shownSection = section;
     m_reviewLabel->hide();
     m_laterSectionsFrame->hide();
@@ -212,6 +223,7 @@ void SectionViews::reopenTextView()
 void SectionViews::returnToMainView()
 {
     m_state.document.keepRecoveryCopy();
+    releaseFocus();
     const bool fromIdea = isSectionTextShown(1);
     if (!m_confidence.isChartShown())
         m_reviewLabel->show();

@@ -88,6 +88,11 @@ private:
     // Removes every "&" from the section name and shows the result as the section title.
     void applyTitleStep(bool showTitle);
     void setClipboardItemsEnabled(bool enabled);
+    // Before a view switch hides controls: a focused control that is hidden passes the focus on
+    // along the Tab order, to each control hidden after it in turn (the other section buttons,
+    // the rating slider), each taking the focus ring and telling screen readers on the way. The
+    // view gives the focus once its own controls show; the Idea button shows in every view.
+    void releaseFocus();
 
     ProgramState &m_state;
     ConfidencePanel &m_confidence;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +66,77 @@ protected:
     MainWindow window{state, fake.platform};
     EditorCommands commands{window, fake.platform};
 };
+
+// A view switch gives the focus straight to the control the new view starts on: none of the
+// controls it hides takes it on the way (each would get the focus ring and be announced).
+struct ViewSwitchCase
+{
+    std::string name;
+    std::function<void(MainWindow &)> before;
+    std::function<void(MainWindow &)> switchView;
+    QStringList focused; // every control that takes the focus during the switch, in turn
+};
+
+void PrintTo(const ViewSwitchCase &switchCase, std::ostream *out)
+{
+    *out << switchCase.name;
+}
+
+void altKey(MainWindow &window, const QString &caption)
+{
+    const QKeyCombination key = QKeySequence::mnemonic(caption)[0];
+    QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+}
+
+const std::vector<ViewSwitchCase> viewSwitchCases = {
+    {"SectionByClick",
+     [](MainWindow &) {},
+     [](MainWindow &window) { QTest::mouseClick(sectionButton(window, 4), Qt::LeftButton); },
+     {"Command4", "Text4"}},
+    {"SectionByItsKeyOnItsButton",
+     [](MainWindow &window) { sectionButton(window, 4)->setFocus(); },
+     [](MainWindow &window) { altKey(window, sectionButton(window, 4)->text()); },
+     {"Text4"}},
+    {"SectionByItsKeyOnAnotherButton",
+     [](MainWindow &window) { sectionButton(window, 2)->setFocus(); },
+     [](MainWindow &window) { altKey(window, sectionButton(window, 5)->text()); },
+     {"Text5"}},
+    {"IdeaByItsKeyOnASectionButton",
+     [](MainWindow &window) { sectionButton(window, 3)->setFocus(); },
+     [](MainWindow &window) { altKey(window, sectionButton(window, 1)->text()); },
+     {"Text7"}},
+    {"ReturnByClick",
+     [](MainWindow &window) { openSection(window, 4); },
+     [](MainWindow &window) { QTest::mouseClick(sectionButton(window, 1), Qt::LeftButton); },
+     {"Command1"}},
+    {"ReturnByItsKey",
+     [](MainWindow &window) { openSection(window, 4); },
+     [](MainWindow &window) { altKey(window, sectionButton(window, 1)->text()); },
+     {"Command1"}},
+};
+
+class ViewSwitchFocusTest : public KeyboardTest, public ::testing::WithParamInterface<ViewSwitchCase>
+{
+};
+
+TEST_P(ViewSwitchFocusTest, GoesStraightToTheNewViewsControl)
+{
+    GetParam().before(window);
+    QStringList focused;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&focused](QWidget *, QWidget *now) {
+            if (now)
+                focused << now->objectName();
+        });
+    GetParam().switchView(window);
+    QObject::disconnect(watch);
+    EXPECT_EQ(focused.join(' ').toStdString(), GetParam().focused.join(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ViewSwitchFocusTest, ::testing::ValuesIn(viewSwitchCases),
+                         [](const ::testing::TestParamInfo<ViewSwitchCase> &switchCase) {
+                             return switchCase.param.name;
+                         });
 
 TEST_F(KeyboardTest, TabLeavesASectionBoxForTheSlidersAndComesBack)
 {
