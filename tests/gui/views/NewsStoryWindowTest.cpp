@@ -267,4 +267,24 @@ TEST(StoryPicturesTest, AreDrawnAtThePixelRatioAskedFor)
     EXPECT_NE(sharp.convertToFormat(QImage::Format_RGB32), blown.convertToFormat(QImage::Format_RGB32));
 }
 
+// Each picture is drawn once a run for its size and density: every later story shares it.
+TEST(StoryPicturesTest, EachIsDrawnOnceForItsSizeAndDensity)
+{
+    using Picture = QPixmap (*)(const QSize &, qreal);
+    const std::vector<Picture> pictures = {StoryPictures::colourfulBuilding, StoryPictures::greyBuilding,
+                                           StoryPictures::fallingChart};
+    const QSize box(121, 153);
+    for (const Picture picture : pictures) {
+        EXPECT_EQ(picture(box, 1).cacheKey(), picture(box, 1).cacheKey());
+        EXPECT_NE(picture(box, 1).cacheKey(), picture(box, 2).cacheKey());
+        EXPECT_NE(picture(box, 1).cacheKey(), picture(QSize(60, 80), 1).cacheKey());
+    }
+    // Each picture is its own, at every size.
+    for (const QSize &size : {box, QSize(60, 80)}) {
+        EXPECT_NE(pictures[0](size, 1).toImage(), pictures[1](size, 1).toImage());
+        EXPECT_NE(pictures[1](size, 1).toImage(), pictures[2](size, 1).toImage());
+        EXPECT_NE(pictures[0](size, 1).toImage(), pictures[2](size, 1).toImage());
+    }
+}
+
 } // namespace
