@@ -132,13 +132,17 @@ class NewsStoryWindowPictureTest : public NewsStoryWindowTest,
 {
 };
 
-TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnActivation)
+TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnceShown)
 {
     setRating(GetParam().rating);
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + "Headquarters");
     EXPECT_EQ(control<QLabel>(story, "Label5")->text(), "");
-    showAndActivate(story);
+    // Filled as the window is shown, before its first paint and its activation.
+    story.show();
+    EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
+    EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&story));
     EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
     EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
     const QLabel *picture = control<QLabel>(story, "Picture1");
