@@ -66,7 +66,7 @@ namespace {
 
 constexpr int companyLimit = 32;
 
-// A window that has been closed is unloaded: the next opening loads a fresh one.
+// A window that has been closed is unloaded: the next opening loads it afresh.
 template <typename Window> Window *loaded(const std::unique_ptr<Window> &window)
 {
     return window && window->isVisible() ? window.get() : nullptr;
@@ -161,10 +161,13 @@ HelpWindow *MainWindow::helpWindow() const
 
 ProjectionGraphWindow &MainWindow::showGraph()
 {
-    if (!graphWindow()) {
+    if (!m_graph) {
         m_graph = std::make_unique<ProjectionGraphWindow>(*this, m_platform);
         connect(m_graph.get(), &ProjectionGraphWindow::helpWanted, this, [this] { showGraphHelp(); });
     }
+    // Closed, it is kept built; every opening loads it from the document afresh.
+    if (!graphWindow())
+        m_graph->load();
     m_graph->bringForward();
     return *m_graph;
 }

@@ -191,7 +191,9 @@ void NewsStoryWindow::showStockPicture(QLabel *stock, const QPixmap &image)
 
 bool NewsStoryWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Filled as the window is shown, so that its first paint holds the caption rather than the
+    // activation painting it again; every activation fills it too.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         showPictureCaption();
     return QDialog::event(event);
 }

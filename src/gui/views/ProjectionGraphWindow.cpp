@@ -60,18 +60,26 @@ ProjectionGraphWindow::ProjectionGraphWindow(MainWindowInterface &main, Platform
     createAxis(client);
     createTexts(client);
     createMenus();
+    ReadingOrder::apply(*this);
+    FocusRing::follow(*this);
+}
 
+void ProjectionGraphWindow::load()
+{
     const ProgramState &state = m_main.state();
     WindowScaler::scale(this, WindowScaling(state.screenWidth, state.screenHeight),
                         m_platform.screen.twipsPerPixel());
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     setWindowState(Qt::WindowMaximized);
-    ReadingOrder::apply(*this);
-    FocusRing::follow(*this);
     m_fullBarHeight = m_bars[0]->height();
     m_barBaseTop = m_bars[0]->y();
 
+    // A window kept from an earlier opening starts as a new one would: nothing focused, and
+    // whatever its show mode hid shown again before the empty colours are hidden.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     fillFromDocument();
+    showAllColours();
     for (QWidget *spin : m_barArrows)
         spin->show();
     hideEmptyColours();

@@ -26,9 +26,12 @@ class ProjectionGraphWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Loaded from the document as it stands; the main window owns it and makes a fresh one for
-    // each opening once this one has closed.
+    // Built once and kept, hidden, between openings by the main window, which owns it.
     ProjectionGraphWindow(MainWindowInterface &main, Platform &platform);
+
+    // What every opening does before the window shows: scaled and maximised, filled from the
+    // document as it stands, every colour shown but the empty ones, nothing focused.
+    void load();
 
     // Brings the window forward in show mode.
     void bringForward();

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <functional>
 
@@ -13,16 +14,30 @@ namespace {
 // Every picture is composed on this canvas and stretched to the box.
 const QSizeF canvas(150, 215);
 
-// Drawn at the screen's pixel density, so the picture is as sharp as the text beside it.
-QPixmap paint(const QSize &size, qreal pixelRatio, const std::function<void(QPainter &)> &draw)
+// Drawn at the screen's pixel density, so the picture is as sharp as the text beside it. A picture
+// is the same at every story of the run, so it is drawn once for its size and density and then
+// shared from Qt's pixmap cache.
+QPixmap paint(const char *name, const QSize &size, qreal pixelRatio,
+              const std::function<void(QPainter &)> &draw)
 {
-    QPixmap pixmap(size * pixelRatio);
+    const QString key = QStringLiteral("story/%1/%2x%3@%4")
+                            .arg(QLatin1String(name))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(pixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * pixelRatio);
     pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / canvas.width(), size.height() / canvas.height());
-    draw(painter);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width() / canvas.width(), size.height() / canvas.height());
+        draw(painter);
+    }
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -200,17 +215,17 @@ namespace StoryPictures {
 
 QPixmap colourfulBuilding(const QSize &size, qreal pixelRatio)
 {
-    return paint(size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, sunnyDay); });
+    return paint("colourful", size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, sunnyDay); });
 }
 
 QPixmap greyBuilding(const QSize &size, qreal pixelRatio)
 {
-    return paint(size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, overcastDay); });
+    return paint("grey", size, pixelRatio, [](QPainter &painter) { drawBuilding(painter, overcastDay); });
 }
 
 QPixmap fallingChart(const QSize &size, qreal pixelRatio)
 {
-    return paint(size, pixelRatio, drawFallingChart);
+    return paint("chart", size, pixelRatio, drawFallingChart);
 }
 
 } // namespace StoryPictures

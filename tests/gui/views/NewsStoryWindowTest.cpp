@@ -132,13 +132,17 @@ class NewsStoryWindowPictureTest : public NewsStoryWindowTest,
 {
 };
 
-TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnActivation)
+TEST_P(NewsStoryWindowPictureTest, PictureAndItsCaptionOnceShown)
 {
     setRating(GetParam().rating);
     NewsStoryWindow story(main, fake.platform, scriptedDraws(firstChoices));
     EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + "Headquarters");
     EXPECT_EQ(control<QLabel>(story, "Label5")->text(), "");
-    showAndActivate(story);
+    // Filled as the window is shown, before its first paint and its activation.
+    story.show();
+    EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
+    EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&story));
     EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + GetParam().firstLine);
     EXPECT_EQ(control<QLabel>(story, "Label5")->text(), GetParam().secondLine);
     const QLabel *picture = control<QLabel>(story, "Picture1");
@@ -265,6 +269,26 @@ TEST(StoryPicturesTest, AreDrawnAtThePixelRatioAskedFor)
     const QImage sharp = StoryPictures::colourfulBuilding(box, 2).toImage();
     const QImage blown = StoryPictures::colourfulBuilding(box, 1).toImage().scaled(box * 2);
     EXPECT_NE(sharp.convertToFormat(QImage::Format_RGB32), blown.convertToFormat(QImage::Format_RGB32));
+}
+
+// Each picture is drawn once a run for its size and density: every later story shares it.
+TEST(StoryPicturesTest, EachIsDrawnOnceForItsSizeAndDensity)
+{
+    using Picture = QPixmap (*)(const QSize &, qreal);
+    const std::vector<Picture> pictures = {StoryPictures::colourfulBuilding, StoryPictures::greyBuilding,
+                                           StoryPictures::fallingChart};
+    const QSize box(121, 153);
+    for (const Picture picture : pictures) {
+        EXPECT_EQ(picture(box, 1).cacheKey(), picture(box, 1).cacheKey());
+        EXPECT_NE(picture(box, 1).cacheKey(), picture(box, 2).cacheKey());
+        EXPECT_NE(picture(box, 1).cacheKey(), picture(QSize(60, 80), 1).cacheKey());
+    }
+    // Each picture is its own, at every size.
+    for (const QSize &size : {box, QSize(60, 80)}) {
+        EXPECT_NE(pictures[0](size, 1).toImage(), pictures[1](size, 1).toImage());
+        EXPECT_NE(pictures[1](size, 1).toImage(), pictures[2](size, 1).toImage());
+        EXPECT_NE(pictures[0](size, 1).toImage(), pictures[2](size, 1).toImage());
+    }
 }
 
 } // namespace

@@ -16,14 +16,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -515,6 +519,95 @@ TEST_F(GraphWindowTest, OpenedDocumentReplacesTheGraphInShowMode)
                             control<QLabel>(graph, "graphlabelshow", 2)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_EQ(control<QLabel>(graph, "Label1", 7)->height(), fullBarHeight * 60 / 100);
+}
+
+// What a user sees of an open graph: every named control's place, visibility and text, the focus,
+// the mode's menu items and the window's state.
+std::vector<std::string> seen(const ProjectionGraphWindow &graph)
+{
+    std::vector<std::string> lines;
+    const QWidget *focused = graph.focusWidget();
+    lines.push_back("focus " + (focused ? focused->objectName().toStdString() : std::string("none")));
+    lines.push_back("maximised " + std::to_string(graph.isMaximized()));
+    for (const char *item : {"menudesign", "menushow"})
+        lines.push_back(std::string(item) + " " + std::to_string(control<QAction>(graph, item)->isEnabled()));
+    for (const QWidget *child : graph.findChildren<QWidget *>()) {
+        if (child->objectName().isEmpty())
+            continue;
+        const QRect place = child->geometry();
+        std::string line = child->objectName().toStdString() + " " + std::to_string(child->isVisible()) +
+                           " " + std::to_string(place.x()) + "," + std::to_string(place.y()) + " " +
+                           std::to_string(place.width()) + "x" + std::to_string(place.height());
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            line += " '" + label->text().toStdString() + "'";
+        if (const auto *box = qobject_cast<const QLineEdit *>(child))
+            line += " '" + box->text().toStdString() + "' at " + std::to_string(box->cursorPosition()) +
+                    (box->hasSelectedText() ? " selected" : "") + (box->isModified() ? " modified" : "");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(GraphWindowTest, SecondOpeningShowsWhatTheFirstShowed)
+{
+    state.document.record().graphtitle = "Plan";
+    for (int bar : {2, 5, 8})
+        state.document.record().barheight[bar] = 0;
+    const std::vector<std::string> first = seen(openGraph());
+
+    // Everything an opening can leave behind: design mode, typing, a bar stepped, the focus in a
+    // box, the window no longer maximised.
+    ProjectionGraphWindow &graph = openInDesignMode();
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" typed"));
+    control<EightBitLineEdit>(graph, "graphlabel", 1)->setFocus();
+    control<EightBitLineEdit>(graph, "graphlabel", 1)->selectAll();
+    clickArrow(graph, 0, "up");
+    graph.showNormal();
+    graph.close();
+    ASSERT_EQ(main.graphWindow(), nullptr);
+    state.document.setBarHeight(0, 100);
+
+    EXPECT_THAT(seen(openGraph()), ::testing::ElementsAreArray(first));
+    EXPECT_EQ(&openGraph(), &graph) << "kept built between openings";
+}
+
+TEST_F(GraphWindowTest, ReopenedAfterTheRecordChangedShowsTheRecord)
+{
+    for (int bar : {1, 4, 7})
+        state.document.record().barheight[bar] = 0;
+    state.document.record().legendlabel[1] = "Bananas";
+    {
+        ProjectionGraphWindow &graph = openInDesignMode();
+        QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral("Typed"));
+        // Show mode hides the empty colour again before the window goes.
+        control<QAction>(graph, "menushow")->trigger();
+        control<QAction>(graph, "menuexit")->trigger();
+    }
+    // Changed elsewhere while the window is closed: a new document, then a title and a colour.
+    state.document.newDocument();
+    state.document.setGraphText(DocumentField::GraphTitle, 0, "Elsewhere");
+    state.document.setBarHeight(4, 0);
+    state.document.setChanged(false);
+
+    ProjectionGraphWindow &graph = openGraph();
+    EXPECT_FALSE(state.document.isChanged());
+    EXPECT_EQ(control<QLabel>(graph, "Label2")->text(), "Elsewhere");
+    EXPECT_EQ(control<EightBitLineEdit>(graph, "Text2")->text(), "Elsewhere");
+    EXPECT_EQ(control<QLabel>(graph, "graphlabelshow", 1)->text(), "");
+    for (QWidget *shown :
+         {control<QLabel>(graph, "Label1", 1), control<QLabel>(graph, "Label1", 7),
+          control<QLabel>(graph, "colorlab", 1), control<QLabel>(graph, "graphlabelshow", 1)})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 4)->height(), 0);
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 7)->height(), fullBarHeight);
+
+    // The window follows the document again, and its close box goes back to this opening's texts.
+    state.document.setBarHeight(7, 50);
+    EXPECT_EQ(control<QLabel>(graph, "Label1", 7)->height(), fullBarHeight / 2);
+    control<QAction>(graph, "menudesign")->trigger();
+    QTest::keyClicks(control<EightBitLineEdit>(graph, "Text2"), QStringLiteral(" lost"));
+    graph.close();
+    EXPECT_EQ(trimmed(state.document.record().graphtitle), "Elsewhere");
 }
 
 TEST_F(GraphWindowTest, HelpOpensOnTheGraphPage)
