@@ -51,8 +51,12 @@ wait_for_copies() {
 }
 mode_of() { stat -c %a "$1"; }
 # Brings the main window of the process $1 forward and waits until it has the focus.
+# A search meets windows that close under it (the splash) and then fails with BadWindow: ask again.
 activate_main_of() {
-    window=$(xdotool search --all --sync --onlyvisible --pid "$1" --name "^Tallowby  1.2$" | head -n 1)
-    xdotool windowactivate --sync "$window"
+    for _ in $(seq 600); do
+        window=$(xdotool search --all --onlyvisible --pid "$1" --name "^Tallowby  1.2$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && xdotool windowactivate --sync "$window" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     wait_for_active "Tallowby  1.2"
 }
