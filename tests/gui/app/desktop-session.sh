@@ -1,12 +1,13 @@
 # Sourced by the tests that drive the real program on a private X server as a user would:
 # the display of private-display.sh with a window manager, and helpers to wait for windows and type.
 . "$(dirname "$0")/private-display.sh"
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 pids="$pids $!"
 # Windows mapped before the manager runs are never managed as the tests expect (no activation,
-# no focus), so wait until it answers for the desktops, which only a manager does.
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool get_desktop >/dev/null 2>&1 || { echo "openbox did not start"; exit 1; }
+# no focus), so wait until it answers for the desktops, which only a manager does. A minute at
+# most, as for windows: on a loaded machine ten seconds were not always enough.
+for _ in $(seq 600); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool get_desktop >/dev/null 2>&1 || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 
 # Windows come and go (the splash), so a search may fail on one that just closed: ask again.
 # A minute at most: on a loaded machine a first start can take far longer than it does alone.
