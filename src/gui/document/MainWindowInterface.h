@@ -29,7 +29,8 @@ public:
     virtual void showSectionText(int section, int selectionStart, int selectionLength) = 0;
     virtual void returnToMainView() = 0;
     // Opens the view of a section as its button opens it from the main view, after returning
-    // there from any text view open, with the given range of its text selected.
+    // there from any text view open, with the given range of its text selected. The view that is
+    // open already is opened again in place, which leaves it as that return and opening would.
     virtual void showSectionFromMainView(int section, int selectionStart, int selectionLength) = 0;
     // Sections 7 and 8 are edited in the item-list editor, shown modally.
     virtual void openItemList(int section) = 0;
