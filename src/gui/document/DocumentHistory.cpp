@@ -38,7 +38,17 @@ QString subjectOf(const FieldSlot &slot)
 // The texts typed into as a run: the others are set whole by a naming window or an input box.
 bool isTyped(const FieldSlot &slot)
 {
-    return subjectOf(slot) == QLatin1String("Typing");
+    switch (slot.field) {
+    case DocumentField::Company:
+    case DocumentField::OwnerName:
+    case DocumentField::Review:
+    case DocumentField::SectionName:
+        return false;
+    case DocumentField::ItemList:
+        return !slot.itemName;
+    default:
+        return true;
+    }
 }
 
 } // namespace
