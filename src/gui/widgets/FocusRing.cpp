@@ -206,30 +206,42 @@ constexpr char followedProperty[] = "focusRingFollowed";
 
 } // namespace
 
-FocusRing::FocusRing(QWidget &window) : QWidget(&window), m_window(window)
+FocusRing::FocusRing(QWidget &window, QWidget &ground) : QWidget(&ground), m_window(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    hide();
+    setGeometry({});
+    // Every child Qt shows in a shown window has it ask the display server where the pointer is,
+    // and the answer waits behind the frames on their way. A ring made before its window is
+    // shown comes up with it, and stays shown, empty while no control on its ground has the focus.
+    setVisible(!window.isVisible());
+}
+
+FocusRing &FocusRing::on(QWidget &window, QWidget &ground)
+{
+    auto *ring = ground.findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly);
+    return ring ? *ring : *new FocusRing(window, ground);
 }
 
 void FocusRing::follow(QWidget &window)
 {
     window.setProperty(followedProperty, true);
-    // The ring lives beside the focused control, and goes with its ground; the next focus gets a new one.
-    QPointer<FocusRing> ring = new FocusRing(window);
-    ring->focusMoved(QApplication::focusWidget());
+    // The ring lives beside the focused control, and goes with its ground: each ground has its own.
+    for (QWidget *control : window.findChildren<QWidget *>())
+        if (takesRing(control, window))
+            on(window, *control->parentWidget());
+    auto moved = [&window, ring = QPointer<FocusRing>()](QWidget *now) mutable {
+        if (ring)
+            ring->ringControl(nullptr);
+        // Not for a control of another window, nor for a window going away.
+        ring = takesRing(now, window) ? &on(window, *now->parentWidget()) : nullptr;
+        if (ring)
+            ring->ringControl(now);
+    };
+    moved(QApplication::focusWidget());
     QObject::connect(qApp, &QApplication::focusChanged, &window,
-                     [&window, ring](QWidget *, QWidget *now) mutable {
-                         if (!ring) {
-                             // Not for a control of another window, nor for a window going away.
-                             if (!takesRing(now, window))
-                                 return;
-                             ring = new FocusRing(window);
-                         }
-                         ring->focusMoved(now);
-                     });
+                     [moved](QWidget *, QWidget *now) mutable { moved(now); });
 }
 
 void FocusRing::followEveryWindow()
@@ -246,18 +258,18 @@ double FocusRing::contrast(const QColor &a, const QColor &b)
     return ratio(luminance(a), luminance(b));
 }
 
-void FocusRing::focusMoved(QWidget *now)
+void FocusRing::ringControl(QWidget *control)
 {
     if (m_control)
         m_control->removeEventFilter(this);
-    hide();
-    m_control = takesRing(now, m_window) ? now : nullptr;
-    if (!m_control)
+    m_control = control;
+    if (!m_control) {
+        setGeometry({});
         return;
-    // Over the control's edge and the ground's pixel beside it, on the control's own ground.
-    setParent(now->parentWidget());
+    }
+    // Over the control's edge and the ground's pixel beside it.
     place();
-    now->installEventFilter(this);
+    control->installEventFilter(this);
     show();
 }
 
@@ -388,9 +400,9 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::Move || type == QEvent::Resize)
             place();
         else if (type == QEvent::Hide)
-            hide();
+            setGeometry({});
         else if (type == QEvent::Show)
-            show();
+            place();
         else if (type == QEvent::PaletteChange || type == QEvent::StyleChange)
             checkSoon();
     }

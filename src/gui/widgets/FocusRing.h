@@ -33,8 +33,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit FocusRing(QWidget &window);
-    void focusMoved(QWidget *now);
+    FocusRing(QWidget &window, QWidget &ground);
+    // The window's ring on that ground, made the first time it is asked for.
+    static FocusRing &on(QWidget &window, QWidget &ground);
+    // Rings that control, or none.
+    void ringControl(QWidget *control);
     void place();
     void chooseColours();
     void checkSoon();

@@ -256,6 +256,50 @@ TEST_F(FocusRingMenus, AMenuIsLaidOutAsItPopsUpNotAsTheWindowTakesTheFocus)
     file->hide();
 }
 
+// Counts the controls shown into a window that is itself shown already.
+class ShownIntoShownWindow : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *shown = static_cast<QWidget *>(watched);
+            if (!shown->isWindow() && shown->window()->testAttribute(Qt::WA_Mapped))
+                ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every control Qt shows in a shown window has it ask the display server where the pointer is,
+// and wait for the answer behind the frames on their way. The ring is shown with its window and
+// moves from control to control on its ground without being shown again.
+TEST_F(FocusRingMenus, TheFocusComesAndMovesWithNoControlShownIntoTheShownWindow)
+{
+    ProgramState state;
+    FakePlatform fake;
+    MainWindow main{state, fake.platform};
+    ShownIntoShownWindow shown;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    qApp->installEventFilter(&shown);
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (int move = 0; move < 4; ++move) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    qApp->removeEventFilter(&shown);
+    const QWidget *focused = QApplication::focusWidget();
+    auto *ring = focused->parentWidget()->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(ring && ring->isVisible());
+    EXPECT_EQ(ring->geometry(), focused->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(shown.count, 0);
+}
+
 // The ground changes under a ring already shown: the ring is chosen again for it.
 TEST_F(FocusRingGround, TheRingFollowsANewBackgroundColour)
 {
