@@ -147,6 +147,7 @@ MainWindow::~MainWindow()
     m_help.reset();
     m_itemListEditor.reset();
     m_wordList.reset();
+    m_story.reset();
 }
 
 ProjectionGraphWindow *MainWindow::graphWindow() const
@@ -231,9 +232,9 @@ void MainWindow::connectControls()
     });
     connect(m_menu.printItem, &QAction::triggered, this, [this] { PrintCommand::run(*this, m_platform); });
     connect(m_menu.storyItem, &QAction::triggered, this,
-            [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
+            [this] { NewsStoryWindow::storyCommand(*this, m_platform, m_story); });
     connect(m_storyButton, &QPushButton::clicked, this,
-            [this] { NewsStoryWindow::storyCommand(*this, m_platform); });
+            [this] { NewsStoryWindow::storyCommand(*this, m_platform, m_story); });
     connect(m_menu.graphItem, &QAction::triggered, this, [this] { showGraph(); });
     connect(m_graphButton, &QPushButton::clicked, this, [this] { showGraph(); });
     connect(m_menu.helpItem, &QAction::triggered, this, [this] { showHelp(); });

@@ -21,6 +21,7 @@
 
 class ConfidencePanel;
 class HelpWindow;
+class NewsStoryWindow;
 class ProjectionGraphWindow;
 class WordListDialog;
 class SectionViews;
@@ -195,6 +196,7 @@ private:
     // opening loading them afresh; owned here and gone before the commands they use.
     std::unique_ptr<ItemListEditor> m_itemListEditor;
     std::unique_ptr<WordListDialog> m_wordList;
+    std::unique_ptr<NewsStoryWindow> m_story;
 
     // Windows of their own (no parent, so the window manager does not keep them above this
     // one), owned here and gone before this window's controls.

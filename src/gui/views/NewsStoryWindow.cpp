@@ -46,7 +46,7 @@ const QString pictureName = QStringLiteral("Story picture");
 
 NewsStoryWindow::NewsStoryWindow(MainWindowInterface &main, Platform &platform,
                                  const StoryText::RandomDraw &draw, QWidget *parent)
-    : QDialog(parent), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
+    : QDialog(parent), m_main(main), m_platform(platform), m_twipsPerPixel(platform.screen.twipsPerPixel())
 {
     setObjectName(Names::window);
     setWindowTitle(QStringLiteral("News Story"));
@@ -72,11 +72,18 @@ NewsStoryWindow::NewsStoryWindow(MainWindowInterface &main, Platform &platform,
     // Placed rather than stretched: the page keeps its design size on every screen.
     WindowScaler::scale(this, WindowScaling(640, 480), m_twipsPerPixel);
     client->setMinimumSize(client->size());
-    ProgramState &state = main.state();
+    load(draw);
+}
+
+void NewsStoryWindow::load(const StoryText::RandomDraw &draw)
+{
+    ProgramState &state = m_main.state();
     placeOnScreen(state);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_page = NewsStory::write(main.shownDocument(), state, draw);
+    m_page = NewsStory::write(m_main.shownDocument(), state, draw);
     showPage();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -143,6 +150,8 @@ QPoint NewsStoryWindow::toPixels(QPoint twips) const
 
 void NewsStoryWindow::placeOnScreen(const ProgramState &state)
 {
+    // A kept window the user moved, maximised or resized opens as a new one does.
+    setWindowState(Qt::WindowNoState);
     adjustSize();
     const WindowPlacement placement = WindowPlacement::forScreen(state.screenWidth, state.screenHeight);
     move(toPixels(QPoint(int(placement.leftTwips), int(placement.topTwips))));
@@ -164,29 +173,41 @@ void NewsStoryWindow::showPage()
     m_frameTop->setVisible(m_page.frameShown);
     m_frameSide->setVisible(m_page.frameShown);
     m_sidebarLabel->setText(ControlText::toControlText(m_page.sidebar));
-
-    // Only the picture the page shows is drawn; the stock picture it comes from holds the same
-    // image, shared, and the other stays empty and unnamed while hidden.
-    const QSize box = m_picture->contentsRect().size();
-    const qreal ratio = devicePixelRatioF();
-    switch (m_page.picture) {
-    case StoryPicture::ColourfulBuilding:
-        m_picture->setPixmap(StoryPictures::colourfulBuilding(box, ratio));
-        break;
-    case StoryPicture::GreyBuilding:
-        showStockPicture(m_greyBuildingPicture, StoryPictures::greyBuilding(box, ratio));
-        break;
-    case StoryPicture::FallingChart:
-        showStockPicture(m_chartPicture, StoryPictures::fallingChart(box, ratio));
-        break;
-    }
+    showPicture();
 }
 
-void NewsStoryWindow::showStockPicture(QLabel *stock, const QPixmap &image)
+void NewsStoryWindow::showPicture()
 {
-    stock->setPixmap(image);
-    AccessibleNames::setPictureName(stock, pictureName);
+    // Only the picture the page shows is drawn; the stock picture it comes from holds the same
+    // image, shared, and the other stays empty and unnamed while hidden, whatever an earlier
+    // page showed.
+    const QSize box = m_picture->contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    QLabel *stock = nullptr;
+    QPixmap image;
+    switch (m_page.picture) {
+    case StoryPicture::ColourfulBuilding:
+        image = StoryPictures::colourfulBuilding(box, ratio);
+        break;
+    case StoryPicture::GreyBuilding:
+        stock = m_greyBuildingPicture;
+        image = StoryPictures::greyBuilding(box, ratio);
+        break;
+    case StoryPicture::FallingChart:
+        stock = m_chartPicture;
+        image = StoryPictures::fallingChart(box, ratio);
+        break;
+    }
     m_picture->setPixmap(image);
+    for (QLabel *each : {m_chartPicture, m_greyBuildingPicture}) {
+        if (each == stock) {
+            each->setPixmap(image);
+            AccessibleNames::setPictureName(each, pictureName);
+        } else {
+            each->clear();
+            AccessibleNames::setPictureName(each, QString());
+        }
+    }
 }
 
 bool NewsStoryWindow::event(QEvent *event)
@@ -211,11 +232,15 @@ void NewsStoryWindow::copyArticle()
                                MessageIcon::Information, MessageButtons::Ok);
 }
 
-void NewsStoryWindow::storyCommand(MainWindowInterface &main, Platform &platform)
+void NewsStoryWindow::storyCommand(MainWindowInterface &main, Platform &platform,
+                                   std::unique_ptr<NewsStoryWindow> &kept)
 {
     NewsStory::prepareBylineCopy(main.state());
-    NewsStoryWindow window(main, platform, {}, &main.widget());
-    window.exec();
+    if (kept)
+        kept->load();
+    else
+        kept = std::make_unique<NewsStoryWindow>(main, platform, StoryText::RandomDraw{}, &main.widget());
+    kept->exec();
     // Requests and refreshes run once the story has closed, on every platform.
     main.controlReturned();
 }

@@ -5,9 +5,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
-class QPixmap;
 class MainWindowInterface;
 struct Platform;
 struct ProgramState;
@@ -18,12 +19,18 @@ class NewsStoryWindow : public QDialog
     Q_OBJECT
 
 public:
-    // Composes the page from the main window's current values; the window is not shown yet.
+    // Loads the window (see load); it is not shown yet.
     NewsStoryWindow(MainWindowInterface &main, Platform &platform, const StoryText::RandomDraw &draw = {},
                     QWidget *parent = nullptr);
 
-    // Window, News Story: shortens the byline copy, then shows the page until it is closed.
-    static void storyCommand(MainWindowInterface &main, Platform &platform);
+    // Window, News Story: shortens the byline copy, then shows a page composed anew until it is
+    // closed. The window is built at the first opening and kept, hidden, for the next ones.
+    static void storyCommand(MainWindowInterface &main, Platform &platform,
+                             std::unique_ptr<NewsStoryWindow> &kept);
+
+    // What every opening does, whether the window is new or kept: placed where the screen puts
+    // a new one, nothing focused, and the page composed from the main window's current values.
+    void load(const StoryText::RandomDraw &draw = {});
 
     const StoryPage &page() const { return m_page; }
 
@@ -33,14 +40,14 @@ protected:
 private:
     void createControls(QWidget *client);
     void placeOnScreen(const ProgramState &state);
+    void showPicture();
     void showPage();
-    // The page's picture comes from the stock picture given, which now holds it.
-    void showStockPicture(QLabel *stock, const QPixmap &image);
     void showPictureCaption();
     void copyArticle();
 
     QPoint toPixels(QPoint twips) const;
 
+    MainWindowInterface &m_main;
     Platform &m_platform;
     double m_twipsPerPixel;
     StoryPage m_page;

@@ -6,6 +6,7 @@
 #include "fakes/ScriptedDraws.h"
 #include "gui/document/ProgramState.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/AccessibleNames.h"
 #include "gui/platform/ControlText.h"
 #include "gui/views/NewsStory.h"
 #include "gui/views/StoryPictures.h"
@@ -15,13 +16,16 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -234,13 +238,91 @@ TEST_F(NewsStoryWindowTest, StoryCommandShortensTheOwnerForTheHeadline)
         paragraph = control<QLabel>(*story, "Label1")->text();
         control<QAction>(*story, "menuexit")->trigger();
     });
-    NewsStoryWindow::storyCommand(main, fake.platform);
+    std::unique_ptr<NewsStoryWindow> kept;
+    NewsStoryWindow::storyCommand(main, fake.platform, kept);
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(headline.startsWith("    JO ABCDEFG'S \"TALLOWBY\"")) << headline.toStdString();
     EXPECT_TRUE(paragraph.startsWith("    Jo Abcdefghijklmn's  new project"));
     EXPECT_EQ(state.bylineCopy, "Jo Abcdefghijklmn");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// The screens on which a new story window opens at its place, or maximised.
+class NewsStoryReopeningTest : public NewsStoryWindowTest, public ::testing::WithParamInterface<PlacementCase>
+{
+protected:
+    // Window, News Story, with what is done in the window while it is open; then it is closed.
+    void openStory(const std::function<void(NewsStoryWindow &)> &whileOpen)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto *story = qobject_cast<NewsStoryWindow *>(QApplication::activeModalWidget());
+            if (!story)
+                return;
+            opened = true;
+            whileOpen(*story);
+            story->reject();
+        });
+        control<QAction>(main, "menunews")->trigger();
+        ASSERT_TRUE(opened);
+    }
+};
+
+TEST_P(NewsStoryReopeningTest, OpensAsANewWindowWhateverTheLastOpeningLeft)
+{
+    fake.screen.size = QSize(GetParam().width, GetParam().height);
+    state.screenWidth = GetParam().width;
+    state.screenHeight = GetParam().height;
+    setRating(85);
+    const NewsStoryWindow *first = nullptr;
+    QRect newGeometry;
+    const QWidget *newFocus = nullptr;
+    openStory([&](NewsStoryWindow &story) {
+        first = &story;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&story));
+        newGeometry = story.frameGeometry();
+        newFocus = story.focusWidget();
+        EXPECT_EQ(AccessibleNames::pictureName(control<QLabel>(story, "Picture3")), "Story picture");
+        // The user restores or maximises it, and moves it, as the window manager would tell it,
+        // and leaves the keyboard on its menu bar.
+        QWindow &platformWindow = *story.windowHandle();
+        const Qt::WindowState changed = GetParam().maximised ? Qt::WindowNoState : Qt::WindowMaximized;
+        platformWindow.setWindowStates(changed);
+        ASSERT_TRUE(QTest::qWaitFor([&story, changed] { return story.windowState() == changed; }));
+        platformWindow.setFramePosition(QPoint(300, 200));
+        QTest::keyClick(&story, Qt::Key_F10);
+        EXPECT_TRUE(control<QMenuBar>(story, "menubar")->hasFocus());
+    });
+    const std::int16_t firstOpening = state.newsValues[0];
+
+    setRating(60);
+    state.document.setOwnerName("Ann Other");
+    openStory([&](NewsStoryWindow &story) {
+        EXPECT_EQ(&story, first);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&story));
+        EXPECT_EQ(story.windowState().testFlag(Qt::WindowMaximized), GetParam().maximised);
+        EXPECT_EQ(story.frameGeometry(), newGeometry);
+        EXPECT_EQ(story.focusWidget(), newFocus);
+        // Composed anew from the values of now, with only the picture it shows named.
+        EXPECT_TRUE(control<QLabel>(story, "Label8")->text().startsWith("    ANN OTHER'S"));
+        EXPECT_TRUE(control<QLabel>(story, "Label8")->text().endsWith("IS A BOMB"));
+        EXPECT_EQ(control<QLabel>(story, "Label4")->text(), QString(60, ' ') + "Profits");
+        EXPECT_EQ(AccessibleNames::pictureName(control<QLabel>(story, "Picture2")), "Story picture");
+        EXPECT_EQ(AccessibleNames::pictureName(control<QLabel>(story, "Picture3")), "");
+        EXPECT_TRUE(control<QLabel>(story, "Picture3")->pixmap().isNull());
+    });
+    EXPECT_NE(state.newsValues[0], firstOpening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewsStoryReopeningTest,
+                         ::testing::ValuesIn(std::vector<PlacementCase>{
+                             {1024, 768, false},
+                             {640, 480, true},
+                         }),
+                         [](const auto &test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
+                         });
 
 TEST_F(NewsStoryWindowTest, NextStoryAvoidsThePreviousChoices)
 {
