@@ -8,6 +8,7 @@
 #include "gui/app/Export.h"
 #include "gui/app/FocusRingStyle.h"
 #include "gui/app/SharedIconStyle.h"
+#include "gui/app/ShownFonts.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/document/Document.h"
 #include "gui/document/ProgramState.h"
@@ -96,6 +97,7 @@ int runWindow(const CommandLine &line)
     // The splash held the keyboard focus itself, outside the window manager's view; asked
     // plainly, the manager gives it to the main window rather than leaving it with no window.
     window.activateWindow();
+    ShownFonts::load(window);
     state.document.offerRecovery();
     // Opens what later starts handed over while the splash was up.
     window.controlReturned();

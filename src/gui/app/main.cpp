@@ -1,5 +1,6 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/DisplayOpening.h"
+#include "gui/app/FontDatabaseReader.h"
 #include "gui/app/Program.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
         return *status;
     DisplayOpening opening(line);
     QApplication app(argc, argv);
+    // Before anything else, so that the fonts are read while the windows are built.
+    const FontDatabaseReader fonts;
     opening.opened();
     Program::useStyle();
     QApplication::setDesktopFileName(QStringLiteral("org.tallowby.Tallowby"));

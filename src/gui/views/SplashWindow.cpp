@@ -5,6 +5,7 @@
 #include "gui/widgets/DesignedControls.h"
 #include "gui/widgets/WindowScaler.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -52,6 +53,13 @@ void SplashWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Nothing in it shows where the keyboard is, so taking it repaints nothing (Qt's own handling
+// repaints a focusable control whose focus comes or goes).
+void SplashWindow::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent *event)

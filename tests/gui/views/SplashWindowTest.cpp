@@ -3,6 +3,7 @@
 #include "fakes/Controls.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,38 @@ TEST(Splash, ClosesItselfByItsTimer)
     EXPECT_EQ(control<QTimer>(splash, "Timer1")->interval(), 1400);
     // exec() returns only once the timer has closed the window.
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
+}
+
+// Counts the paintings of the splash itself.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// It shows nothing of where the keyboard is, so taking the keyboard repaints nothing: at start it
+// takes it just after its first painting, and the repaint was a second painting of the whole splash.
+TEST(Splash, TakingTheKeyboardRepaintsNothing)
+{
+    SplashWindow splash(WindowScaling(640, 480), 15);
+    PaintCounter counter;
+    splash.installEventFilter(&counter);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&splash, &counter] { return QApplication::focusWidget() == &splash && counter.paints > 0; }));
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&splash, &focusIn);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
 }
 
 // A click on the splash or any key while it shows passes it at once, well before its timer.
