@@ -397,12 +397,10 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_control) {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Move || type == QEvent::Resize)
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
             place();
         else if (type == QEvent::Hide)
             setGeometry({});
-        else if (type == QEvent::Show)
-            place();
         else if (type == QEvent::PaletteChange || type == QEvent::StyleChange)
             checkSoon();
     }
