@@ -142,6 +142,7 @@ private:
     void textDoubleClicked(LimitedTextBox *box);
     // What the main window does when control comes back to it from one of the program's own
     // windows.
+    void findFirst();
     void activationHandling();
     void openPendingFiles();
     template <typename Window> void showModal(Window &window);
