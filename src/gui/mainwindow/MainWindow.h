@@ -140,9 +140,9 @@ private:
     void showHistory();
     void textKeyPressed(QKeyEvent *event);
     void textDoubleClicked(LimitedTextBox *box);
+    void findFirst();
     // What the main window does when control comes back to it from one of the program's own
     // windows.
-    void findFirst();
     void activationHandling();
     void openPendingFiles();
     template <typename Window> void showModal(Window &window);

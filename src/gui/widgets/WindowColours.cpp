@@ -51,7 +51,7 @@ void WindowColours::apply(QWidget &window, WindowGround &ground, QLabel &title, 
     // the main view) then paints nothing over its neighbours, and one that overlaps a box's
     // border by a pixel leaves the border alone.
     for (QLabel *label : window.findChildren<QLabel *>()) {
-        // A window kept under this one (its input box) keeps its own look.
+        // A window kept under this one (its input box, the item-list editor) keeps its own colours.
         if (label->window() != &window || WindowScaler::tag(label) == QStringLiteral("donotcolor"))
             continue;
         label->setAutoFillBackground(false);
