@@ -214,7 +214,7 @@ void MainWindow::connectControls()
     connect(m_menu.saveAsItem, &QAction::triggered, &m_state.document, &Document::saveAsFromMenu);
     connect(m_menu.exitItem, &QAction::triggered, this, &QWidget::close);
     connect(m_menu.historyItem, &QAction::triggered, this, &MainWindow::showHistory);
-    connect(m_menu.findItem, &QAction::triggered, this, [this] { m_searchCommands->findFirst(); });
+    connect(m_menu.findItem, &QAction::triggered, this, &MainWindow::findFirst);
     connect(m_menu.findNextItem, &QAction::triggered, this, [this] { m_searchCommands->findNext(); });
     connect(m_menu.wordListItem, &QAction::triggered, this, &MainWindow::showWordList);
     m_clipboardCommands->connectEditItems(
@@ -283,6 +283,16 @@ void MainWindow::activationHandling()
     else if (request.kind == Request::Kind::FindFirst)
         m_searchCommands->findFirst(request.text);
     openPendingFiles();
+}
+
+void MainWindow::findFirst()
+{
+    m_searchCommands->findFirst();
+    // The input box has gone and no window is active until the window manager hands this one
+    // the focus back. Taken now, with the match already shown, the focus goes straight to the
+    // match's box and the screen gets one frame, not a second one at the manager's word.
+    if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+        QApplication::setActiveWindow(this);
 }
 
 void MainWindow::controlReturned()

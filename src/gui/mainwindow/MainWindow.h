@@ -141,6 +141,7 @@ private:
     void showHistory();
     void textKeyPressed(QKeyEvent *event);
     void textDoubleClicked(LimitedTextBox *box);
+    void findFirst();
     // What the main window does when control comes back to it from one of the program's own
     // windows.
     void activationHandling();

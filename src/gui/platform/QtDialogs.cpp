@@ -9,8 +9,11 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+
+#include <memory>
 
 namespace {
 
@@ -119,6 +122,17 @@ MessageAnswer answerFor(QMessageBox::StandardButton button)
     }
 }
 
+// The input box of a window, kept built under it between uses: tearing a box down (its native
+// window and the shared memory it is painted in) was most of what its closing cost, before the
+// window under it could show the answer. A window whose box is up already gets another.
+QInputDialog *hiddenInputBox(QWidget &window)
+{
+    for (QInputDialog *box : window.findChildren<QInputDialog *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!box->isVisible())
+            return box;
+    return nullptr;
+}
+
 } // namespace
 
 MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageButtons buttons)
@@ -147,10 +161,22 @@ MessageAnswer QtDialogs::message(const QString &text, MessageIcon icon, MessageB
 
 QString QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    QWidget *window = QApplication::activeWindow();
+    QInputDialog *box = window ? hiddenInputBox(*window) : nullptr;
+    std::unique_ptr<QInputDialog> unowned;
+    if (!box) {
+        box = new QInputDialog(window);
+        if (!window)
+            unowned.reset(box);
+    }
+    // Every opening sets all the box shows; Qt sizes and centres it again and gives its text the
+    // focus, all selected, as it shows it.
+    box->setWindowTitle(title);
+    box->setLabelText(displayText(prompt));
+    box->setTextValue(defaultText);
+    const QPointer<QInputDialog> guard(box);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    return accepted && guard ? box->textValue() : QString();
 }
 
 std::optional<QString> QtDialogs::openFileName(const FileDialogSettings &settings)

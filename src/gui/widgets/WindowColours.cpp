@@ -51,7 +51,8 @@ void WindowColours::apply(QWidget &window, WindowGround &ground, QLabel &title, 
     // the main view) then paints nothing over its neighbours, and one that overlaps a box's
     // border by a pixel leaves the border alone.
     for (QLabel *label : window.findChildren<QLabel *>()) {
-        if (WindowScaler::tag(label) == QStringLiteral("donotcolor"))
+        // A window kept under this one (its input box, the item-list editor) keeps its own colours.
+        if (label->window() != &window || WindowScaler::tag(label) == QStringLiteral("donotcolor"))
             continue;
         label->setAutoFillBackground(false);
         paint(label, QPalette::Window, back, QPalette::WindowText, text);

@@ -317,6 +317,29 @@ const std::vector<ReopeningCase> reopenings = {
 
 INSTANTIATE_TEST_SUITE_P(Reopenings, KeptEditorTest, ::testing::ValuesIn(reopenings), CaseName());
 
+// Each label's colours, as "name window-colour text-colour".
+QStringList labelColours(const QWidget &window)
+{
+    QStringList colours;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        colours << label->objectName() + u' ' + label->palette().color(QPalette::Window).name() + u' ' +
+                       label->palette().color(QPalette::WindowText).name();
+    return colours;
+}
+
+// The main window's background is its own: chosen while the editor is closed, it leaves the kept
+// editor's labels in the colours a new editor shows.
+TEST_F(KeptWindowsTest, ABackgroundChosenBetweenOpeningsLeavesTheEditorsLabels)
+{
+    giveItems(7, {"ann"});
+    openEditor(7, Opening::AtFirstItem, [](ItemListEditor &) {});
+    control<QAction>(main, "menucolor2(3)")->trigger();
+    QStringList kept;
+    openEditor(7, Opening::AtFirstItem, [&kept](ItemListEditor &editor) { kept = labelColours(editor); });
+    ItemListEditor fresh(main, fake.platform, commands.forEditor(), 7, &main, Opening::AtFirstItem);
+    EXPECT_EQ(kept, labelColours(fresh));
+}
+
 TEST_F(KeptWindowsTest, TheWordListReopenedHoldsTheWordsOfNow)
 {
     showSectionFileText(main, 1, "plan ahead");

@@ -145,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   "a x, a plan"}),
     [](const ::testing::TestParamInfo<SearchStart> &test) { return std::string(test.param.name); });
 
+// Find first takes the activation back as its match shows, before the desktop hands it back
+// after the box: the match, its box's focus and the ring then reach the screen in one frame.
+TEST_F(ActivationTest, FindFirstFocusesItsMatchBeforeTheDesktopActivatesTheWindowAgain)
+{
+    showSectionFileText(window, 1, "a plan, a plan");
+    boxes.inputAnswers = {"plan"};
+    control<QAction>(window, "menufind")->trigger();
+
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), control<LimitedTextBox>(window, "Text1"));
+    EXPECT_EQ(control<LimitedTextBox>(window, "Text1")->textCursor().selectedText(), "plan");
+}
+
 TEST_F(ActivationTest, FindNextWithoutASearchLeavesTheFocusWhereTheUserTypes)
 {
     openIdeaViewTypingIn("notes");

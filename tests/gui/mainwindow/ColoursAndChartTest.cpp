@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +116,21 @@ TEST_F(ColoursTest, RedThenBrightWhite)
     EXPECT_EQ(background(control<QLabel>(*window, "Label8")), QColor(Qt::white));
     EXPECT_EQ(textColour(control<QLabel>(*window, "Label8")), QColor(Qt::black));
     EXPECT_EQ(textColour(control<QLabel>(*window, "ideatitle")), QColor(0, 0, 128));
+}
+
+// The input box is kept under the window it asks for; the window's colours stay the window's.
+TEST_F(ColoursTest, TheColoursLeaveTheInputBoxKeptUnderTheWindow)
+{
+    auto *box = new QInputDialog(window.get());
+    box->setLabelText(QStringLiteral("Find"));
+    const QLabel *prompt = box->findChild<QLabel *>();
+    ASSERT_NE(prompt, nullptr);
+    const QColor text = textColour(prompt);
+    const bool filled = prompt->autoFillBackground();
+    colourItem("&Red")->trigger();
+    EXPECT_EQ(textColour(prompt), text);
+    EXPECT_EQ(background(prompt), background(box));
+    EXPECT_EQ(prompt->autoFillBackground(), filled);
 }
 
 TEST_F(ColoursTest, SameColourStillMarksChanged)

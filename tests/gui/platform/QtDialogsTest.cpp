@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -251,6 +252,71 @@ TEST(QtDialogsTest, ACancelledInputBoxGivesAnEmptyText)
                               QStringLiteral("Corvane"));
         EXPECT_EQ(answer, leaving == Leaving::Enter ? QStringLiteral("Corvane") : QString()) << int(leaving);
     }
+}
+
+// What an input box shows when it is up, and the size a box newly made for the same texts takes.
+struct ShownInputBox
+{
+    QInputDialog *box = nullptr;
+    QString title;
+    QString label;
+    QString text;
+    QString selected;
+    bool textFocused = false;
+    QSize size;
+};
+
+ShownInputBox whenInputBoxShows(const std::function<void(QInputDialog &)> &leave)
+{
+    ShownInputBox shown;
+    QTimer::singleShot(0, [&shown, leave] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto *edit = box->findChild<QLineEdit *>();
+        shown = {box,          box->windowTitle(),   box->findChild<QLabel *>()->text(),
+                 edit->text(), edit->selectedText(), box->focusWidget() == edit,
+                 box->size()};
+        leave(*box);
+    });
+    return shown;
+}
+
+// A window's input box is kept between uses, and each opening still shows only its own texts,
+// sized for them, with its text focused and all selected, however the last one was left: here
+// with another text typed and the OK button pressed, which took the focus.
+TEST(QtDialogsTest, AKeptInputBoxOpensAsANewOne)
+{
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtDialogs dialogs;
+    const ShownInputBox first = whenInputBoxShows([](QInputDialog &box) {
+        box.findChild<QLineEdit *>()->setText(QStringLiteral("Corvane Holdings"));
+        QPushButton *ok = box.findChild<QPushButton *>();
+        ok->setFocus();
+        ok->click();
+    });
+    EXPECT_EQ(dialogs.input(QStringLiteral("Your company name, as every printed page will show it"),
+                            QStringLiteral("Your company name"), QStringLiteral("Corvane")),
+              QStringLiteral("Corvane Holdings"));
+    // As the window manager gives the focus back.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    const ShownInputBox second = whenInputBoxShows([](QInputDialog &box) { box.reject(); });
+    dialogs.input(QStringLiteral("Find"), QStringLiteral("Find"), QStringLiteral("plan"));
+
+    QInputDialog fresh(&window);
+    fresh.setWindowTitle(QStringLiteral("Find"));
+    fresh.setLabelText(QStringLiteral("Find"));
+    fresh.show();
+    EXPECT_EQ(second.box, first.box);
+    EXPECT_EQ(second.title, QStringLiteral("Find"));
+    EXPECT_EQ(second.label, QStringLiteral("Find"));
+    EXPECT_EQ(second.text, QStringLiteral("plan"));
+    EXPECT_EQ(second.selected, QStringLiteral("plan"));
+    EXPECT_TRUE(second.textFocused);
+    EXPECT_EQ(second.size, fresh.size());
 }
 
 TEST(QtDialogsTest, ALongRunWithoutBlanksIsWrappedWholeInsideTheScreen)
