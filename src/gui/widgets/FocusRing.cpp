@@ -232,10 +232,11 @@ void FocusRing::follow(QWidget &window)
         if (takesRing(control, window))
             on(window, *control->parentWidget());
     auto moved = [&window, ring = QPointer<FocusRing>()](QWidget *now) mutable {
-        if (ring)
-            ring->ringControl(nullptr);
         // Not for a control of another window, nor for a window going away.
-        ring = takesRing(now, window) ? &on(window, *now->parentWidget()) : nullptr;
+        FocusRing *next = takesRing(now, window) ? &on(window, *now->parentWidget()) : nullptr;
+        if (ring && ring != next)
+            ring->ringControl(nullptr);
+        ring = next;
         if (ring)
             ring->ringControl(now);
     };

@@ -211,19 +211,24 @@ class FocusRingMenus : public ProgramStyle<::testing::Test>
 {
 };
 
-// Counts the resize events its objects receive.
-class ResizeCount : public QObject
+// Counts the events its objects receive that it is told to count.
+class EventCount : public QObject
 {
 public:
+    explicit EventCount(std::function<bool(QObject *, QEvent *)> counted) : m_counted(std::move(counted)) {}
+
     int count = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (m_counted(watched, event))
             ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_counted;
 };
 
 // The ring reads the window by rendering it, which tells every control in it the size it is still
@@ -233,7 +238,7 @@ TEST_F(FocusRingMenus, AMenuIsLaidOutAsItPopsUpNotAsTheWindowTakesTheFocus)
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
-    ResizeCount resized;
+    EventCount resized([](QObject *, QEvent *event) { return event->type() == QEvent::Resize; });
     const QList<QMenu *> menus = main.findChildren<QMenu *>();
     ASSERT_FALSE(menus.isEmpty());
     for (QMenu *menu : menus)
@@ -256,24 +261,6 @@ TEST_F(FocusRingMenus, AMenuIsLaidOutAsItPopsUpNotAsTheWindowTakesTheFocus)
     file->hide();
 }
 
-// Counts the controls shown into a window that is itself shown already.
-class ShownIntoShownWindow : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *shown = static_cast<QWidget *>(watched);
-            if (!shown->isWindow() && shown->window()->testAttribute(Qt::WA_Mapped))
-                ++count;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Every control Qt shows in a shown window has it ask the display server where the pointer is,
 // and wait for the answer behind the frames on their way. The ring is shown with its window and
 // moves from control to control on its ground without being shown again.
@@ -282,7 +269,13 @@ TEST_F(FocusRingMenus, TheFocusComesAndMovesWithNoControlShownIntoTheShownWindow
     ProgramState state;
     FakePlatform fake;
     MainWindow main{state, fake.platform};
-    ShownIntoShownWindow shown;
+    // The controls shown into a window that is itself shown already.
+    EventCount shown([](QObject *watched, QEvent *event) {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto *control = static_cast<QWidget *>(watched);
+        return !control->isWindow() && control->window()->testAttribute(Qt::WA_Mapped);
+    });
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     qApp->installEventFilter(&shown);
