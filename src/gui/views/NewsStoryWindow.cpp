@@ -154,11 +154,7 @@ void NewsStoryWindow::placeOnScreen(const ProgramState &state)
     setWindowState(Qt::WindowNoState);
     adjustSize();
     const WindowPlacement placement = WindowPlacement::forScreen(state.screenWidth, state.screenHeight);
-    const QPoint at = toPixels(QPoint(int(placement.leftTwips), int(placement.topTwips)));
-    move(at);
-    // A window is placed by its frame, but on X one moved while hidden after it was shown is
-    // placed by its inside: its frame is brought to the place the new one's takes.
-    move(pos() + at - frameGeometry().topLeft());
+    move(toPixels(QPoint(int(placement.leftTwips), int(placement.topTwips))));
     WindowScaler::keepInside(this, m_platform.screen.availableArea());
     if (placement.maximised)
         setWindowState(Qt::WindowMaximized);

@@ -108,9 +108,13 @@ void WindowScaler::keepInside(QWidget *window, const QRect &available)
         return;
     // A window's position is its frame's.
     const QSize whole = size + frame;
-    window->move(
+    const QPoint place(
         std::clamp(window->x(), available.left(), available.left() + available.width() - whole.width()),
         std::clamp(window->y(), available.top(), available.top() + available.height() - whole.height()));
+    window->move(place);
+    // But on X a window moved while hidden after it was shown is placed by its inside: its frame is
+    // brought to the place, as a new window's is.
+    window->move(window->pos() + place - window->frameGeometry().topLeft());
 }
 
 void WindowScaler::scaleControl(QWidget *control, const WindowScaling &scaling, double twipsPerPixel)
